@@ -1,0 +1,21 @@
+#include "tests/support/test_support.hpp"
+
+#include <atomic>
+#include <unistd.h>
+
+namespace testsupport {
+
+TempPath::TempPath(const std::string& fileName) {
+  static std::atomic<int> counter{0};
+  folder = std::filesystem::temp_directory_path() /
+           ("dogflow-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::create_directories(folder);
+  path = folder / fileName;
+}
+
+TempPath::~TempPath() {
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
+}  // namespace testsupport
