@@ -1,0 +1,95 @@
+#pragma once
+// Pointer button 0, the back and home keys and typed text, as the frame sees them.
+// The window or the headless harness feeds events at any time; they queue and take effect at the next
+// BeginFrame, which the frame loop calls first in every frame. Each press and each release gives its edge in a
+// frame of its own: a press and release fed within one frame give a down frame, then an up frame.
+#include <array>
+#include <deque>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/text.hpp"
+#include "engine/math/vector2.hpp"
+#include "engine/math/vector3.hpp"
+
+namespace eng {
+
+enum class Key {
+  Escape,  // the phone's back key
+  Home,
+};
+
+class Input {
+ public:
+  // Typed text carries these for the backspace and return keys, in the order typed.
+  static constexpr char16_t backspace = u'\b';
+  static constexpr char16_t enter = u'\n';
+
+  // The input the frame loop rolls and the game reads.
+  static Input& Global();
+
+  // Positions are screen pixels, origin at the lower left.
+  void PressPointer(Vector2 position);
+  void MovePointer(Vector2 position);
+  void ReleasePointer();
+  // A press of a held key, or a release of a free one, changes nothing.
+  void PressKey(Key key);
+  void ReleaseKey(Key key);
+  void TypeText(std::u16string_view text);
+
+  // Clears last frame's edges and text, then applies queued events in order, stopping before one that would
+  // give a control a second edge in this frame; the rest wait for the next frame.
+  void BeginFrame();
+
+  bool PointerHeld() const { return pointer.held; }
+  bool PointerDown() const { return pointer.down; }
+  bool PointerUp() const { return pointer.up; }
+  // z is 0.
+  Vector3 PointerPosition() const { return pointerPosition; }
+  bool KeyHeld(Key key) const { return keys[Index(key)].held; }
+  bool KeyDown(Key key) const { return keys[Index(key)].down; }
+  // What was typed in this frame.
+  const String& TypedText() const { return typed; }
+
+ private:
+  struct Control {
+    bool held = false;
+    bool down = false;
+    bool up = false;
+  };
+  struct PointerPress {
+    Vector2 position;
+  };
+  struct PointerMove {
+    Vector2 position;
+  };
+  struct PointerRelease {};
+  struct KeyPress {
+    Key key;
+  };
+  struct KeyRelease {
+    Key key;
+  };
+  struct Text {
+    String text;
+  };
+  using Event = std::variant<PointerPress, PointerMove, PointerRelease, KeyPress, KeyRelease, Text>;
+
+  static constexpr size_t Index(Key key) { return static_cast<size_t>(key); }
+  // Applies one event; false when it must wait for the next frame.
+  bool Apply(const Event& event);
+
+  std::deque<Event> queue;
+  Control pointer;
+  Vector3 pointerPosition;
+  std::array<Control, static_cast<size_t>(Key::Home) + 1> keys;  // one per Key
+  String typed;
+};
+
+// A window's pixel (origin at the top left, y down) as a screen point (origin at the lower left, y up), so that
+// the window's top row y = 0 becomes screen row height - 1.
+constexpr Vector2 WindowToScreenPoint(Vector2 windowPoint, int windowHeight) {
+  return {windowPoint.x, static_cast<float>(windowHeight - 1) - windowPoint.y};
+}
+
+}  // namespace eng

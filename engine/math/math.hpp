@@ -1,0 +1,16 @@
+#pragma once
+// Everything of engine/math in one include.
+#include "engine/math/bounds.hpp"
+#include "engine/math/color.hpp"
+#include "engine/math/errors.hpp"
+#include "engine/math/matrix4x4.hpp"
+#include "engine/math/numeric.hpp"
+#include "engine/math/quaternion.hpp"
+#include "engine/math/random.hpp"
+#include "engine/math/ray.hpp"
+#include "engine/math/rect.hpp"
+#include "engine/math/scalar.hpp"
+#include "engine/math/vector2.hpp"
+#include "engine/math/vector3.hpp"
+#include "engine/math/vector4.hpp"
+#include "engine/math/vector_int.hpp"

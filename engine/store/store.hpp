@@ -1,0 +1,53 @@
+#pragma once
+// The key-value store: int, float and text values under text keys, kept in an SQLite file.
+// Writes are visible to reads at once and are committed together by Save; a store closed or killed before Save
+// keeps its last committed values. A read of another kind than the one stored gives the default.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/text.hpp"
+#include "engine/store/store_error.hpp"
+
+namespace eng {
+
+class Store {
+ public:
+  // Opens or creates the store file (its folders too); ":memory:" gives a store that lives in memory only.
+  // Throws StoreError naming the path when the file is not a readable, writable, intact store.
+  explicit Store(const std::filesystem::path& path);
+  // Discards what was not saved.
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+
+  // $XDG_DATA_HOME/dogflow/store.db, else ~/.local/share/dogflow/store.db.
+  static std::filesystem::path DefaultPath();
+  // The store the game uses: the one given to OpenGlobal, else the one at DefaultPath, opened on first use.
+  static Store& Global();
+  // Closes the global store (discarding what was not saved) and opens the one at path in its place.
+  static Store& OpenGlobal(const std::filesystem::path& path);
+
+  const std::filesystem::path& Path() const;
+
+  int GetInt(std::u16string_view key, int defaultValue = 0) const;
+  float GetFloat(std::u16string_view key, float defaultValue = 0.0f) const;
+  String GetString(std::u16string_view key, std::u16string_view defaultValue = {}) const;
+
+  void SetInt(std::u16string_view key, int value);
+  void SetFloat(std::u16string_view key, float value);
+  void SetString(std::u16string_view key, std::u16string_view value);
+
+  bool HasKey(std::u16string_view key) const;
+  void DeleteKey(std::u16string_view key);
+  void DeleteAll();
+  // Commits every change since the last save in one transaction.
+  void Save();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl;
+};
+
+}  // namespace eng

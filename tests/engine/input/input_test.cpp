@@ -1,0 +1,154 @@
+#include "engine/input/input.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using eng::Input;
+using eng::Key;
+using eng::Vector2;
+using eng::Vector3;
+
+// The pointer's state in one frame, as "held down up" flags, e.g. "HD-".
+std::string PointerFlags(const Input& input) {
+  return std::string(input.PointerHeld() ? "H" : "-") + (input.PointerDown() ? "D" : "-") +
+         (input.PointerUp() ? "U" : "-");
+}
+
+std::vector<std::string> PointerFrames(Input& input, int frames) {
+  std::vector<std::string> seen;
+  for (int i = 0; i < frames; ++i) {
+    input.BeginFrame();
+    seen.push_back(PointerFlags(input));
+  }
+  return seen;
+}
+
+using Frames = std::vector<std::string>;
+
+TEST(InputTest, PointerEdgesLastOneFrame) {
+  Input input;
+  input.PressPointer({1, 2});
+  EXPECT_EQ(PointerFlags(input), "---") << "events wait for the next frame";
+  EXPECT_EQ(PointerFrames(input, 3), (Frames{"HD-", "H--", "H--"}));
+  input.ReleasePointer();
+  EXPECT_EQ(PointerFrames(input, 2), (Frames{"--U", "---"}));
+}
+
+TEST(InputTest, PressAndReleaseInOneFrameGiveADownFrameThenAnUpFrame) {
+  Input input;
+  input.PressPointer({1, 2});
+  input.ReleasePointer();
+  EXPECT_EQ(PointerFrames(input, 3), (Frames{"HD-", "--U", "---"}));
+
+  for (int i = 0; i < 2; ++i) {
+    input.PressPointer({1, 2});
+    input.ReleasePointer();
+  }
+  EXPECT_EQ(PointerFrames(input, 5), (Frames{"HD-", "--U", "HD-", "--U", "---"}));
+}
+
+TEST(InputTest, RepeatedPressOrReleaseGivesNoEdge) {
+  Input input;
+  input.ReleasePointer();
+  input.PressPointer({0, 0});
+  input.PressPointer({3, 4});
+  EXPECT_EQ(PointerFrames(input, 2), (Frames{"HD-", "H--"}));
+  EXPECT_EQ(input.PointerPosition(), Vector3(3, 4, 0));
+}
+
+TEST(InputTest, PositionFollowsTheEventsOfItsFrame) {
+  Input input;
+  EXPECT_EQ(input.PointerPosition(), Vector3::zero);
+  input.MovePointer({5, 6});
+  input.BeginFrame();
+  EXPECT_TRUE(Vector3::ExactlyEqual(input.PointerPosition(), Vector3(5, 6, 0)));
+
+  // A tap at one point, then a move: the down frame sees the tap point, the up frame the release point.
+  input.PressPointer({10, 20});
+  input.MovePointer({11, 21});
+  input.ReleasePointer();
+  input.MovePointer({30, 40});
+  input.BeginFrame();
+  EXPECT_TRUE(input.PointerDown());
+  EXPECT_EQ(input.PointerPosition(), Vector3(11, 21, 0));
+  input.BeginFrame();
+  EXPECT_TRUE(input.PointerUp());
+  EXPECT_EQ(input.PointerPosition(), Vector3(30, 40, 0));
+}
+
+TEST(InputTest, WindowPixelsBecomeScreenPointsFromTheLowerLeft) {
+  struct Case {
+    Vector2 window;
+    int height;
+    Vector2 screen;
+  };
+  const Case cases[] = {
+      {{0, 0}, 600, {0, 599}},
+      {{0, 599}, 600, {0, 0}},
+      {{799, 300}, 600, {799, 299}},
+      {{2.5f, 10.5f}, 100, {2.5f, 88.5f}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Vector2::ExactlyEqual(eng::WindowToScreenPoint(c.window, c.height), c.screen))
+        << c.window.x << "," << c.window.y;
+  }
+}
+
+TEST(InputTest, KeysHaveTheirOwnEdges) {
+  Input input;
+  input.PressKey(Key::Escape);
+  input.PressKey(Key::Home);
+  input.PressPointer({0, 0});
+  input.BeginFrame();
+  EXPECT_TRUE(input.KeyDown(Key::Escape));
+  EXPECT_TRUE(input.KeyHeld(Key::Escape));
+  EXPECT_TRUE(input.KeyDown(Key::Home)) << "edges of different controls share a frame";
+  EXPECT_TRUE(input.PointerDown());
+
+  input.PressKey(Key::Home);
+  input.ReleaseKey(Key::Escape);
+  input.BeginFrame();
+  EXPECT_FALSE(input.KeyHeld(Key::Escape));
+  EXPECT_FALSE(input.KeyDown(Key::Escape));
+  EXPECT_TRUE(input.KeyHeld(Key::Home));
+  EXPECT_FALSE(input.KeyDown(Key::Home)) << "pressing a held key gives no edge";
+
+  // A key's second edge waits for the next frame, and so does everything fed after it.
+  input.ReleaseKey(Key::Home);
+  input.PressKey(Key::Home);
+  input.PressKey(Key::Escape);
+  input.BeginFrame();
+  EXPECT_FALSE(input.KeyHeld(Key::Home));
+  EXPECT_FALSE(input.KeyHeld(Key::Escape));
+  input.BeginFrame();
+  EXPECT_TRUE(input.KeyDown(Key::Home));
+  EXPECT_TRUE(input.KeyDown(Key::Escape));
+}
+
+TEST(InputTest, TypedTextKeepsItsOrderAndLastsOneFrame) {
+  Input input;
+  input.TypeText(u"ab");
+  input.TypeText(std::u16string(1, Input::backspace));
+  input.TypeText(u"名");
+  input.TypeText(std::u16string(1, Input::enter));
+  input.BeginFrame();
+  EXPECT_EQ(input.TypedText(), u"ab\b名\n");
+  input.BeginFrame();
+  EXPECT_EQ(input.TypedText(), u"");
+
+  // Text typed after a release that waits for the next frame waits with it.
+  input.TypeText(u"x");
+  input.PressPointer({0, 0});
+  input.ReleasePointer();
+  input.TypeText(u"y");
+  input.BeginFrame();
+  EXPECT_EQ(input.TypedText(), u"x");
+  input.BeginFrame();
+  EXPECT_EQ(input.TypedText(), u"y");
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "engine/store/store.hpp"
+#include "tests/support/test_support.hpp"
+
+namespace {
+
+using eng::Store;
+using eng::StoreError;
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const fs::path& path, const std::string& bytes, std::streamoff at = 0) {
+  std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+  if (!out) out.open(path, std::ios::binary | std::ios::out);
+  out.seekp(at);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Expects opening path to fail with a StoreError that names it, leaving the file's bytes as they were.
+void ExpectRefused(const fs::path& path) {
+  const bool isFile = fs::is_regular_file(path);
+  const std::string before = isFile ? ReadAll(path) : "";
+  try {
+    Store store(path);
+    ADD_FAILURE() << "opened " << path;
+  } catch (const StoreError& error) {
+    EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
+  }
+  if (isFile) {
+    EXPECT_EQ(ReadAll(path), before);
+  }
+}
+
+TEST(StoreOpenTest, CreatesMissingFolders) {
+  testsupport::TempPath root("data");
+  const fs::path path = root.Path() / "a" / "b" / "store.db";
+  {
+    Store store(path);
+    store.SetInt(u"k", 3);
+    store.Save();
+  }
+  EXPECT_TRUE(fs::is_regular_file(path));
+  EXPECT_EQ(Store(path).GetInt(u"k"), 3);
+}
+
+TEST(StoreOpenTest, RefusesWhatIsNotAStore) {
+  testsupport::TempPath root("x");
+  const fs::path garbage = root.Path().parent_path() / "garbage.db";
+  WriteAll(garbage, std::string(8192, 'x'));
+  const fs::path folder = root.Path().parent_path() / "folder.db";
+  fs::create_directory(folder);
+  const fs::path underFile = garbage / "store.db";
+  for (const fs::path& path : {garbage, folder, underFile}) {
+    SCOPED_TRACE(path.string());
+    ExpectRefused(path);
+  }
+}
+
+TEST(StoreOpenTest, RefusesADamagedStoreAndKeepsIt) {
+  testsupport::TempPath file("store.db");
+  {
+    Store store(file.Path());
+    for (int i = 0; i < 500; ++i) store.SetString(u"key" + eng::FromUtf8(std::to_string(i)), u"a longer value");
+    store.Save();
+  }
+  ASSERT_GT(fs::file_size(file.Path()), 3 * 4096u);
+  WriteAll(file.Path(), std::string(4096, '\xA5'), 4096);
+  ExpectRefused(file.Path());
+}
+
+class EnvironmentVariable {
+ public:
+  EnvironmentVariable(const char* name_, const char* value) : name(name_) {
+    if (const char* old = std::getenv(name)) saved = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~EnvironmentVariable() { saved ? setenv(name, saved->c_str(), 1) : unsetenv(name); }
+
+ private:
+  const char* name;
+  std::optional<std::string> saved;
+};
+
+TEST(StoreOpenTest, DefaultPathFollowsTheDataFolder) {
+  struct Case {
+    const char* dataHome;
+    const char* home;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/x/data", "/h", "/x/data/dogflow/store.db"},
+      {nullptr, "/h", "/h/.local/share/dogflow/store.db"},
+      {"", "/h", "/h/.local/share/dogflow/store.db"},
+      {"relative", "/h", "/h/.local/share/dogflow/store.db"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EnvironmentVariable dataHome("XDG_DATA_HOME", c.dataHome);
+    EnvironmentVariable home("HOME", c.home);
+    EXPECT_EQ(Store::DefaultPath(), fs::path(c.expected));
+  }
+  EnvironmentVariable dataHome("XDG_DATA_HOME", nullptr);
+  EnvironmentVariable home("HOME", nullptr);
+  EXPECT_THROW(Store::DefaultPath(), StoreError);
+}
+
+TEST(StoreOpenTest, GlobalIsTheStoreLastOpened) {
+  testsupport::TempPath first("first.db");
+  testsupport::TempPath second("second.db");
+  Store& a = Store::OpenGlobal(first.Path());
+  EXPECT_EQ(&Store::Global(), &a);
+  EXPECT_EQ(Store::Global().Path(), first.Path());
+  Store::Global().SetInt(u"k", 1);
+  Store::Global().Save();
+
+  Store::OpenGlobal(second.Path());
+  EXPECT_EQ(Store::Global().Path(), second.Path());
+  EXPECT_FALSE(Store::Global().HasKey(u"k"));
+  EXPECT_EQ(Store::OpenGlobal(first.Path()).GetInt(u"k"), 1);
+  // Let go of the temporary files.
+  Store::OpenGlobal(":memory:");
+}
+
+}  // namespace
