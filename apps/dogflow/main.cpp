@@ -1,1 +1,25 @@
-int main() { return 0; }
+#include <cstdio>
+#include <exception>
+#include <string_view>
+#include <vector>
+
+#include "content/content.hpp"
+#include "engine/app/app.hpp"
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  try {
+    const eng::AppOptions options = eng::ParseCommandLine(arguments);
+    if (options.help) {
+      std::fputs(eng::Usage().c_str(), stdout);
+      return 0;
+    }
+    return eng::RunApp(options, {RegisterContent, ContentSummary});
+  } catch (const eng::CommandLineError& error) {
+    std::fprintf(stderr, "dogflow: %s\n%s", error.what(), eng::Usage().c_str());
+    return 2;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "dogflow: %s\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The game's frame loop, in a window or headless, and the summary line it prints on exit.
+#include <functional>
+#include <string>
+
+#include "engine/app/command_line.hpp"
+
+namespace eng {
+
+struct GameHooks {
+  // Registers scenes, templates and assets; called once before scene 0 loads.
+  std::function<void(const AppOptions&)> setup;
+  // Extra "key=value" pairs for the summary line, separated by spaces (the game's state and level).
+  std::function<std::string()> summary;
+};
+
+// Runs until --frames frames have run or the game asks to quit; prints the summary line to stdout.
+// Returns the process exit code.
+int RunApp(const AppOptions& options, const GameHooks& hooks);
+
+}  // namespace eng

@@ -1,0 +1,37 @@
+#pragma once
+// The game's command line: dogflow [--headless] [--frames N] [--autoplay] [--screenshot FILE] [--level N]
+// [--seed N] [--store PATH] [--platform android|desktop] [--editor DIR].
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/core/platform.hpp"
+#include "engine/math/errors.hpp"
+
+namespace eng {
+
+struct CommandLineError : ArgumentError {
+  using ArgumentError::ArgumentError;
+};
+
+struct AppOptions {
+  bool headless = false;
+  std::optional<std::int64_t> frames;  // stop after this many frames
+  bool autoplay = false;
+  std::optional<std::filesystem::path> screenshot;
+  std::optional<int> level;
+  std::optional<std::uint32_t> seed;
+  std::optional<std::filesystem::path> store;
+  PlatformId platform = PlatformId::Android;
+  std::optional<std::filesystem::path> editorProject;
+  bool help = false;
+};
+
+// Raises CommandLineError naming the offending argument.
+AppOptions ParseCommandLine(std::span<const std::string_view> arguments);
+std::string Usage();
+
+}  // namespace eng

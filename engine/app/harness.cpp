@@ -1,0 +1,86 @@
+#include "engine/app/harness.hpp"
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "engine/app/services.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/platform.hpp"
+#include "engine/input/input.hpp"
+#include "engine/math/random.hpp"
+#include "engine/store/store.hpp"
+
+namespace eng {
+
+// A store file in a folder of its own, removed with the harness.
+struct Harness::TempStore {
+  std::filesystem::path folder;
+  Store* store = nullptr;
+
+  TempStore() {
+    static std::atomic<int> counter{0};
+    folder = std::filesystem::temp_directory_path() /
+             ("dogflow-harness-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(folder);
+    store = &Store::OpenGlobal(folder / "store.db");
+  }
+  ~TempStore() {
+    Store::OpenGlobal(":memory:");
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+};
+
+Harness::Harness(HarnessOptions options) {
+  Engine::Reset();
+  Input::Global() = Input();
+  InstallFrameServices();
+  Platform::SetScreenSize(options.screenWidth, options.screenHeight);
+  Random::ResetSource();
+  Random::InitState(static_cast<int>(options.seed));
+  Log::SetEcho(options.echoLog);
+  logHook = Log::AddHook([this](const String& message, const String& stackTrace, LogType type) {
+    logs.push_back({type, message, stackTrace});
+  });
+  store = std::make_unique<TempStore>();
+}
+
+Harness::~Harness() {
+  Engine::Reset();
+  Log::RemoveHook(logHook);
+  Log::SetEcho(true);
+  Input::Global() = Input();
+}
+
+void Harness::Step(int count) {
+  for (int i = 0; i < count; ++i) {
+    Engine::Step(frameTime);
+    ++frames;
+  }
+}
+
+bool Harness::RunUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    Step();
+    if (done()) return true;
+  }
+  return false;
+}
+
+void Harness::TapScreen(Vector2 point) {
+  Input::Global().PressPointer(point);
+  Input::Global().ReleasePointer();
+}
+
+std::size_t Harness::CountLogs(std::u16string_view text, std::optional<LogType> type) const {
+  std::size_t count = 0;
+  for (const auto& entry : logs)
+    if ((!type || entry.type == *type) && entry.message.find(text) != String::npos) ++count;
+  return count;
+}
+
+Store& Harness::GetStore() { return *store->store; }
+
+}  // namespace eng

@@ -1,0 +1,63 @@
+#pragma once
+// A part of a scene object. Every component knows its scene object and that object's transform.
+#include <memory>
+#include <vector>
+
+#include "engine/core/clone_map.hpp"
+#include "engine/core/ref.hpp"
+
+namespace eng {
+
+class SceneObject;
+class Transform;
+
+class Component : public Object {
+ public:
+  // The owning scene object; MissingReference once the owner is gone.
+  Ref<SceneObject> GetSceneObject() const;
+  Ref<Transform> GetTransform() const;
+  // Unchecked fast access for engine code; null only after the owner was freed.
+  SceneObject* Owner() const noexcept { return owner_; }
+
+  // Lookups forwarded to the owner (see SceneObject).
+  template <class T>
+  Ref<T> GetComponent() const;
+  template <class T>
+  std::vector<Ref<T>> GetComponents() const;
+  template <class T>
+  Ref<T> GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  Ref<T> GetComponentInParent(bool includeInactive = false) const;
+
+  // A copy for instancing, without owner. The default copy-constructs the type that AddComponent made;
+  // a kind that is not copyable overrides this.
+  virtual std::shared_ptr<Component> Clone() const;
+  // After a whole tree was copied: point handles into the original tree at the copies.
+  virtual void RemapReferences(const CloneMap&) {}
+
+ protected:
+  Component() = default;
+  // The copy has no owner yet.
+  Component(const Component& other) : Object(other), cloner_(other.cloner_) {}
+
+  // After the component joined its owner.
+  virtual void OnAttached() {}
+  // The owner's effective active state (own flag and ancestors') changed.
+  virtual void OnHierarchyActiveChanged() {}
+  // The component is being destroyed (alone or with its object); it still counts as present here.
+  virtual void OnDestroying() {}
+
+ private:
+  friend class SceneObject;
+  using Cloner = std::shared_ptr<Component> (*)(const Component&);
+
+  void Teardown() final;
+
+  SceneObject* owner_ = nullptr;
+  Cloner cloner_ = nullptr;
+};
+
+}  // namespace eng
+
+// The component lookups above are defined with SceneObject.
+#include "engine/core/scene_object.hpp"

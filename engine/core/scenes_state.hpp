@@ -1,0 +1,9 @@
+#pragma once
+// Engine internals: carrying out a requested scene load at the end of a frame.
+
+namespace eng::detail {
+
+void RunRequestedSceneLoad();
+void ClearScenes();
+
+}  // namespace eng::detail

@@ -1,0 +1,68 @@
+#pragma once
+// Engine internals shared by the core's own files: the scene's objects and behaviours in creation order,
+// pending work of the frame, hooks. Not for use outside engine/core.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/ref.hpp"
+
+namespace eng {
+class SceneObject;
+}
+
+namespace eng::detail {
+
+struct World {
+  std::vector<std::shared_ptr<SceneObject>> objects;  // null where one was removed
+  std::vector<Behaviour*> behaviours;                 // null where one was removed
+  int deferDepth = 0;
+  std::vector<Ref<Behaviour>> deferred;
+  std::vector<Ref<Behaviour>> pendingStarts;
+  struct PendingDestroy {
+    Ref<Object> object;
+    double due;
+  };
+  std::vector<PendingDestroy> destroys;
+  int assetDepth = 0;
+  bool inFrame = false;
+  std::function<void(float)> physicsStep;
+  struct Hook {
+    int id;
+    FramePhase phase;
+    std::function<void()> run;
+  };
+  std::vector<Hook> hooks;
+  int nextHookId = 1;
+};
+
+World& GetWorld();
+
+// Drops the empty slots of the object and behaviour lists, keeping the order.
+void CompactWorld();
+
+// While one lives, behaviours' creation and enable callbacks are queued; the outermost one runs them in
+// order when it ends, each guarded.
+class CallbackDeferral {
+ public:
+  CallbackDeferral() noexcept { ++GetWorld().deferDepth; }
+  ~CallbackDeferral();
+  CallbackDeferral(const CallbackDeferral&) = delete;
+  CallbackDeferral& operator=(const CallbackDeferral&) = delete;
+};
+
+// Access to behaviour internals for the frame loop.
+struct BehaviourAccess {
+  static bool Runs(const Behaviour& b) noexcept { return b.live_ && b.started_; }
+  static void Refresh(Behaviour& b) { b.Refresh(); }
+  static void RunStart(Behaviour& b);
+  static void SetSlot(Behaviour& b, std::size_t slot) noexcept { b.slot_ = slot; }
+  static int& Sequences(Behaviour& b) noexcept { return b.sequences_; }
+  static int& Invokes(Behaviour& b) noexcept { return b.invokes_; }
+  static bool Dying(const Behaviour& b) noexcept { return b.dying_; }
+};
+
+}  // namespace eng::detail

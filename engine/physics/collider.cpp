@@ -1,0 +1,41 @@
+#include "engine/physics/collider.hpp"
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/scene_object.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigid_body.hpp"
+
+namespace eng {
+
+Collider::Collider() = default;
+
+Collider::Collider(const Collider& other)
+    : Component(other), enabled_(other.enabled_), isTrigger_(other.isTrigger_), material_(other.material_) {}
+
+Collider::~Collider() {
+  if (sim_.inWorld) PhysicsWorld::Get().RemoveCollider(*this, false);
+}
+
+void Collider::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  UpdateRegistration();
+}
+
+void Collider::SetIsTrigger(bool isTrigger) {
+  isTrigger_ = isTrigger;
+  ShapeChanged();
+}
+
+Ref<RigidBody> Collider::AttachedRigidBody() const { return Ref<RigidBody>::FromThis(sim_.body); }
+
+void Collider::OnDestroying() { PhysicsWorld::Get().RemoveCollider(*this, true); }
+
+void Collider::UpdateRegistration() {
+  const SceneObject* owner = Owner();
+  const bool live = enabled_ && owner && owner->InScene() && owner->ActiveInHierarchy() && !IsDestroyed();
+  if (live) PhysicsWorld::Get().AddCollider(*this);
+  else PhysicsWorld::Get().RemoveCollider(*this, true);
+}
+
+}  // namespace eng

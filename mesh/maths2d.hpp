@@ -1,0 +1,48 @@
+#pragma once
+// 2D predicates of the outline triangulation. Bit-for-bit float formulas: the triangulation's
+// results depend on their exact rounding.
+#include <cmath>
+
+#include "engine/math/scalar.hpp"
+#include "engine/math/vector2.hpp"
+
+namespace Velmor::Geometry {
+
+class Maths2D {
+ public:
+  using Vector2 = eng::Vector2;
+
+  static float PseudoDistanceFromPointToLine(Vector2 a, Vector2 b, Vector2 c) noexcept {
+    return std::fabs((a.y - b.y) * (c.x - a.x) + (b.x - a.x) * (c.y - a.y));
+  }
+
+  // +1 when (a.y - b.y)(c.x - a.x) + (b.x - a.x)(c.y - a.y) >= 0, else -1; never 0.
+  static int SideOfLine(Vector2 a, Vector2 b, Vector2 c) noexcept { return SideOfLine(a.x, a.y, b.x, b.y, c.x, c.y); }
+  static int SideOfLine(float ax, float ay, float bx, float by, float cx, float cy) noexcept {
+    return (ay - by) * (cx - ax) + (bx - ax) * (cy - ay) < 0.0f ? -1 : 1;
+  }
+
+  // Barycentric test; edges and corners count as inside; either winding.
+  static bool PointInTriangle(Vector2 a, Vector2 b, Vector2 c, Vector2 p) noexcept {
+    const float area = 0.5f * (-b.y * c.x + a.y * (c.x - b.x) + a.x * (b.y - c.y) + b.x * c.y);
+    const float s = (a.y * c.x - a.x * c.y + (c.y - a.y) * p.x + (a.x - c.x) * p.y) / (2.0f * area);
+    const float t = (a.x * b.y - a.y * b.x + (a.y - b.y) * p.x + (b.x - a.x) * p.y) / (2.0f * area);
+    return s >= 0.0f && t >= 0.0f && s + t <= 1.0f;
+  }
+
+  // Proper crossing of the segments ab and cd: parallel, collinear and end-point touches do not count.
+  static bool LineSegmentsIntersect(Vector2 a, Vector2 b, Vector2 c, Vector2 d) noexcept {
+    const float den = (b.x - a.x) * (d.y - c.y) - (b.y - a.y) * (d.x - c.x);
+    const float numA = (a.y - c.y) * (d.x - c.x) - (a.x - c.x) * (d.y - c.y);
+    const float numB = (a.y - c.y) * (b.x - a.x) - (a.x - c.x) * (b.y - a.y);
+    if (eng::Mathf::Approximately(den, 0.0f) || eng::Mathf::Approximately(numA, 0.0f) ||
+        eng::Mathf::Approximately(numB, 0.0f)) {
+      return false;
+    }
+    const float ua = numA / den;
+    const float ub = numB / den;
+    return ua > 0.0f && ua < 1.0f && ub > 0.0f && ub < 1.0f;
+  }
+};
+
+}  // namespace Velmor::Geometry

@@ -1,0 +1,50 @@
+#pragma once
+// One outline of a 2D shape: its points in the plane, its own triangulation, and the outlines that
+// contain it or that it holds as holes.
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/math/vector2.hpp"
+#include "engine/math/vector3.hpp"
+#include "mesh/polygon.hpp"
+
+namespace Velmor::Geometry {
+
+class ShpData {
+ public:
+  using Vector2 = eng::Vector2;
+  using Vector3 = eng::Vector3;
+
+  struct LineSegment {
+    Vector2 a, b;
+  };
+
+  // (x, z) of each point, a point equal to the one before it (cyclically) dropped. Fewer than
+  // three points, a self-crossing outline or one without an ear is invalid.
+  explicit ShpData(std::span<const Vector3> points3);
+
+  std::vector<Vector2> points;
+  std::optional<Polygon> polygon;  // present when valid
+  std::vector<int> triangles;      // into polygon->points(); empty when invalid
+  std::vector<ShpData*> parents;   // outlines containing this one
+  std::vector<ShpData*> holes;     // holes assigned to this outline
+
+  bool IsValidShape() const noexcept { return isValidShape_; }
+
+  // Whether other lies inside this outline: its first point in one of this outline's triangles
+  // and no edges crossing.
+  bool IsParentOf(const ShpData& other) const;
+  bool OverlapsPartially(const ShpData& other) const;
+  bool IntersectsWithSelf() const;
+  // Of two crossing holes the earlier one is marked invalid and removed.
+  void ValidateHoles();
+
+ private:
+  LineSegment Edge(std::size_t i) const noexcept { return {points[i], points[(i + 1) % points.size()]}; }
+  bool EdgesCross(const ShpData& other) const;
+
+  bool isValidShape_ = false;
+};
+
+}  // namespace Velmor::Geometry

@@ -1,0 +1,97 @@
+#include "mesh/triangulation_grid.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Velmor::Geometry {
+
+void TriangulationGrid::Shape(float minX, float minY, float maxX, float maxY, std::size_t count) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  minX_ = minX, minY_ = minY, maxX_ = maxX, maxY_ = maxY;
+  const float w = maxX - minX, h = maxY - minY;
+  cols_ = rows_ = 1;
+  if (!std::isfinite(w) || !std::isfinite(h) || !std::isfinite(minX) || !std::isfinite(minY)) {
+    minX_ = minY_ = -inf, maxX_ = maxY_ = inf;
+  } else if (count > 1) {
+    // About one cell per item, shaped after the bounds; flat bounds get a single row or column.
+    const double n = static_cast<double>(count);
+    const double ww = std::max<double>(w, 1e-30), hh = std::max<double>(h, 1e-30);
+    cols_ = static_cast<int>(std::ceil(std::clamp(std::sqrt(n * ww / hh), 1.0, n)));
+    rows_ = static_cast<int>(std::clamp(std::ceil(n / cols_), 1.0, n));
+  }
+  invCellW_ = cols_ > 1 ? static_cast<float>(cols_) / w : 0.0f;
+  invCellH_ = rows_ > 1 ? static_cast<float>(rows_) / h : 0.0f;
+}
+
+template <class CellsOf>
+void TriangulationGrid::Fill(std::size_t count, CellsOf&& cellsOf) {
+  const int cells = cols_ * rows_;
+  cellStart_.assign(static_cast<std::size_t>(cells) + 1, 0);
+  for (std::size_t i = 0; i < count; ++i) cellsOf(i, [&](int cell) { ++cellStart_[cell + 1]; });
+  for (int cell = 0; cell < cells; ++cell) cellStart_[cell + 1] += cellStart_[cell];
+  items_.resize(static_cast<std::size_t>(cellStart_[cells]));
+  cellEnd_.assign(cellStart_.begin(), cellStart_.end() - 1);
+  for (std::size_t i = 0; i < count; ++i) {
+    cellsOf(i, [&](int cell) { items_[cellEnd_[cell]++] = static_cast<int>(i); });
+  }
+}
+
+void TriangulationGrid::Build(std::span<const eng::Vector2> points) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  float minX = inf, minY = inf, maxX = -inf, maxY = -inf;
+  for (const eng::Vector2 p : points) {
+    minX = std::min(minX, p.x), minY = std::min(minY, p.y), maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) minX = -inf;
+  }
+  Shape(minX, minY, maxX, maxY, points.size());
+  Fill(points.size(), [&](std::size_t i, auto emit) { emit(Row(points[i].y, 0) * cols_ + Column(points[i].x, 0)); });
+  slot_.resize(points.size());
+  for (std::size_t k = 0; k < items_.size(); ++k) slot_[items_[k]] = static_cast<int>(k);
+}
+
+void TriangulationGrid::Build(std::span<const Segment> segments, float margin) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  float minX = inf, minY = inf, maxX = -inf, maxY = -inf;
+  for (const Segment& s : segments) {
+    minX = std::min({minX, s.a.x, s.b.x}), minY = std::min({minY, s.a.y, s.b.y});
+    maxX = std::max({maxX, s.a.x, s.b.x}), maxY = std::max({maxY, s.a.y, s.b.y});
+    if (!std::isfinite(s.a.x) || !std::isfinite(s.a.y) || !std::isfinite(s.b.x) || !std::isfinite(s.b.y)) minX = -inf;
+  }
+  if (!std::isfinite(margin)) minX = -inf;
+  Shape(minX - margin, minY - margin, maxX + margin, maxY + margin, segments.size());
+  const double cellH = rows_ > 1 ? (static_cast<double>(maxY_) - minY_) / rows_ : 0.0;
+  Fill(segments.size(), [&](std::size_t i, auto emit) {
+    const Segment& s = segments[i];
+    const int r0 = Row(std::min(s.a.y, s.b.y) - margin, 0), r1 = Row(std::max(s.a.y, s.b.y) + margin, rows_ - 1);
+    for (int r = r0; r <= r1; ++r) {
+      // The part of the segment within this row's band, grown by the margin.
+      double lo = std::min(s.a.x, s.b.x), hi = std::max(s.a.x, s.b.x);
+      const double dy = static_cast<double>(s.b.y) - s.a.y;
+      if (rows_ > 1 && dy != 0.0 && std::isfinite(dy)) {
+        const double y0 = minY_ + r * cellH - margin, y1 = minY_ + (r + 1) * cellH + margin;
+        const double t0 = std::clamp((y0 - s.a.y) / dy, 0.0, 1.0), t1 = std::clamp((y1 - s.a.y) / dy, 0.0, 1.0);
+        const double x0 = s.a.x + (static_cast<double>(s.b.x) - s.a.x) * t0;
+        const double x1 = s.a.x + (static_cast<double>(s.b.x) - s.a.x) * t1;
+        lo = std::max(lo, std::min(x0, x1)), hi = std::min(hi, std::max(x0, x1));
+      }
+      const int c0 = Column(static_cast<float>(lo - margin), 0);
+      const int c1 = Column(static_cast<float>(hi + margin), cols_ - 1);
+      for (int c = c0; c <= c1; ++c) emit(r * cols_ + c);
+    }
+  });
+  slot_.clear();
+}
+
+void TriangulationGrid::Remove(int point) {
+  const int k = slot_[point];
+  const auto cell = static_cast<std::size_t>(std::upper_bound(cellStart_.begin(), cellStart_.end(), k) - cellStart_.begin() - 1);
+  const int last = --cellEnd_[cell];
+  const int moved = items_[last];
+  items_[k] = moved;
+  slot_[moved] = k;
+  items_[last] = point;
+  slot_[point] = last;
+}
+
+}  // namespace Velmor::Geometry

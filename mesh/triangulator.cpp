@@ -1,0 +1,299 @@
+#include "mesh/triangulator.hpp"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "engine/math/scalar.hpp"
+#include "mesh/maths2d.hpp"
+
+namespace Velmor::Geometry {
+
+Triangulator::Triangulator(const Polygon& polygon) {
+  const int triangles = std::max(0, polygon.numPoints() + 2 * polygon.numHoles() - 2);
+  tris_.assign(static_cast<std::size_t>(triangles) * 3, 0);
+  bridged_ = GenerateVertexList(polygon);
+}
+
+bool Triangulator::IsConvex(Vector2 a, Vector2 b, Vector2 c) noexcept { return Maths2D::SideOfLine(a, c, b) == -1; }
+
+bool Triangulator::GenerateVertexList(const Polygon& polygon) {
+  const std::vector<Vector2>& points = polygon.points();
+  const int hullCount = polygon.numHullPoints();
+
+  // A linked pool first (holes are spliced in), laid out in ring order at the end.
+  std::vector<Vertex> pool;
+  std::vector<int> poolNext, poolPrev;
+  const std::size_t capacity = static_cast<std::size_t>(polygon.numPoints() + 2 * polygon.numHoles());
+  pool.reserve(capacity), poolNext.reserve(capacity), poolPrev.reserve(capacity);
+  for (int i = 0; i < hullCount; ++i) {
+    const Vector2 prev = points[(i + hullCount - 1) % hullCount];
+    const Vector2 next = points[(i + 1) % hullCount];
+    pool.push_back({points[i], i, IsConvex(prev, points[i], next)});
+    poolNext.push_back((i + 1) % hullCount);
+    poolPrev.push_back((i + hullCount - 1) % hullCount);
+  }
+  const int first = hullCount > 0 ? 0 : -1;
+  const auto insertAfter = [&](int at, Vertex v) {
+    const int id = static_cast<int>(pool.size());
+    pool.push_back(v);
+    poolPrev.push_back(at);
+    poolNext.push_back(poolNext[at]);
+    poolPrev[poolNext[at]] = id;
+    poolNext[at] = id;
+    return id;
+  };
+
+  std::vector<HoleData> holes;
+  holes.reserve(static_cast<std::size_t>(polygon.numHoles()));
+  for (int h = 0; h < polygon.numHoles(); ++h) {
+    const int count = polygon.numPointsPerHole()[h];
+    if (count == 0) return false;
+    int bridgeIndex = 0;
+    float maxX = -std::numeric_limits<float>::infinity();
+    for (int i = 0; i < count; ++i) {
+      const Vector2 p = polygon.GetHolePoint(i, h);
+      if (p.x > maxX) maxX = p.x, bridgeIndex = i;
+    }
+    holes.push_back({h, bridgeIndex, polygon.GetHolePoint(bridgeIndex, h)});
+  }
+  // Largest bridge x first; equal x keep the holes' order.
+  std::stable_sort(holes.begin(), holes.end(),
+                   [](const HoleData& a, const HoleData& b) { return a.bridgePoint.x > b.bridgePoint.x; });
+
+  std::vector<int> reflexCandidates;
+  for (const HoleData& hole : holes) {
+    if (first < 0) return false;
+    const Vector2 m = hole.bridgePoint;
+
+    // Cast a ray from the bridge point toward +x; collect the reflex vertices beyond it.
+    float closestX = std::numeric_limits<float>::max();
+    int closest = -1;
+    reflexCandidates.clear();
+    int a = first;
+    do {
+      const int b = poolNext[a];
+      const Vector2 pa = pool[a].position, pb = pool[b].position;
+      if ((pa.x > m.x || pb.x > m.x) && ((pa.y <= m.y) == (pb.y > m.y))) {
+        float hitX = pb.x;
+        if (!eng::Mathf::Approximately(pa.x, pb.x)) {
+          const float g = (pa.y - pb.y) / (pa.x - pb.x);
+          hitX = (m.y - (pb.y - pb.x * g)) / g;
+        }
+        if (hitX > m.x) {
+          const int candidate = pa.x <= pb.x ? b : a;
+          if (eng::Mathf::Approximately(hitX, closestX)) {
+            if (pool[poolPrev[candidate]].position.y < m.y) closest = candidate, closestX = hitX;
+          } else if (hitX < closestX) {
+            closest = candidate, closestX = hitX;
+          }
+        }
+      }
+      if (a != closest && !pool[a].isConvex && pa.x > m.x) reflexCandidates.push_back(a);
+      a = b;
+    } while (a != first);
+    if (closest < 0) return false;
+
+    // A reflex vertex inside (M, hit, closest) would make the bridge cross an edge: bridge to the
+    // one nearest the ray instead.
+    const Vector2 hit{closestX, m.y};
+    const Vector2 p0 = pool[closest].position;
+    int target = closest;
+    for (const int r : reflexCandidates) {
+      const Vector2 pr = pool[r].position;
+      if (pool[r].index == pool[closest].index || !Maths2D::PointInTriangle(m, hit, p0, pr)) continue;
+      const Vector2 pt = pool[target].position;
+      if (std::fabs(m.y - pr.y) < std::fabs(m.y - pt.y) || (pt - pr).sqrMagnitude() < 1e-10f) target = r;
+    }
+
+    // Splice the hole in after the target: the hole from its bridge point round to it again, then
+    // a copy of the target.
+    const int count = polygon.numPointsPerHole()[hole.holeIndex];
+    const int oldPrev = poolPrev[target], oldNext = poolNext[target];
+    const Vector2 pt = pool[target].position;
+    int last = target;
+    for (int i = hole.bridgeIndex; i <= count + hole.bridgeIndex; ++i) {
+      const Vector2 p = polygon.GetHolePoint(i % count, hole.holeIndex);
+      const Vector2 next = i == count + hole.bridgeIndex ? pt : polygon.GetHolePoint((i + 1) % count, hole.holeIndex);
+      last = insertAfter(last, {p, polygon.IndexOfPointInHole(i % count, hole.holeIndex),
+                                IsConvex(pool[last].position, p, next)});
+    }
+    insertAfter(last, {pt, pool[target].index, IsConvex(m, pt, pool[oldNext].position)});
+    pool[target].isConvex = IsConvex(pool[oldPrev].position, pt, m);
+  }
+
+  const int n = static_cast<int>(pool.size());
+  verts_.reserve(pool.size());
+  for (int v = first, i = 0; i < n; ++i, v = poolNext[v]) verts_.push_back(pool[v]);
+  next_.resize(pool.size());
+  prev_.resize(pool.size());
+  for (int i = 0; i < n; ++i) next_[i] = (i + 1) % n, prev_[i] = (i + n - 1) % n;
+  head_ = n > 0 ? 0 : -1;
+  count_ = n;
+  return true;
+}
+
+std::optional<std::vector<int>> Triangulator::Triangulate() {
+  if (!bridged_) return std::nullopt;
+  const std::size_t n = verts_.size();
+  if (count_ > 2) {
+    // Index the reflex vertices (only they can block an ear) and bound the test's rounding.
+    std::vector<Vector2> reflexPoints;
+    double maxAbs = 0.0;
+    reflexSlot_.assign(n, -1);
+    reflexItem_.assign(n, -1);
+    for (std::size_t v = 0; v < n; ++v) {
+      const Vector2 p = verts_[v].position;
+      maxAbs = std::max({maxAbs, std::fabs(static_cast<double>(p.x)), std::fabs(static_cast<double>(p.y))});
+      if (!verts_[v].isConvex) {
+        reflexSlot_[v] = reflexItem_[v] = static_cast<int>(reflex_.size());
+        reflex_.push_back(static_cast<int>(v));
+        reflexPoints.push_back(p);
+      }
+    }
+    if (std::isnan(maxAbs)) maxAbs = std::numeric_limits<double>::infinity();
+    // Bounds the rounding of each of the triangle test's sums of products.
+    roundOff_ = 16.0 * FLT_EPSILON * maxAbs * maxAbs + 1e-42;
+    reflexGrid_.Build(reflexPoints);
+    gridItem_ = reflex_;
+    dirty_.assign(n, 0);
+    dirtyHeap_.reserve(n);
+    blockedBy_.assign(n, -1), blockedHead_.assign(n, -1), blockedNext_.assign(n, -1), blockedPrev_.assign(n, -1);
+    scan_ = head_;
+  }
+
+  while (count_ > 2) {
+    int ear = -1;
+    while (ear < 0) {
+      int v;
+      if (!dirtyHeap_.empty() && (scan_ == kScanDone || dirtyHeap_.front() < scan_)) {
+        std::pop_heap(dirtyHeap_.begin(), dirtyHeap_.end(), std::greater<>{});
+        v = dirtyHeap_.back();
+        dirtyHeap_.pop_back();
+        dirty_[v] = 0;
+        if (prev_[v] < 0) continue;
+      } else if (scan_ != kScanDone) {
+        v = scan_;
+        scan_ = next_[v] == head_ ? kScanDone : next_[v];
+      } else {
+        return std::nullopt;
+      }
+      if (IsEar(v)) ear = v;
+    }
+    Clip(ear);
+  }
+  return tris_;
+}
+
+int Triangulator::ReflexVertexInTriangle(int a, int b, int c) const {
+  const Vector2 pa = verts_[a].position, pb = verts_[b].position, pc = verts_[c].position;
+  const int ia = verts_[a].index, ib = verts_[b].index, ic = verts_[c].index;
+
+  const auto blocks = [&](int v) {
+    const Vertex& r = verts_[v];
+    return !r.isConvex && r.index != ia && r.index != ib && r.index != ic &&
+           Maths2D::PointInTriangle(pa, pb, pc, r.position);
+  };
+
+  // A point outside the triangle's box by more than the margin fails the float test whatever its
+  // rounding; a triangle too thin for that bound is tested against every reflex vertex.
+  const double cross = (static_cast<double>(pb.x) - pa.x) * (static_cast<double>(pc.y) - pa.y) -
+                       (static_cast<double>(pb.y) - pa.y) * (static_cast<double>(pc.x) - pa.x);
+  if (!(std::fabs(cross) > 2.0 * roundOff_)) {
+    for (const int v : reflex_) {
+      if (blocks(v)) return v;
+    }
+    return -1;
+  }
+  TriangulationGrid::Box box{std::min({pa.x, pb.x, pc.x}), std::min({pa.y, pb.y, pc.y}), std::max({pa.x, pb.x, pc.x}),
+                             std::max({pa.y, pb.y, pc.y})};
+  const double size = std::max(static_cast<double>(box.maxX) - box.minX, static_cast<double>(box.maxY) - box.minY);
+  const auto margin = static_cast<float>(size * (8.0 * roundOff_ / std::fabs(cross) + 1e-5));
+  box.minX -= margin, box.minY -= margin, box.maxX += margin, box.maxY += margin;
+  int found = -1;
+  reflexGrid_.Any(box, [&](int item) {
+    const int v = gridItem_[item];
+    const Vector2 p = verts_[v].position;
+    if (p.x < box.minX || p.x > box.maxX || p.y < box.minY || p.y > box.maxY || !blocks(v)) return false;
+    found = v;
+    return true;
+  });
+  return found;
+}
+
+bool Triangulator::IsEar(int v) {
+  Unblock(v);
+  if (!verts_[v].isConvex) return false;
+  const int blocker = ReflexVertexInTriangle(prev_[v], v, next_[v]);
+  if (blocker < 0) return true;
+  blockedBy_[v] = blocker;
+  blockedPrev_[v] = -1;
+  blockedNext_[v] = blockedHead_[blocker];
+  if (blockedHead_[blocker] >= 0) blockedPrev_[blockedHead_[blocker]] = v;
+  blockedHead_[blocker] = v;
+  return false;
+}
+
+void Triangulator::Unblock(int v) {
+  const int blocker = blockedBy_[v];
+  if (blocker < 0) return;
+  if (blockedPrev_[v] >= 0) {
+    blockedNext_[blockedPrev_[v]] = blockedNext_[v];
+  } else {
+    blockedHead_[blocker] = blockedNext_[v];
+  }
+  if (blockedNext_[v] >= 0) blockedPrev_[blockedNext_[v]] = blockedPrev_[v];
+  blockedBy_[v] = -1;
+}
+
+void Triangulator::Clip(int v) {
+  const int p = prev_[v], n = next_[v];
+  if (!verts_[p].isConvex && (verts_[p].isConvex = IsConvex(verts_[prev_[p]].position, verts_[p].position,
+                                                            verts_[n].position))) {
+    TurnedConvex(p);
+  }
+  if (!verts_[n].isConvex && (verts_[n].isConvex = IsConvex(verts_[p].position, verts_[n].position,
+                                                            verts_[next_[n]].position))) {
+    TurnedConvex(n);
+  }
+  tris_[3 * triIndex_] = verts_[n].index;
+  tris_[3 * triIndex_ + 1] = verts_[v].index;
+  tris_[3 * triIndex_ + 2] = verts_[p].index;
+  ++triIndex_;
+
+  const bool wasTail = n == head_;
+  if (v == head_) head_ = n;
+  if (scan_ == v) scan_ = wasTail ? kScanDone : n;
+  next_[p] = n;
+  prev_[n] = p;
+  prev_[v] = next_[v] = -1;
+  --count_;
+  MarkDirty(p);
+  MarkDirty(n);
+}
+
+void Triangulator::TurnedConvex(int v) {
+  reflexGrid_.Remove(reflexItem_[v]);
+  const int moved = reflex_.back();
+  reflex_[static_cast<std::size_t>(reflexSlot_[v])] = moved;
+  reflex_.pop_back();
+  reflexSlot_[moved] = reflexSlot_[v];
+  for (int u = blockedHead_[v]; u >= 0;) {
+    const int following = blockedNext_[u];
+    blockedBy_[u] = -1;
+    MarkDirty(u);
+    u = following;
+  }
+  blockedHead_[v] = -1;
+}
+
+void Triangulator::MarkDirty(int v) {
+  if ((scan_ != kScanDone && v >= scan_) || dirty_[v]) return;
+  dirty_[v] = 1;
+  dirtyHeap_.push_back(v);
+  std::push_heap(dirtyHeap_.begin(), dirtyHeap_.end(), std::greater<>{});
+}
+
+}  // namespace Velmor::Geometry

@@ -1,0 +1,76 @@
+#pragma once
+// Ear clipping of a polygon whose holes are bridged into its hull. The ears are found in the order
+// of a scan from the head of the vertex ring, restarted after every clipped ear; the scan is
+// resumed instead of restarted where nothing before it can have changed, and the ear test looks
+// only at the reflex vertices near the ear.
+#include <optional>
+#include <vector>
+
+#include "engine/math/vector2.hpp"
+#include "mesh/polygon.hpp"
+#include "mesh/triangulation_grid.hpp"
+
+namespace Velmor::Geometry {
+
+class Triangulator {
+ public:
+  using Vector2 = eng::Vector2;
+
+  struct Vertex {
+    Vector2 position;
+    int index = 0;  // into Polygon::points()
+    bool isConvex = false;
+  };
+
+  struct HoleData {
+    int holeIndex = 0;
+    int bridgeIndex = 0;  // position of the bridge point within the hole
+    Vector2 bridgePoint;
+  };
+
+  explicit Triangulator(const Polygon& polygon);
+
+  // Three indices into Polygon::points() per triangle, or nothing when no ear can be found (or a
+  // hole could not be bridged).
+  std::optional<std::vector<int>> Triangulate();
+
+ private:
+  static bool IsConvex(Vector2 a, Vector2 b, Vector2 c) noexcept;
+  bool GenerateVertexList(const Polygon& polygon);
+  // A reflex vertex inside the triangle of the ring vertices a, b, c (edges included) whose polygon
+  // index differs from theirs, so that bridge copies never block their twins; -1 when none.
+  int ReflexVertexInTriangle(int a, int b, int c) const;
+  bool IsEar(int v);
+  void Clip(int v);
+  void MarkDirty(int v);
+  void TurnedConvex(int v);
+  void Unblock(int v);
+
+  // The ring, in list order: ring position i is followed by next_[i].
+  std::vector<Vertex> verts_;
+  std::vector<int> next_, prev_;
+  int head_ = -1;
+  int count_ = 0;
+  bool bridged_ = true;
+
+  std::vector<int> tris_;
+  int triIndex_ = 0;
+
+  // Scan state: every live vertex before scan_ (in ring order) is known not to be an ear, except
+  // the dirty ones, which wait in a min-heap.
+  static constexpr int kScanDone = -1;
+  int scan_ = kScanDone;
+  std::vector<int> dirtyHeap_;
+  std::vector<char> dirty_;
+  // A convex non-ear waits on the reflex vertex that blocked it (an intrusive list per blocker)
+  // and is tested again once that vertex turns convex.
+  std::vector<int> blockedBy_, blockedHead_, blockedNext_, blockedPrev_;
+
+  // The reflex vertices: a compact list (with each one's slot in it) and a grid.
+  std::vector<int> reflex_, reflexSlot_;
+  TriangulationGrid reflexGrid_;
+  std::vector<int> gridItem_, reflexItem_;  // grid item -> vertex, vertex -> grid item
+  double roundOff_ = 0.0;  // bound on the rounding error of the triangle test's products
+};
+
+}  // namespace Velmor::Geometry

@@ -1,0 +1,48 @@
+#include "engine/app/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace eng {
+namespace {
+
+AppOptions Parse(std::vector<std::string_view> arguments) { return ParseCommandLine(arguments); }
+
+TEST(CommandLine, ReadsEveryOption) {
+  const auto options = Parse({"--headless", "--frames", "120", "--autoplay", "--screenshot", "out.png", "--level",
+                              "3", "--seed", "42", "--store", "/tmp/s.db", "--platform", "desktop", "--editor", "proj"});
+  EXPECT_TRUE(options.headless);
+  EXPECT_EQ(options.frames, 120);
+  EXPECT_TRUE(options.autoplay);
+  EXPECT_EQ(options.screenshot, "out.png");
+  EXPECT_EQ(options.level, 3);
+  EXPECT_EQ(options.seed, 42u);
+  EXPECT_EQ(options.store, "/tmp/s.db");
+  EXPECT_EQ(options.platform, PlatformId::Desktop);
+  EXPECT_EQ(options.editorProject, "proj");
+}
+
+TEST(CommandLine, DefaultsPlayInAWindowAsThePhone) {
+  const auto options = Parse({});
+  EXPECT_FALSE(options.headless);
+  EXPECT_FALSE(options.frames.has_value());
+  EXPECT_EQ(options.platform, PlatformId::Android);
+}
+
+TEST(CommandLine, RejectsBadInputWithTheOptionNamed) {
+  const std::vector<std::vector<std::string_view>> bad = {
+      {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--level", "0"}, {"--level", "3x"},
+      {"--seed", "99999999999"}, {"--platform", "ios"}, {"--fly"}};
+  for (const auto& arguments : bad) {
+    try {
+      Parse(arguments);
+      ADD_FAILURE() << "accepted " << arguments[0];
+    } catch (const CommandLineError& error) {
+      EXPECT_NE(std::string(error.what()).find(arguments[0]), std::string::npos) << error.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,45 @@
+#pragma once
+// V2I: constants, factories, range tests, folds, lengths and float-to-int conversions of integer
+// 2D vectors. Integer arithmetic wraps.
+#include <span>
+
+#include "engine/math/vector2.hpp"
+#include "engine/math/vector_int.hpp"
+#include "toolkit/values/sign_letters.hpp"
+
+namespace Velmor::V2I {
+
+inline constexpr eng::Vector2Int O{0, 0};
+inline constexpr eng::Vector2Int I{1, 1};
+inline constexpr eng::Vector2Int l{-1, 0};
+inline constexpr eng::Vector2Int r{1, 0};
+inline constexpr eng::Vector2Int d{0, -1};
+inline constexpr eng::Vector2Int u{0, 1};
+#define VELMOR_V2I_PATTERN(L1, L2) inline constexpr eng::Vector2Int L1##L2{VELMOR_SIGN_##L1, VELMOR_SIGN_##L2};
+VELMOR_SIGN_PATTERNS2(VELMOR_V2I_PATTERN)
+#undef VELMOR_V2I_PATTERN
+
+constexpr eng::Vector2Int X(int x) noexcept { return {x, 0}; }
+constexpr eng::Vector2Int Y(int y) noexcept { return {0, y}; }
+constexpr eng::Vector2Int V(int x, int y) noexcept { return {x, y}; }
+constexpr eng::Vector2Int V(int v) noexcept { return {v, v}; }
+
+eng::Vector2Int C(eng::Vector2Int v, eng::Vector2Int a, eng::Vector2Int b) noexcept;
+bool IsBet(eng::Vector2Int v, eng::Vector2Int a, eng::Vector2Int b) noexcept;
+
+// Folds from the first element; Div truncates, a zero divisor gives 0 in that component.
+eng::Vector2Int Scl(std::span<const eng::Vector2Int> arr);
+eng::Vector2Int Div(std::span<const eng::Vector2Int> arr);
+eng::Vector2Int Min(std::span<const eng::Vector2Int> arr);
+eng::Vector2Int Max(std::span<const eng::Vector2Int> arr);
+float Dis(std::span<const eng::Vector2Int> arr);
+
+// Per component; saturating, NaN gives 0; RoundI sends halves to the even neighbour.
+inline eng::Vector2Int FloorI(eng::Vector2 v) noexcept { return eng::Vector2Int::FloorToInt(v); }
+inline eng::Vector2Int CeilI(eng::Vector2 v) noexcept { return eng::Vector2Int::CeilToInt(v); }
+inline eng::Vector2Int RoundI(eng::Vector2 v) noexcept { return eng::Vector2Int::RoundToInt(v); }
+
+inline float Mag(eng::Vector2Int v) noexcept { return v.magnitude(); }
+inline int SqrMag(eng::Vector2Int v) noexcept { return v.sqrMagnitude(); }
+
+}  // namespace Velmor::V2I
