@@ -1,6 +1,10 @@
 # One static library per folder of the tree; sources are picked up by glob so a new file needs no edit here.
 
 set(DOGFLOW_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12's optimiser reports false positives inside the standard library's string code.
+  list(APPEND DOGFLOW_WARNINGS -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+endif()
 set(DOGFLOW_CXX_FLAGS -ffp-contract=off -fno-fast-math)
 if(DOGFLOW_SANITIZE)
   list(APPEND DOGFLOW_CXX_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

@@ -17,6 +17,9 @@ template <typename... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
 
 }  // namespace
 
