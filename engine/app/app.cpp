@@ -1,22 +1,34 @@
 #include "engine/app/app.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/app/services.hpp"
+#include "engine/app/window.hpp"
+#include "engine/app/window_input.hpp"
+#include "engine/audio/audio_device.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/core/time.hpp"
 #include "engine/math/random.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/store/store.hpp"
 
 namespace eng {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr float headlessFrameTime = 1.0f / 60.0f;
+// A frame that took longer (a stall, a dragged window) counts as this long, so physics does not jump.
+constexpr float longestFrameTime = 0.1f;
 
 bool Finished(const AppOptions& options, std::int64_t frames) {
   return Platform::QuitRequested() || (options.frames && frames >= *options.frames);
@@ -25,10 +37,8 @@ bool Finished(const AppOptions& options, std::int64_t frames) {
 void Start(const AppOptions& options, const GameHooks& hooks) {
   Platform::SetId(options.platform);
   Platform::SetEditor(options.editorProject.has_value());
-  Platform::SetScreenSize(540, 960);
   const auto seed = options.seed ? *options.seed
-                                 : static_cast<std::uint32_t>(
-                                       std::chrono::steady_clock::now().time_since_epoch().count());
+                                 : static_cast<std::uint32_t>(Clock::now().time_since_epoch().count());
   Random::InitState(static_cast<int>(seed));
   Store::OpenGlobal(options.store ? *options.store : Store::DefaultPath());
   InstallFrameServices();
@@ -36,20 +46,67 @@ void Start(const AppOptions& options, const GameHooks& hooks) {
   if (Scenes::Count() > 0) Scenes::LoadNow(0);
 }
 
-std::int64_t RunHeadless(const AppOptions& options) {
+// The window, an off-screen surface for a headless screenshot, or nothing.
+std::unique_ptr<Window> OpenSurface(const AppOptions& options) {
+  std::string error;
+  if (!options.headless) {
+    auto window = Window::Open(error);
+    if (!window) throw InvalidOperation("cannot open a window (" + error + "); run with --headless");
+    return window;
+  }
+  if (!options.screenshot) {
+    Platform::SetScreenSize(540, 960);
+    return nullptr;
+  }
+  auto surface = Window::OpenOffscreen(error);
+  if (!surface) throw InvalidOperation("cannot draw off-screen for --screenshot (" + error + ")");
+  return surface;
+}
+
+// Sleeps what is left of the frame at the target frame rate.
+void Pace(Clock::time_point frameStart) {
+  const int fps = Time::TargetFrameRate();
+  if (fps <= 0) return;
+  const auto due = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+  std::this_thread::sleep_until(due);
+}
+
+std::int64_t Run(const AppOptions& options, Window* window) {
   std::int64_t frames = 0;
+  auto last = Clock::now();
   while (!Finished(options, frames)) {
-    Engine::Step(headlessFrameTime);
+    const auto frameStart = Clock::now();
+    float dt = headlessFrameTime;
+    if (window) window->PumpEvents(FeedWindowEvent);
+    if (!options.headless) dt = std::min(std::chrono::duration<float>(frameStart - last).count(), longestFrameTime);
+    last = frameStart;
+    Engine::Step(dt);
     ++frames;
+    // The last frame is drawn into the screenshot, overlay included.
+    if (options.screenshot && Finished(options, frames)) ScreenCapture::CaptureScreenshot(*options.screenshot);
+    RenderSystem::DrawFrame();
+    if (!options.headless) Pace(frameStart);
   }
   return frames;
+}
+
+void CheckScreenshot(const std::filesystem::path& path, std::filesystem::file_time_type before) {
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(path, error);
+  if (error || written == before) throw InvalidOperation("the screenshot " + path.string() + " could not be written");
 }
 
 }  // namespace
 
 int RunApp(const AppOptions& options, const GameHooks& hooks) {
+  std::unique_ptr<Window> window = OpenSurface(options);
+  std::error_code noFile;
+  const auto screenshotBefore =
+      options.screenshot ? std::filesystem::last_write_time(*options.screenshot, noFile) : std::filesystem::file_time_type{};
+  if (!options.headless) AudioDevice::OpenSdl();
   Start(options, hooks);
-  const std::int64_t frames = RunHeadless(options);
+  const std::int64_t frames = Run(options, window.get());
+  if (options.screenshot) CheckScreenshot(*options.screenshot, screenshotBefore);
   std::string summary = "frames=" + std::to_string(frames);
   if (hooks.summary) {
     const std::string extra = hooks.summary();
@@ -57,6 +114,7 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
   }
   Engine::Shutdown();
   Store::Global().Save();
+  AudioDevice::Close();
   std::printf("%s\n", summary.c_str());
   std::fflush(stdout);
   return 0;

@@ -1,0 +1,48 @@
+#include "engine/app/window_input.hpp"
+
+#include <SDL.h>
+
+#include "engine/core/platform.hpp"
+#include "engine/input/input.hpp"
+
+namespace eng {
+namespace {
+
+Vector2 ScreenPoint(int x, int y) {
+  return WindowToScreenPoint({static_cast<float>(x), static_cast<float>(y)}, Platform::ScreenHeight());
+}
+
+}  // namespace
+
+void FeedWindowEvent(const SDL_Event& event) {
+  Input& input = Input::Global();
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) input.PressPointer(ScreenPoint(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) input.ReleasePointer();
+      break;
+    case SDL_MOUSEMOTION:
+      input.MovePointer(ScreenPoint(event.motion.x, event.motion.y));
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.repeat) break;
+      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) input.PressKey(Key::Escape);
+      if (event.key.keysym.sym == SDLK_HOME || event.key.keysym.sym == SDLK_AC_HOME) input.PressKey(Key::Home);
+      if (event.key.keysym.sym == SDLK_BACKSPACE) input.TypeText(std::u16string(1, Input::backspace));
+      if (event.key.keysym.sym == SDLK_RETURN) input.TypeText(std::u16string(1, Input::enter));
+      break;
+    case SDL_KEYUP:
+      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) input.ReleaseKey(Key::Escape);
+      if (event.key.keysym.sym == SDLK_HOME || event.key.keysym.sym == SDLK_AC_HOME) input.ReleaseKey(Key::Home);
+      break;
+    case SDL_TEXTINPUT:
+      input.TypeText(FromUtf8(event.text.text));
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace eng

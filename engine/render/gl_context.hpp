@@ -1,0 +1,38 @@
+#pragma once
+// An OpenGL 3.3 core context: in an SDL window, or off-screen (an EGL context without a surface, else a
+// hidden SDL window on the display). Made current on creation.
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace eng {
+
+class GlContext {
+ public:
+  // Null (with the reason in error) when no context can be made.
+  static std::unique_ptr<GlContext> CreateWindowed(const char* title, int width, int height, std::string& error);
+  static std::unique_ptr<GlContext> CreateOffscreen(std::string& error);
+
+  ~GlContext();
+  GlContext(const GlContext&) = delete;
+  GlContext& operator=(const GlContext&) = delete;
+
+  // The visible window, or null off-screen.
+  SDL_Window* Window() const noexcept { return shown_ ? window_ : nullptr; }
+  // Size of the window's drawable in pixels (0 x 0 off-screen).
+  void DrawableSize(int& width, int& height) const;
+  void Swap();
+
+ private:
+  GlContext() = default;
+
+  SDL_Window* window_ = nullptr;
+  void* sdlContext_ = nullptr;
+  bool shown_ = false;
+  void* eglDisplay_ = nullptr;
+  void* eglContext_ = nullptr;
+  bool ownsSdlVideo_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,124 @@
+#include "engine/render/mesh.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/math/errors.hpp"
+
+namespace eng {
+
+void Mesh::SetVertices(std::vector<Vector3> vertices) {
+  if (static_cast<long long>(vertices.size()) <= MaxIndex())
+    throw ArgumentError("mesh triangles reference vertex " + std::to_string(MaxIndex()) + " but only " +
+                        std::to_string(vertices.size()) + " vertices are given");
+  vertices_ = std::move(vertices);
+  if (!normals_.empty() && normals_.size() != vertices_.size()) normals_.clear();
+  if (!uv_.empty() && uv_.size() != vertices_.size()) uv_.clear();
+  RecalculateBounds();
+  Touch();
+}
+
+void Mesh::SetNormals(std::vector<Vector3> normals) {
+  if (!normals.empty() && normals.size() != vertices_.size())
+    throw ArgumentError("mesh needs one normal per vertex (" + std::to_string(vertices_.size()) + "), got " +
+                        std::to_string(normals.size()));
+  normals_ = std::move(normals);
+  Touch();
+}
+
+void Mesh::SetUv(std::vector<Vector2> uv) {
+  if (!uv.empty() && uv.size() != vertices_.size())
+    throw ArgumentError("mesh needs one texture coordinate per vertex (" + std::to_string(vertices_.size()) +
+                        "), got " + std::to_string(uv.size()));
+  uv_ = std::move(uv);
+  Touch();
+}
+
+void Mesh::SetSubMeshCount(int count) {
+  if (count < 1) throw ArgumentOutOfRange("submesh count must be at least 1, got " + std::to_string(count));
+  submeshes_.resize(static_cast<std::size_t>(count));
+  Touch();
+}
+
+std::vector<int> Mesh::Triangles() const {
+  std::vector<int> all;
+  for (const auto& list : submeshes_) all.insert(all.end(), list.begin(), list.end());
+  return all;
+}
+
+void Mesh::SetTriangles(std::vector<int> triangles) {
+  submeshes_.assign(1, {});
+  SetTriangles(std::move(triangles), 0);
+}
+
+const std::vector<int>& Mesh::GetTriangles(int submesh) const {
+  if (submesh < 0 || submesh >= SubMeshCount())
+    throw ArgumentOutOfRange("submesh " + std::to_string(submesh) + " of " + std::to_string(SubMeshCount()));
+  return submeshes_[static_cast<std::size_t>(submesh)];
+}
+
+void Mesh::SetTriangles(std::vector<int> triangles, int submesh) {
+  if (submesh < 0) throw ArgumentOutOfRange("submesh " + std::to_string(submesh));
+  if (triangles.size() % 3 != 0)
+    throw ArgumentError("triangle list length " + std::to_string(triangles.size()) + " is not a multiple of 3");
+  for (int index : triangles)
+    if (index < 0 || index >= VertexCount())
+      throw ArgumentError("triangle index " + std::to_string(index) + " outside " + std::to_string(VertexCount()) +
+                          " vertices");
+  if (submesh >= SubMeshCount()) submeshes_.resize(static_cast<std::size_t>(submesh) + 1);
+  submeshes_[static_cast<std::size_t>(submesh)] = std::move(triangles);
+  Touch();
+}
+
+void Mesh::RecalculateNormals() {
+  std::vector<Vector3> sums(vertices_.size(), Vector3::zero);
+  for (const auto& list : submeshes_) {
+    for (std::size_t i = 0; i + 2 < list.size(); i += 3) {
+      const auto a = static_cast<std::size_t>(list[i]);
+      const auto b = static_cast<std::size_t>(list[i + 1]);
+      const auto c = static_cast<std::size_t>(list[i + 2]);
+      const Vector3 face = Vector3::Cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
+      const float length = face.magnitude();
+      if (!(length > 0.0f)) continue;  // degenerate (or not finite)
+      const Vector3 unit = face / length;
+      sums[a] += unit;
+      sums[b] += unit;
+      sums[c] += unit;
+    }
+  }
+  for (auto& n : sums) n = n.normalized();
+  normals_ = std::move(sums);
+  Touch();
+}
+
+void Mesh::RecalculateBounds() {
+  if (vertices_.empty()) {
+    bounds_ = Bounds();
+    return;
+  }
+  Vector3 lo = vertices_.front();
+  Vector3 hi = vertices_.front();
+  for (const auto& v : vertices_) {
+    lo = Vector3::Min(lo, v);
+    hi = Vector3::Max(hi, v);
+  }
+  bounds_.SetMinMax(lo, hi);
+}
+
+void Mesh::Clear() {
+  vertices_.clear();
+  normals_.clear();
+  uv_.clear();
+  submeshes_.assign(1, {});
+  bounds_ = Bounds();
+  Touch();
+}
+
+int Mesh::MaxIndex() const noexcept {
+  int most = -1;
+  for (const auto& list : submeshes_)
+    for (int index : list) most = std::max(most, index);
+  return most;
+}
+
+}  // namespace eng

@@ -1,0 +1,249 @@
+#include "engine/render/render_system.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/finders.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/platform.hpp"
+#include "engine/core/time.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/render/animator.hpp"
+#include "engine/render/debug_draw.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/mesh_holder.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/particle_system_renderer.hpp"
+#include "engine/render/png_writer.hpp"
+#include "engine/render/render_settings.hpp"
+#include "engine/render/strip_builder.hpp"
+#include "engine/render/trail_renderer.hpp"
+
+namespace eng {
+namespace {
+
+std::unique_ptr<RenderBackend>& BackendSlot() {
+  static std::unique_ptr<RenderBackend> backend = std::make_unique<NullBackend>();
+  return backend;
+}
+
+struct CaptureRequest {
+  std::filesystem::path path;
+  int superSize = 1;
+  bool pending = false;
+};
+
+CaptureRequest& Capture() {
+  static CaptureRequest request;
+  return request;
+}
+
+// The scene's drawable components, gathered in one pass.
+struct SceneParts {
+  std::vector<std::pair<const MeshRenderer*, const Mesh*>> meshes;
+  std::vector<const Light*> lights;
+  std::vector<LineRenderer*> lines;
+  std::vector<TrailRenderer*> trails;
+  std::vector<std::pair<const ParticleSystem*, const ParticleSystemRenderer*>> particles;
+};
+
+SceneParts CollectScene() {
+  SceneParts parts;
+  detail::VisitSceneObjects([&](const Ref<SceneObject>& object) {
+    if (!object->ActiveInHierarchy()) return false;
+    const MeshHolder* holder = nullptr;
+    const MeshRenderer* meshRenderer = nullptr;
+    const ParticleSystem* system = nullptr;
+    const ParticleSystemRenderer* systemRenderer = nullptr;
+    for (const auto& component : object->Components()) {
+      Component* c = component.get();
+      if (auto* h = dynamic_cast<MeshHolder*>(c)) holder = h;
+      else if (auto* r = dynamic_cast<MeshRenderer*>(c)) meshRenderer = r->Enabled() ? r : meshRenderer;
+      else if (auto* l = dynamic_cast<Light*>(c)) { if (l->Enabled()) parts.lights.push_back(l); }
+      else if (auto* line = dynamic_cast<LineRenderer*>(c)) { if (line->Enabled()) parts.lines.push_back(line); }
+      else if (auto* trail = dynamic_cast<TrailRenderer*>(c)) { if (trail->Enabled()) parts.trails.push_back(trail); }
+      else if (auto* ps = dynamic_cast<ParticleSystem*>(c)) system = ps;
+      else if (auto* psr = dynamic_cast<ParticleSystemRenderer*>(c)) systemRenderer = psr->Enabled() ? psr : nullptr;
+    }
+    if (meshRenderer && holder && holder->SharedMesh()) parts.meshes.emplace_back(meshRenderer, holder->SharedMesh().Raw());
+    if (system && system->ParticleCount() > 0 && systemRenderer) parts.particles.emplace_back(system, systemRenderer);
+    return false;
+  });
+  return parts;
+}
+
+const Material* FirstMaterial(const Renderer& renderer) {
+  const auto& materials = renderer.SharedMaterials();
+  return materials.empty() || !materials.front() ? nullptr : materials.front().Raw();
+}
+
+void AddParticles(CameraView& view, const ParticleSystem& system, const ParticleSystemRenderer& renderer,
+                  Vector3 right, Vector3 up) {
+  DynamicDraw draw;
+  draw.material = FirstMaterial(renderer);
+  const Transform& transform = system.Owner()->TransformRaw();
+  draw.centre = transform.Position();
+  auto& main = const_cast<ParticleSystem&>(system).Main();
+  const bool local = main.simulationSpace != ParticleSystemSimulationSpace::World;
+  for (const Particle& p : system.Particles()) {
+    const Vector3 centre = local ? transform.TransformPoint(p.position) : p.position;
+    const float c = std::cos(p.rotation);
+    const float s = std::sin(p.rotation);
+    const Vector3 r = (right * c + up * s) * (p.size * 0.5f);
+    const Vector3 u = (up * c - right * s) * (p.size * 0.5f);
+    AppendQuad(draw.vertices, centre - r - u, centre - r + u, centre + r + u, centre + r - u, p.color);
+  }
+  view.dynamic.push_back(std::move(draw));
+}
+
+CameraView MakeView(const Camera& camera, const SceneParts& parts) {
+  CameraView view;
+  view.view = camera.WorldToCameraMatrix();
+  view.projection = camera.ProjectionMatrix();
+  const Transform& transform = camera.Owner()->TransformRaw();
+  view.position = transform.Position();
+  view.pixelRect = camera.PixelRect();
+  view.clearFlags = camera.clearFlags;
+  view.background = camera.backgroundColor;
+  const Vector3 right = transform.Rotation() * Vector3::right;
+  const Vector3 up = transform.Rotation() * Vector3::up;
+
+  for (const LineRenderer* line : parts.lines) {
+    std::vector<Vector3> points = line->Positions();
+    if (!line->useWorldSpace)
+      for (auto& p : points) p = line->Owner()->TransformRaw().TransformPoint(p);
+    if (line->loop && points.size() > 2) points.push_back(points.front());
+    StripPoints strip;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const float t = points.size() > 1 ? static_cast<float>(i) / static_cast<float>(points.size() - 1) : 0.0f;
+      strip.push_back({points[i], (line->startWidth + (line->endWidth - line->startWidth) * t) * line->widthMultiplier,
+                       line->colorGradient.Evaluate(t), t});
+    }
+    DynamicDraw draw{FirstMaterial(*line), BuildFacingStrip(strip, view.position), Vector3(), true};
+    if (!points.empty()) draw.centre = points[points.size() / 2];
+    view.dynamic.push_back(std::move(draw));
+  }
+  const float now = Time::Now();
+  for (const TrailRenderer* trail : parts.trails) {
+    StripPoints strip;
+    const auto& points = trail->Points();
+    const Vector3 head = trail->Owner()->TransformRaw().Position();
+    for (std::size_t i = 0; i <= points.size(); ++i) {
+      const bool isHead = i == points.size();
+      if (isHead && !points.empty() && Vector3::Distance(points.back().position, head) == 0.0f) break;
+      const float age = isHead ? 0.0f : now - points[i].birth;
+      const float t = trail->time > 0.0f ? std::clamp(age / trail->time, 0.0f, 1.0f) : 0.0f;
+      strip.push_back({isHead ? head : points[i].position,
+                       (trail->startWidth + (trail->endWidth - trail->startWidth) * t) * trail->widthMultiplier,
+                       trail->colorGradient.Evaluate(t), t});
+    }
+    view.dynamic.push_back({FirstMaterial(*trail), BuildFacingStrip(strip, view.position), head, true});
+  }
+  for (const auto& [system, renderer] : parts.particles) AddParticles(view, *system, *renderer, right, up);
+
+  if (Platform::IsEditor())
+    for (const DebugLine& line : DebugDraw::Lines()) {
+      view.lines.push_back({nullptr, {{line.start, {}, line.color}, {line.end, {}, line.color}}, line.start,
+                            line.depthTest});
+    }
+  return view;
+}
+
+}  // namespace
+
+void RenderSystem::Install() { Engine::AddHook(FramePhase::Render, [] { AdvanceAnimated(); }); }
+
+void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
+  BackendSlot() = backend ? std::move(backend) : std::make_unique<NullBackend>();
+}
+
+RenderBackend& RenderSystem::Backend() { return *BackendSlot(); }
+
+void RenderSystem::AdvanceAnimated() {
+  std::vector<Ref<Animator>> animators;
+  std::vector<Ref<TrailRenderer>> trails;
+  std::vector<Ref<ParticleSystem>> systems;
+  detail::VisitSceneObjects([&](const Ref<SceneObject>& object) {
+    if (!object->ActiveInHierarchy()) return false;
+    for (const auto& component : object->Components()) {
+      if (auto* a = dynamic_cast<Animator*>(component.get())) animators.push_back(Ref<Animator>::FromThis(a));
+      else if (auto* t = dynamic_cast<TrailRenderer*>(component.get())) trails.push_back(Ref<TrailRenderer>::FromThis(t));
+      else if (auto* p = dynamic_cast<ParticleSystem*>(component.get())) systems.push_back(Ref<ParticleSystem>::FromThis(p));
+    }
+    return false;
+  });
+  for (auto& animator : animators)
+    if (animator) animator->Advance(Time::Delta());
+  for (auto& trail : trails)
+    if (trail && trail->Enabled()) trail->Advance(Time::Now());
+  for (auto& system : systems)
+    if (system) system->Advance(Time::Delta(), Time::UnscaledDelta());
+}
+
+RenderFrame RenderSystem::Gather() {
+  RenderFrame frame;
+  frame.width = Platform::ScreenWidth();
+  frame.height = Platform::ScreenHeight();
+  frame.ambient = RenderSettings::ambientLight;
+  const SceneParts parts = CollectScene();
+  for (const auto& [renderer, mesh] : parts.meshes) {
+    const Matrix4x4 model = renderer->Owner()->TransformRaw().LocalToWorldMatrix();
+    const Vector3 centre = model.MultiplyPoint3x4(mesh->GetBounds().center);
+    const auto& materials = renderer->SharedMaterials();
+    const int count = std::min(mesh->SubMeshCount(), static_cast<int>(materials.size()));
+    for (int i = 0; i < count; ++i) {
+      const auto& material = materials[static_cast<std::size_t>(i)];
+      if (!material || mesh->GetTriangles(i).empty()) continue;
+      frame.meshes.push_back({mesh, i, material.Raw(), model, centre});
+    }
+  }
+  for (const Light* light : parts.lights) {
+    const Transform& transform = light->Owner()->TransformRaw();
+    frame.lights.push_back({light->type, transform.Position(), transform.Forward(), light->color * light->intensity,
+                            light->range});
+  }
+  for (const auto& camera : Camera::AllCameras()) frame.cameras.push_back(MakeView(*camera, parts));
+  return frame;
+}
+
+void RenderSystem::DrawFrame() {
+  const RenderFrame frame = Gather();
+  Backend().Draw(frame, Overlay::Batches());
+  CaptureRequest& capture = Capture();
+  if (capture.pending) {
+    capture.pending = false;
+    std::vector<Color32> pixels;
+    int width = 0;
+    int height = 0;
+    if (!Backend().ReadPixels(pixels, width, height)) {
+      Log::Warning("screen capture: the backend keeps no pixels");
+    } else {
+      // The screen has no transparency: the file is opaque whatever alpha the clear colour carries.
+      for (Color32& pixel : pixels) pixel.a = 255;
+      const int k = std::max(1, capture.superSize);
+      std::vector<Color32> scaled(static_cast<std::size_t>(width * k) * static_cast<std::size_t>(height * k));
+      for (int y = 0; y < height * k; ++y)
+        for (int x = 0; x < width * k; ++x)
+          scaled[static_cast<std::size_t>(y) * static_cast<std::size_t>(width * k) + static_cast<std::size_t>(x)] =
+              pixels[static_cast<std::size_t>(y / k) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x / k)];
+      if (!WritePng(capture.path, width * k, height * k, scaled))
+        Log::Error("screen capture: cannot write " + capture.path.string());
+    }
+  }
+  Overlay::Clear();
+  DebugDraw::Expire(Time::Now());
+}
+
+void ScreenCapture::CaptureScreenshot(std::filesystem::path path, int superSize) {
+  Capture() = {std::move(path), superSize, true};
+}
+
+bool ScreenCapture::Pending() noexcept { return Capture().pending; }
+
+bool ScreenCapture::ReadScreen(std::vector<Color32>& pixels, int& width, int& height) {
+  return RenderSystem::Backend().ReadPixels(pixels, width, height);
+}
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#pragma once
+// The bridge between the scene and a backend. Install adds the frame loop's render hook, which advances
+// animators, trails and particle systems. DrawFrame (the app calls it after each Engine::Step, so after the
+// GUI pass) gathers the scene, has the backend draw it with the overlay, writes a requested screenshot, then
+// clears the overlay and expires debug lines. The null backend is used until another is set.
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/render_backend.hpp"
+
+namespace eng {
+
+class RenderSystem {
+ public:
+  // Once per engine (again after Engine::Reset, which drops hooks).
+  static void Install();
+  static void SetBackend(std::unique_ptr<RenderBackend> backend);
+  static RenderBackend& Backend();
+
+  static RenderFrame Gather();
+  static void DrawFrame();
+
+  // Advances the animated components by one frame (what the render hook runs).
+  static void AdvanceAnimated();
+};
+
+// Screen capture: the next DrawFrame writes the frame as a PNG file (superSize scales it by an integer
+// factor). ReadScreen gives the pixels of the last frame drawn.
+class ScreenCapture {
+ public:
+  static void CaptureScreenshot(std::filesystem::path path, int superSize = 1);
+  static bool Pending() noexcept;
+  static bool ReadScreen(std::vector<Color32>& pixels, int& width, int& height);
+};
+
+}  // namespace eng

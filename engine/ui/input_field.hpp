@@ -1,0 +1,64 @@
+#pragma once
+// A one-line text entry. A press on it starts editing (caret at the end); while editing, each frame's typed
+// text is inserted at the caret, a backspace removes the code point before it, and return ends the edit, as
+// does a press elsewhere. Its text component shows the text, its placeholder shows while the text is empty.
+#include "engine/core/text.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/pointer_events.hpp"
+#include "engine/ui/selectable.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_event.hpp"
+
+namespace eng {
+
+class InputField : public Selectable, public SelectHandler {
+ public:
+  InputField() = default;
+  // A copy has no listeners and is not editing.
+  InputField(const InputField& other)
+      : Selectable(other), textComponent_(other.textComponent_), placeholder_(other.placeholder_),
+        text_(other.text_), characterLimit_(other.characterLimit_) {}
+
+  UiEvent<const String&> onValueChanged;
+  UiEvent<const String&> onEndEdit;
+
+  const String& GetText() const noexcept { return text_; }
+  // Cut to the character limit; the caret stays inside the text. Listeners are called when it changes.
+  void SetText(String text);
+  // 0: no limit; counts 16-bit units.
+  int CharacterLimit() const noexcept { return characterLimit_; }
+  void SetCharacterLimit(int limit) noexcept { characterLimit_ = limit; }
+  const Ref<Text>& TextComponent() const noexcept { return textComponent_; }
+  void SetTextComponent(Ref<Text> text);
+  const Ref<Graphic>& Placeholder() const noexcept { return placeholder_; }
+  void SetPlaceholder(Ref<Graphic> placeholder);
+
+  // In 16-bit units from the start.
+  int CaretPosition() const noexcept { return caret_; }
+  // Clamped into the text, and moved off the middle of a surrogate pair.
+  void SetCaretPosition(int position);
+  bool IsFocused() const noexcept { return focused_; }
+  void ActivateInputField();
+  // Ends the edit (end-of-edit listeners called) when editing.
+  void DeactivateInputField();
+
+  void OnSelect() override;
+  void OnDeselect() override;
+
+ protected:
+  void OnFrame() override;
+  void OnDisable() override;
+
+ private:
+  void Refresh() const;
+  void Type(std::u16string_view typed);
+
+  Ref<Text> textComponent_;
+  Ref<Graphic> placeholder_;
+  String text_;
+  int characterLimit_ = 0;
+  int caret_ = 0;
+  bool focused_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,46 @@
+#pragma once
+// A UI text: font, size, colour, alignment in its rectangle, word wrap and colour tags.
+#include "engine/core/text.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/text_layout.hpp"
+
+namespace eng {
+
+class Text : public Graphic {
+ public:
+  Text() = default;
+  Text(const Text&) = default;
+
+  const String& GetText() const noexcept { return text_; }
+  void SetText(String text) { text_ = std::move(text); }
+  // Null: the default font.
+  const Ref<Font>& GetFont() const noexcept { return font_; }
+  void SetFont(Ref<Font> font) { font_ = std::move(font); }
+  int FontSize() const noexcept { return fontSize_; }
+  void SetFontSize(int size) noexcept { fontSize_ = size; }
+  TextAnchor Alignment() const noexcept { return alignment_; }
+  void SetAlignment(TextAnchor alignment) noexcept { alignment_ = alignment; }
+  // Lines wrap at the rectangle's width (default); otherwise they run past it.
+  bool WordWrap() const noexcept { return wordWrap_; }
+  void SetWordWrap(bool wrap) noexcept { wordWrap_ = wrap; }
+  bool SupportRichText() const noexcept { return richText_; }
+  void SetSupportRichText(bool rich) noexcept { richText_ = rich; }
+
+  // Size of the text laid out without a width limit.
+  Vector2 PreferredSize() const;
+
+ protected:
+  void Populate(const Rect& rect, std::vector<UiMesh>& meshes) const override;
+
+ private:
+  TextSettings Settings() const;
+
+  String text_;
+  Ref<Font> font_;
+  int fontSize_ = 14;
+  TextAnchor alignment_ = TextAnchor::UpperLeft;
+  bool wordWrap_ = true;
+  bool richText_ = true;
+};
+
+}  // namespace eng

@@ -1,0 +1,20 @@
+#pragma once
+// A fresh engine with a known screen size and the null backend for every render test.
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/platform.hpp"
+#include "engine/render/render_system.hpp"
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::Engine::Reset();
+    eng::Platform::SetScreenSize(540, 960);
+    eng::RenderSystem::SetBackend(nullptr);
+  }
+  void TearDown() override {
+    eng::RenderSystem::SetBackend(nullptr);
+    eng::Engine::Reset();
+  }
+};

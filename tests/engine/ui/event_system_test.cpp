@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/ui/button.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/toggle.hpp"
+#include "tests/engine/ui/ui_test_scene.hpp"
+
+namespace eng {
+namespace {
+
+using EventSystemTest = UiTestScene;
+
+// A button of 100 x 100 at the canvas centre offset by position (screen 800 x 600, scale 1).
+Ref<Button> MakeButton(const Ref<SceneObject>& parent, Vector2 position, int& clicks) {
+  auto object = UiTestScene::Child(parent, {100, 100}, position);
+  object->AddComponent<Image>();
+  auto button = object->AddComponent<Button>();
+  button->onClick.AddListener([&clicks] { ++clicks; });
+  return button;
+}
+
+TEST_F(EventSystemTest, PressGoesToTheTopmostTarget) {
+  int below = 0, above = 0;
+  MakeButton(canvasObject, {0, 0}, below);
+  MakeButton(canvasObject, {50, 0}, above);  // later sibling: drawn on top
+  Tap({430, 300});                          // inside both
+  Tap({370, 300});                          // inside the first only
+  EXPECT_EQ(above, 1);
+  EXPECT_EQ(below, 1);
+}
+
+TEST_F(EventSystemTest, LaterCanvasIsOnTopAndNonTargetsAreSkipped) {
+  int first = 0, second = 0;
+  MakeButton(canvasObject, {0, 0}, first);
+  auto otherCanvas = SceneObject::Create(u"Other");
+  otherCanvas->AddComponent<Canvas>()->sortingOrder = -1;
+  MakeButton(otherCanvas, {0, 0}, second);
+  auto cover = Child(canvasObject, {800, 600});
+  cover->AddComponent<Image>()->SetRaycastTarget(false);
+  Tap({400, 300});
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+}
+
+TEST_F(EventSystemTest, ClickNeedsReleaseOverThePressedTarget) {
+  int a = 0, b = 0;
+  MakeButton(canvasObject, {-200, 0}, a);
+  MakeButton(canvasObject, {200, 0}, b);
+  Press({200, 300});
+  Move({600, 300});
+  Release();  // released over the other button
+  EXPECT_EQ(a + b, 0);
+  Press({200, 300});
+  Move({220, 310});
+  Release();
+  EXPECT_EQ(a, 1);
+  Press({400, 300});  // on nothing
+  Move({200, 300});
+  Release();
+  EXPECT_EQ(a, 1);
+}
+
+TEST_F(EventSystemTest, PointerStaysVisibleToGameCode) {
+  int clicks = 0;
+  MakeButton(canvasObject, {0, 0}, clicks);
+  Press({400, 300});
+  EXPECT_TRUE(Input::Global().PointerDown());
+  Release();
+  EXPECT_TRUE(Input::Global().PointerUp());
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, DisabledOrNotInteractableButtonDoesNotClick) {
+  int clicks = 0;
+  auto button = MakeButton(canvasObject, {0, 0}, clicks);
+  button->SetInteractable(false);
+  Tap({400, 300});
+  button->SetInteractable(true);
+  button->SetEnabled(false);
+  Tap({400, 300});
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(EventSystemTest, ToggleListenerFiresOnClicksAndOnCodeChanges) {
+  auto object = Child(canvasObject, {100, 100});
+  object->AddComponent<Image>();
+  auto toggle = object->AddComponent<Toggle>();
+  auto check = Child(object, {50, 50})->AddComponent<Image>();
+  toggle->SetGraphic(check);
+  std::vector<bool> seen;
+  toggle->onValueChanged.AddListener([&seen](bool on) { seen.push_back(on); });
+  toggle->SetIsOn(false);
+  EXPECT_FALSE(check->Enabled());
+  toggle->SetIsOn(false);  // no change, no call
+  toggle->SetIsOnWithoutNotify(true);
+  Tap({400, 300});
+  EXPECT_EQ(seen, (std::vector<bool>{false, false}));
+  EXPECT_FALSE(toggle->IsOn());
+}
+
+TEST_F(EventSystemTest, SliderFollowsPressAndDragAlongItsTrack) {
+  auto object = Child(canvasObject, {200, 20});  // screen x 300..500
+  object->AddComponent<Image>();
+  auto slider = object->AddComponent<Slider>();
+  slider->SetRange(0, 10);
+  auto fill = Child(object, {0, 0})->GetComponent<RectTransform>();
+  slider->SetFillRect(fill);
+  std::vector<float> seen;
+  slider->onValueChanged.AddListener([&seen](float v) { seen.push_back(v); });
+  Press({350, 300});
+  EXPECT_FLOAT_EQ(slider->Value(), 2.5f);
+  Move({450, 305});
+  EXPECT_FLOAT_EQ(slider->Value(), 7.5f);
+  Move({900, 300});  // past the end: clamped
+  EXPECT_FLOAT_EQ(slider->Value(), 10.0f);
+  Release();
+  Move({300, 300});  // not pressed: no change
+  EXPECT_FLOAT_EQ(slider->Value(), 10.0f);
+  EXPECT_EQ(seen, (std::vector<float>{2.5f, 7.5f, 10.0f}));
+  EXPECT_FLOAT_EQ(fill->AnchorMax().x, 1.0f);
+  slider->SetWholeNumbers(true);
+  slider->SetValue(3.4f);
+  EXPECT_FLOAT_EQ(slider->Value(), 3.0f);
+}
+
+class InputFieldTest : public UiTestScene {
+ protected:
+  void SetUp() override {
+    UiTestScene::SetUp();
+    auto object = Child(canvasObject, {200, 40});
+    object->AddComponent<Image>();
+    field = object->AddComponent<InputField>();
+    text = Child(object, {200, 40})->AddComponent<Text>();
+    text->SetRaycastTarget(false);
+    field->SetTextComponent(text);
+    field->onEndEdit.AddListener([this](const String& t) { ended.push_back(t); });
+  }
+  void Type(std::u16string_view typed) {
+    Input::Global().TypeText(typed);
+    Frame();
+  }
+
+  Ref<InputField> field;
+  Ref<Text> text;
+  std::vector<String> ended;
+};
+
+TEST_F(InputFieldTest, TypingNeedsFocus) {
+  Type(u"abc");
+  EXPECT_EQ(field->GetText(), u"");
+  Tap({400, 300});
+  EXPECT_TRUE(field->IsFocused());
+  Type(u"abc");
+  EXPECT_EQ(field->GetText(), u"abc");
+  EXPECT_EQ(text->GetText(), u"abc");
+  EXPECT_EQ(field->CaretPosition(), 3);
+}
+
+TEST_F(InputFieldTest, TypingAndBackspaceWorkAtTheCaret) {
+  field->SetText(u"Plyr");
+  Tap({400, 300});
+  field->SetCaretPosition(2);
+  Type(u"a");
+  EXPECT_EQ(field->GetText(), u"Playr");
+  Type(u"e\b\b");
+  EXPECT_EQ(field->GetText(), u"Plyr");
+  EXPECT_EQ(field->CaretPosition(), 2);
+  field->SetCaretPosition(0);
+  Type(u"\b");
+  EXPECT_EQ(field->GetText(), u"Plyr");
+}
+
+TEST_F(InputFieldTest, BackspaceRemovesASurrogatePairWhole) {
+  Tap({400, 300});
+  Type(u"A\U0001F436");
+  EXPECT_EQ(field->GetText().size(), 3u);
+  Type(u"\b");
+  EXPECT_EQ(field->GetText(), u"A");
+}
+
+TEST_F(InputFieldTest, ReturnOrAPressElsewhereEndsTheEdit) {
+  Tap({400, 300});
+  Type(u"名字\nxyz");
+  EXPECT_EQ(field->GetText(), u"名字");
+  EXPECT_FALSE(field->IsFocused());
+  EXPECT_EQ(ended, (std::vector<String>{u"名字"}));
+  Tap({400, 300});
+  Tap({50, 50});
+  EXPECT_FALSE(field->IsFocused());
+  EXPECT_EQ(ended.size(), 2u);
+}
+
+TEST_F(InputFieldTest, CharacterLimitCutsTypingAndSetText) {
+  field->SetCharacterLimit(3);
+  Tap({400, 300});
+  Type(u"abcd");
+  EXPECT_EQ(field->GetText(), u"abc");
+  field->SetText(u"wxyz");
+  EXPECT_EQ(field->GetText(), u"wxy");
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,115 @@
+#include "toolkit/data/array_ops.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.hpp"
+#include "engine/core/scene_object.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/math/random.hpp"
+
+namespace {
+
+using namespace Velmor;
+using eng::Vector3;
+
+TEST(ListOpsTest, IndexingModes) {
+  const std::vector<int> a{10, 11, 12, 13};
+  struct Case {
+    const char* label;
+    int got, expected;
+  };
+  const Case cases[] = {
+      {"RepIdx -1", ExtList::RepIdx(a, -1), 13},
+      {"RepIdx 5", ExtList::RepIdx(a, 5), 11},
+      {"CIdx 9", ExtList::CIdx(a, 9), 13},
+      {"CIdx -3", ExtList::CIdx(a, -3), 10},
+      {"PingPongIdx 4", ExtList::PingPongIdx(a, 4), 12},
+      {"PingPongIdx 6", ExtList::PingPongIdx(a, 6), 10},
+      {"RepIdx PingPong 5", ExtList::RepIdx(a, 5, RepTp::PingPong), 11},
+      {"RepCIdx clamp", ExtList::RepCIdx(a, 7, false), 13},
+      {"Last", ExtList::Last(a), 13},
+      {"Last 1", ExtList::Last(a, 1), 12},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.label;
+  const std::vector<int> empty;
+  EXPECT_THROW(ExtList::RepIdx(empty, 0), eng::ArgumentOutOfRange);
+  EXPECT_THROW(ExtList::CIdx(empty, 0), eng::ArgumentOutOfRange);
+  EXPECT_THROW(ExtList::Last(a, 4), eng::ArgumentOutOfRange);
+}
+
+TEST(ListOpsTest, InPlaceListsAndCopyingArrays) {
+  std::vector<int> list{1, 2, 3, 2};
+  EXPECT_EQ(&ExtList::Rmv(list, 2), &list);
+  EXPECT_EQ(list, (std::vector<int>{1, 3, 2}));
+  EXPECT_EQ(&ExtList::Add(list, false, 9), &list);
+  EXPECT_EQ(list.size(), 3u);
+  ExtList::RmvAtLast(ExtList::Add1(list, 4));
+  EXPECT_EQ(list, (std::vector<int>{1, 3, 2}));
+  EXPECT_THROW(ExtList::RmvRng(list, 2, 2), eng::ArgumentOutOfRange);
+  EXPECT_EQ(list.size(), 3u);
+  EXPECT_EQ(ExtList::RngLast(list, 2), (std::vector<int>{3, 2}));
+
+  const std::vector<int> arr{1, 2};
+  EXPECT_EQ(ExtArr::Add1(arr, 3), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(arr, (std::vector<int>{1, 2}));
+}
+
+TEST(ListOpsTest, TextLists) {
+  const std::vector<eng::String> texts{u"a b", u"", u"  "};
+  EXPECT_EQ(ExtList::RmvSpc(texts), (std::vector<eng::String>{u"ab", u""}));
+  EXPECT_EQ(ExtList::RmvNull(texts).size(), 2u);
+  EXPECT_EQ(ExtList::RmvSpcStr(std::vector<eng::String>{u"a b", u"c"}), u"ab, c");
+  EXPECT_EQ(ExtList::Parse(std::vector<eng::String>{u"1", u"", u"22"}, [](const eng::String& s) { return s.size(); }),
+            (std::vector<std::size_t>{1, 2}));
+
+  std::vector<eng::String> logged;
+  const int hook = eng::Log::AddHook([&](const eng::String& m, const eng::String&, eng::LogType) { logged.push_back(m); });
+  eng::Log::SetEcho(false);
+  ExtList::Print(std::vector<int>{1, 2, 3});
+  ExtList::Print(std::vector<int>{1, 2}, u"-", u"<", u">");
+  eng::Log::RemoveHook(hook);
+  eng::Log::SetEcho(true);
+  EXPECT_EQ(logged, (std::vector<eng::String>{u"1, 2, 3", u"<1-2>"}));
+}
+
+TEST(ListOpsTest, NearestItems) {
+  EXPECT_EQ(ExtList::NearIdx(std::vector<float>{5, 1, 1}, 0.0f), 1);
+  EXPECT_EQ(ExtList::NearIdx(std::vector<float>{}, 0.0f), -1);
+  EXPECT_EQ(ExtList::NearIdx(std::vector<eng::String>{u"a"}, eng::String(u"a")), -1);
+  EXPECT_EQ(ExtList::Near(std::vector<eng::String>{u"a"}, eng::String(u"a"), eng::String(u"def")), u"def");
+  EXPECT_EQ(ExtList::NearIdx(std::vector<float>{INFINITY, NAN}, 0.0f), -1);
+  EXPECT_EQ(ExtList::PosNearIdx(std::vector<Vector3>{{0, 0, 9}, {0, 0, 2}}, {0, 0, 0}), 1);
+  EXPECT_EQ(ExtList::PosNearIdx(std::vector<int>{1, 2}, {0, 0, 0}), -1);
+  EXPECT_EQ(ExtList::PosNearIdx(std::vector<eng::Vector2>{{1, 2}}, {0, 0, 0}), -1);
+
+  const std::vector<Vector3> points{{5, 0, 0}, {0, 0, 0}, {1, 0, 0}};
+  const auto sorted = ExtArr::DisSort(points, Vector3(0, 0, 0));
+  EXPECT_EQ(sorted, (std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {5, 0, 0}}));
+  EXPECT_TRUE(Vector3::ExactlyEqual(points[0], {5, 0, 0}));
+
+  auto far = eng::SceneObject::Create(u"far");
+  auto near = eng::SceneObject::Create(u"near");
+  far->GetTransform()->SetPosition({9, 0, 0});
+  near->GetTransform()->SetPosition({1, 0, 0});
+  const std::vector<eng::Ref<eng::Component>> components{far->GetTransform(), near->GetTransform()};
+  EXPECT_EQ(ExtList::PosNearIdx(components, {0, 0, 0}), 1);
+  EXPECT_EQ(ExtList::NearIdx(components, components[0]), 0);
+  EXPECT_TRUE(ExtList::Tp(components[0]) == typeid(eng::Component));
+  EXPECT_EQ(ExtList::PosNearIdx(std::vector<eng::Ref<eng::SceneObject>>{nullptr, near}, {0, 0, 0}), -1);
+}
+
+TEST(ListOpsTest, ShuffleSwapsEachPositionWithADrawnOne) {
+  eng::ScriptedRandom script{0.75f, 0.0f, 0.5f, 0.99f};
+  eng::ScopedRandomSource scope(script);
+  std::vector<char> a{'a', 'b', 'c', 'd'};
+  ExtList::Shuffle(a);  // swaps (0,3), (1,0), (2,2), (3,3)
+  EXPECT_EQ(a, (std::vector<char>{'b', 'd', 'c', 'a'}));
+  EXPECT_EQ(script.Draws(), 4u);
+  std::vector<int> one{7};
+  script.Push(0.3f);
+  ExtArr::Shuffle(one);
+  EXPECT_EQ(one, std::vector<int>{7});
+  EXPECT_EQ(script.Draws(), 5u);
+}
+
+}  // namespace

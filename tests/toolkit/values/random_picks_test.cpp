@@ -1,0 +1,104 @@
+#include "toolkit/values/random_picks.hpp"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace Velmor {
+ENG_ENUM(PickKind, A, B, C);
+}
+
+namespace {
+
+using namespace Velmor;
+
+class RndTest : public ::testing::Test {
+ protected:
+  eng::ScriptedRandom script;
+  eng::ScopedRandomSource scope{script};
+};
+
+TEST_F(RndTest, RangesAndIndexPicks) {
+  script.Push({0.999f, 1.0f, 0.0f, 0.6f, 0.1f, 0.9f});
+  EXPECT_EQ(Rnd::Rng(0, 10), 9);
+  EXPECT_EQ(Rnd::Rng(0.0f, 10.0f), 10.0f);
+  EXPECT_EQ(Rnd::I1(), -1);
+  EXPECT_EQ(Rnd::RngIn(2, 3), 3);
+  EXPECT_EQ(Rnd::Sign(), -1);
+  EXPECT_TRUE(Rnd::P(0.95f));
+  script.Push({0.99f, 0.99f});
+  EXPECT_EQ(Rnd::RngIn(2, 2), 2);
+  EXPECT_EQ(Rnd::N(0), 0);
+  EXPECT_EQ(Rnd::Idx(5, 1), 0);  // without a draw
+  EXPECT_EQ(script.Draws(), 8u);
+
+  struct Case {
+    int i, n;
+    std::initializer_list<float> draws;
+    int expected;
+  };
+  const Case cases[] = {{-1, 2, {0.9f, 0.1f}, 0}, {0, 2, {0.1f, 0.2f, 0.7f}, 1}, {7, 3, {0.5f}, 1}};
+  for (const Case& c : cases) {
+    script.Push(c.draws);
+    EXPECT_EQ(Rnd::Idx(c.i, c.n), c.expected) << c.i << " of " << c.n;
+    EXPECT_EQ(script.Remaining(), 0u);
+  }
+}
+
+TEST_F(RndTest, WeightedPick) {
+  using Weighted = std::vector<std::pair<char, float>>;
+  struct Case {
+    Weighted items;
+    float draw;
+    char expected;
+  };
+  const Case cases[] = {{{{'x', 1}, {'y', 3}}, 0.25f, 'x'}, {{{'x', 1}, {'y', 3}}, 0.26f, 'y'},
+                        {{{'x', 0}, {'y', 0}}, 0.0f, 'y'},  {{{'x', 0}, {'y', 1}}, 0.0f, 'x'},
+                        {{{'x', 1}, {'y', 1}}, 1.0f, 'y'}};
+  for (const Case& c : cases) {
+    script.Push(c.draw);
+    EXPECT_EQ(Rnd::Arr(c.items), c.expected) << c.draw;
+  }
+  EXPECT_EQ(Rnd::Arr(Weighted{}), char{});
+  EXPECT_EQ(script.Remaining(), 0u);
+}
+
+TEST_F(RndTest, ExclusivePicks) {
+  const std::vector<char> ab{'a', 'b'};
+  script.Push({0.0f, 0.2f, 0.7f});
+  EXPECT_EQ(Rnd::ListE('a', ab), 'b');
+  EXPECT_THROW(Rnd::ListE('a', std::vector<char>{'a', 'a'}), eng::ArgumentError);
+  EXPECT_THROW(Rnd::ArrE('a', std::vector<char>{}), eng::ArgumentOutOfRange);
+
+  EXPECT_TRUE(Rnd::List(0, ab).empty());
+  EXPECT_TRUE(Rnd::List(-2, ab).empty());
+  script.Push({0.9f, 0.9f, 0.1f});
+  EXPECT_EQ(Rnd::List(2, std::vector<char>{'a', 'a', 'b'}), (std::vector<char>{'b', 'a'}));
+  script.Push({0.9f, 0.9f, 0.1f});
+  EXPECT_EQ(Rnd::List(3, ab), (std::vector<char>{'b', 'b', 'a'}));
+  // Too few distinct items: all of them, instead of drawing forever.
+  script.Push({0.1f, 0.2f, 0.9f});
+  EXPECT_EQ(Rnd::List(3, std::vector<char>{'a', 'a', 'a', 'b'}), (std::vector<char>{'a', 'b'}));
+  EXPECT_EQ(script.Remaining(), 0u);
+}
+
+TEST_F(RndTest, GeometryAndColoursDrawInOrder) {
+  script.Push({0.0f, 1.0f, 0.5f});
+  const eng::Vector3 p = Rnd::Pos({1, 5, 0}, {3, 2, 0});
+  EXPECT_TRUE(eng::Vector3::ExactlyEqual(p, {1, 5, 0}));
+  script.Push({0.2f, 0.4f, 0.6f});
+  EXPECT_TRUE(eng::Color::ExactlyEqual(Rnd::C(), {0.2f, 0.4f, 0.6f, 1}));
+  script.Push({0.0f, 1.0f, 1.0f, 0.3f});
+  EXPECT_TRUE(eng::Color::ExactlyEqual(Rnd::Ca(), {1, 0, 0, 1}));
+  script.Push({0.5f, 0.5f});
+  EXPECT_FLOAT_EQ(Rnd::OnUnitCircle().magnitude(), 1.0f);
+  script.Push({0.0f, 0.0f});
+  EXPECT_TRUE(eng::Vector2::ExactlyEqual(Rnd::OnUnitCircle(), {0, 0}));
+  script.Push(0.25f);
+  EXPECT_TRUE(Rnd::Ry() == eng::Quaternion::Euler(0, 90, 0));
+  script.Push(0.7f);
+  EXPECT_EQ(Rnd::Enum<PickKind>(), PickKind::C);
+  EXPECT_EQ(script.Remaining(), 0u);
+}
+
+}  // namespace
