@@ -1,0 +1,8 @@
+#pragma once
+// ExtGo: the catalogue of operations on a scene object, whose first argument is the object.
+#include "toolkit/scene/ext_go_activation.hpp"
+#include "toolkit/scene/ext_go_children.hpp"
+#include "toolkit/scene/ext_go_components.hpp"
+#include "toolkit/scene/ext_go_getters.hpp"
+#include "toolkit/scene/ext_go_paths.hpp"
+#include "toolkit/scene/ext_go_transforms.hpp"
