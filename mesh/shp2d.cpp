@@ -3,10 +3,11 @@
 #include <span>
 #include <utility>
 
+#include "mesh/ext_msh.hpp"
 #include "mesh/polygon.hpp"
 #include "mesh/shp_data.hpp"
 #include "mesh/triangulator.hpp"
-#include "toolkit/values/scalar_compare.hpp"
+#include "toolkit/data/collection_casts.hpp"
 
 namespace Velmor::Geometry {
 
@@ -15,10 +16,7 @@ Shp2D::Shp2D(std::vector<std::vector<Vector3>> outlines) : points(std::move(outl
 Shp2D::Shp2D(std::vector<Vector3> outline) { points.push_back(std::move(outline)); }
 
 Shp2D Shp2D::Crt(const std::vector<Vector2>& points) {
-  std::vector<Vector3> outline;
-  outline.reserve(points.size());
-  for (const Vector2& p : points) outline.emplace_back(p.x, 0.0f, p.y);
-  Shp2D shape(std::move(outline));
+  Shp2D shape(ExtTypeCast::ListXz(points, 0.0f));
   shape.Process();
   return shape;
 }
@@ -88,28 +86,9 @@ void Shp2D::Process() {
 }
 
 std::vector<int> Shp2D::Ts(bool isCw, int tsStaIdx) const {
-  // The first input point within 0.001 in x and z of each output vertex.
-  const auto sourceOf = [this](const Vector3& v) {
-    int index = 0;
-    for (const auto& outline : points) {
-      for (const Vector3& p : outline) {
-        if (M::Apx(p.x, v.x) && M::Apx(p.z, v.z)) return index;
-        ++index;
-      }
-    }
-    return -1;
-  };
-  std::vector<int> source;
-  source.reserve(vs.size());
-  for (const Vector3& v : vs) source.push_back(sourceOf(v));
-
-  std::vector<int> result;
-  result.reserve(ts.size());
-  for (std::size_t t = 0; t + 2 < ts.size(); t += 3) {
-    const int a = tsStaIdx + source[ts[t]], b = tsStaIdx + source[ts[t + 1]], c = tsStaIdx + source[ts[t + 2]];
-    result.insert(result.end(), {a, isCw ? b : c, isCw ? c : b});
-  }
-  return result;
+  std::vector<Vector3> inputs;
+  for (const auto& outline : points) inputs.insert(inputs.end(), outline.begin(), outline.end());
+  return ExtMsh::PntsVsTs2NewTs(inputs, *this, true, isCw, tsStaIdx);
 }
 
 }  // namespace Velmor::Geometry

@@ -1,0 +1,126 @@
+#include "mesh/msh.hpp"
+
+#include <cstddef>
+#include <utility>
+
+#include "toolkit/scene/ext_go_getters.hpp"
+
+namespace Velmor {
+
+Msh::Msh(std::vector<eng::Vector3> vs_, std::vector<int> ts_, bool isVerNor_)
+    : vs(std::move(vs_)), ts(std::move(ts_)), isVerNor(isVerNor_) {}
+
+Msh::Msh(std::vector<eng::Vector3> vs_, std::vector<int> ts_, std::vector<eng::Vector2> uv_, bool isVerNor_)
+    : vs(std::move(vs_)), ts(std::move(ts_)), uv(std::move(uv_)), isVerNor(isVerNor_) {}
+
+void Msh::Upd(MeshRef& mesh, std::optional<std::vector<eng::Vector3>> ns, bool isRn, bool isPrvUpdRn) {
+  eng::Mesh& target = *mesh;
+  if (uv.size() < vs.size()) uv.resize(vs.size(), eng::Vector2(0, 0));
+  if (isPrvUpdRn) {
+    target.Clear();
+    target.SetVertices(vs);
+    target.SetTriangles(ts);
+    target.RecalculateNormals();
+    ns = target.Normals();
+    isVerNor = false;
+    isRn = false;
+  }
+
+  target.Clear();
+  if (isVerNor) {
+    target.SetVertices(vs);
+    target.SetTriangles(ts);
+    if (ns) target.SetNormals(std::move(*ns));
+    target.SetUv(uv);
+  } else {
+    // One vertex per triangle corner, triangles 0, 1, 2, ...
+    std::vector<eng::Vector3> splitVs, splitNs;
+    std::vector<int> splitTs;
+    std::vector<eng::Vector2> splitUv;
+    splitVs.reserve(ts.size());
+    splitTs.reserve(ts.size());
+    splitUv.reserve(ts.size());
+    if (ns) splitNs.reserve(ts.size());
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+      const auto k = static_cast<std::size_t>(ts[i]);
+      splitVs.push_back(vs[k]);
+      splitTs.push_back(static_cast<int>(i));
+      if (ns) splitNs.push_back(ns->at(k));
+      splitUv.push_back(uv[k]);
+    }
+    target.SetVertices(std::move(splitVs));
+    target.SetTriangles(std::move(splitTs));
+    if (ns) target.SetNormals(std::move(splitNs));
+    target.SetUv(std::move(splitUv));
+  }
+  if (isRn) target.RecalculateNormals();
+  DelVer(mesh);
+}
+
+void Msh::Init(MeshRef& mesh, const eng::Ref<eng::SceneObject>& go) {
+  if (mesh.Present()) return;
+  eng::MeshHolder& holder = *ExtGo::Mf(go);  // looked up, not added
+  mesh = eng::MakeRef<eng::Mesh>();
+  holder.SetSharedMesh(mesh);
+}
+
+void Msh::UpdTf(MeshRef& mesh, const Tf& tf) {
+  eng::Mesh& target = *mesh;
+  std::vector<eng::Vector3> vertices = target.Vertices();
+  std::vector<eng::Vector3> normals = target.Normals();
+  for (eng::Vector3& v : vertices) v = Tf::Pnt(tf, v);
+  for (eng::Vector3& n : normals) n = tf.Dir(n).normalized();
+  target.SetVertices(std::move(vertices));
+  target.SetNormals(std::move(normals));
+}
+
+void Msh::Add(MeshRef& mesh, std::span<const MeshRef> meshes) {
+  std::vector<eng::Vector3> vertices;
+  std::vector<int> triangles;
+  for (const MeshRef& source : meshes) {
+    const int offset = static_cast<int>(vertices.size());
+    const std::vector<eng::Vector3>& sourceVs = source->Vertices();
+    vertices.insert(vertices.end(), sourceVs.begin(), sourceVs.end());
+    for (const int t : source->Triangles()) triangles.push_back(t + offset);
+  }
+  eng::Mesh& target = *mesh;
+  target.Clear();
+  target.SetVertices(std::move(vertices));
+  target.SetTriangles(std::move(triangles));
+  target.RecalculateNormals();
+}
+
+void Msh::DelVer(MeshRef& mesh) {
+  eng::Mesh& target = *mesh;
+  std::vector<eng::Vector3> vertices = target.Vertices();
+  std::vector<int> triangles = target.Triangles();
+  std::vector<eng::Vector3> normals = target.Normals();
+  std::vector<eng::Vector2> uv = target.Uv();
+  target.Clear();
+
+  // New index of every referenced vertex, -1 for the others; the lists keep their order.
+  const std::size_t count = vertices.size();
+  std::vector<int> newIndex(count, -1);
+  for (const int t : triangles) newIndex[static_cast<std::size_t>(t)] = 0;
+  const bool hasNormals = normals.size() == count, hasUv = uv.size() == count;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (newIndex[i] < 0) continue;
+    newIndex[i] = static_cast<int>(kept);
+    vertices[kept] = vertices[i];
+    if (hasNormals) normals[kept] = normals[i];
+    if (hasUv) uv[kept] = uv[i];
+    ++kept;
+  }
+  vertices.resize(kept);
+  if (hasNormals) normals.resize(kept);
+  if (hasUv) uv.resize(kept);
+  for (int& t : triangles) t = newIndex[static_cast<std::size_t>(t)];
+
+  target.SetVertices(std::move(vertices));
+  target.SetTriangles(std::move(triangles));
+  target.SetNormals(std::move(normals));
+  target.SetUv(std::move(uv));
+}
+
+}  // namespace Velmor

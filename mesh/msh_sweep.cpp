@@ -1,0 +1,184 @@
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "mesh/ext_msh.hpp"
+#include "mesh/msh.hpp"
+#include "mesh/shp2d.hpp"
+#include "mesh/uv_rects.hpp"
+#include "toolkit/values/scalar_easing.hpp"
+
+namespace Velmor {
+
+namespace {
+
+using eng::Vector2;
+using eng::Vector3;
+using eng::Vector4;
+
+// A cap frame: at the cap point, turned by uvAng about y, unit scale (the point map of a transform record
+// with its rotation computed once).
+struct CapFrame {
+  Vector3 p;
+  eng::Quaternion q;
+  CapFrame(Vector3 pos, float uvAng) : p(pos), q(Tf::PRS(pos, Vector3(0, uvAng, 0), 1.0f).q()) {}
+  Vector3 Pnt(Vector3 v) const { return p + q * v; }
+};
+
+// Component-wise bounds of points mapped through a cap frame.
+struct CapBounds {
+  Vector3 lo, hi;
+};
+
+CapBounds Bounds(const CapFrame& frame, std::span<const Vector3> points) {
+  CapBounds b{Vector3::positiveInfinity, Vector3::negativeInfinity};
+  for (const Vector3& p : points) {
+    const Vector3 q = frame.Pnt(p);
+    b.lo = Vector3::Min(b.lo, q);
+    b.hi = Vector3::Max(b.hi, q);
+  }
+  return b;
+}
+
+Vector2 CapUv(Vector3 q, Vector4 rect, const CapBounds& b) {
+  return {M::Remap(q.x, b.lo.x, b.hi.x, rect.x, rect.z), M::Remap(q.z, b.lo.z, b.hi.z, rect.y, rect.w)};
+}
+
+// A closed input ring with its first point repeated at its end.
+std::vector<Vector3> Closed(const std::vector<Vector3>& ring) {
+  std::vector<Vector3> out(ring);
+  if (!ring.empty()) out.push_back(ring.front());
+  return out;
+}
+
+}  // namespace
+
+void Msh::SegRing(MeshRef& mesh, const std::vector<std::vector<Vector3>>& pnts, std::vector<std::vector<Vector4>> rs,
+                  std::vector<int> segNs, std::vector<int> ringNs, eng::String segFc, eng::String ringFc, UvTp segUt,
+                  UvTp ringUt, Vector3 staP, Vector3 endP, FillTp staFt, FillTp endFt, Vector4 bodyUv, Vector4 staUv,
+                  Vector4 endUv, bool isVerNor, bool isUvFull, float uvAng, bool useStaEnd) {
+  bodyUv = UvRects::Def(bodyUv, UvRects::body);
+  staUv = UvRects::Def(staUv, UvRects::sta);
+  endUv = UvRects::Def(endUv, UvRects::end);
+
+  const std::size_t m = pnts.size(), n = pnts.front().size();
+  rs.resize(std::max(rs.size(), m));
+  for (auto& row : rs) row.resize(std::max(row.size(), n), Vector4(0, 0, 0, 0));
+  segNs.resize(std::max(segNs.size(), n), 0);
+  ringNs.resize(std::max(ringNs.size(), m), 0);
+  segFc.resize(std::max(segFc.size(), n), u'0');
+  ringFc.resize(std::max(ringFc.size(), m), u'0');
+
+  // Round every ring; each point carries its corner's cut lengths along the sweep.
+  std::vector<PntDataList> rings;
+  rings.reserve(m);
+  for (std::size_t i = 0; i < m; ++i) {
+    std::vector<Vector2> cuts, along;
+    cuts.reserve(n);
+    along.reserve(n);
+    for (std::size_t j = 0; j < n; ++j) {
+      cuts.emplace_back(rs[i][j].x, rs[i][j].z);
+      along.emplace_back(rs[i][j].y, rs[i][j].w);
+    }
+    rings.push_back(Crv::PntDatas(pnts[i], cuts, segNs, segFc, segUt, Vector3::zero, Vector3::zero, true, &along));
+  }
+  const std::size_t C = rings.front().size();
+  const bool closed = staFt == FillTp::Connect && endFt == FillTp::Connect;
+
+  // Round every column along the sweep.
+  std::vector<PntDataList> columns;
+  columns.reserve(C);
+  const PntDataList& first = rings.front();
+  const PntDataList& last = rings.back();
+  for (std::size_t d = 0; d < C; ++d) {
+    std::vector<Vector3> points;
+    std::vector<Vector2> cuts;
+    points.reserve(m);
+    cuts.reserve(m);
+    for (const PntDataList& ring : rings) {
+      points.push_back(ring[d]->p);
+      cuts.push_back(ring[d]->r);
+    }
+    Vector3 sta = staP, end = endP;
+    if (!useStaEnd) {
+      const std::size_t prev = d == 0 ? C - 2 : d - 1, next = d == C - 1 ? 1 : d + 1;
+      sta = StaEndP(first[prev]->p, first[d]->p, first[next]->p, staP);
+      end = StaEndP(last[prev]->p, last[d]->p, last[next]->p, endP);
+    }
+    std::vector<Vector2> pairs = cuts;
+    columns.push_back(Crv::PntDatas(points, cuts, ringNs, ringFc, ringUt, sta, end, closed, &pairs));
+  }
+  const std::size_t R = columns.front().size();
+
+  Msh buffer(isVerNor);
+  buffer.vs.reserve(R * C + 2 * C);
+  buffer.uv.reserve(R * C + 2 * C);
+  for (std::size_t i = 0; i < R; ++i) {
+    const float v = M::Lerp(bodyUv.y, bodyUv.w, columns.front()[i]->uv);
+    for (std::size_t d = 0; d < C; ++d) {
+      buffer.vs.push_back(columns[d][i]->p);
+      buffer.uv.emplace_back(M::Lerp(bodyUv.x, bodyUv.z, first[d]->uv), v);
+    }
+  }
+  const int c = static_cast<int>(C);
+  for (std::size_t i = 0; i + 1 < R; ++i) {
+    if (!columns.front()[i]->isFc) continue;
+    const int row = static_cast<int>(i) * c;
+    for (int j = 0; j + 1 < c; ++j) {
+      if (!first[static_cast<std::size_t>(j)]->isFc) continue;
+      ExtMsh::Fc(buffer.ts, row + j, row + c + j, row + c + j + 1, row + j + 1);
+    }
+  }
+
+  // Cap frames and texture bounds.
+  const CapFrame staFrame(staP, uvAng), endFrame(endP, uvAng);
+  const std::span<const Vector3> rowVs(buffer.vs);
+  const CapBounds staBounds = isUvFull ? Bounds(staFrame, Closed(pnts.front())) : Bounds(staFrame, rowVs.first(C));
+  const CapBounds endBounds =
+      isUvFull ? Bounds(endFrame, Closed(pnts.back())) : Bounds(endFrame, rowVs.subspan(C * (R - 1), C));
+
+  struct Cap {
+    FillTp kind;
+    bool isCw;
+    Vector3 centre;
+    const CapFrame& frame;
+    const CapBounds& bounds;
+    Vector4 rect;
+    std::size_t ringStart;
+  };
+  const Cap caps[] = {{staFt, false, staP, staFrame, staBounds, staUv, 0},
+                      {endFt, true, endP, endFrame, endBounds, endUv, C * (R - 1)}};
+  for (const Cap& cap : caps) {
+    if (cap.kind != FillTp::One && cap.kind != FillTp::Fill) continue;
+    const int ringCopy = buffer.vsN();
+    for (std::size_t k = 0; k < C; ++k) {
+      const Vector3 p = buffer.vs[cap.ringStart + k];
+      buffer.vs.push_back(p);
+      buffer.uv.push_back(CapUv(cap.frame.Pnt(p), cap.rect, cap.bounds));
+    }
+    if (cap.kind == FillTp::Fill) {
+      const auto begin = buffer.vs.begin() + ringCopy;
+      const auto shape = Geometry::Shp2D::Crt(std::vector<Vector3>(begin, begin + (c - 1)));
+      const std::vector<int> capTs = shape.Ts(cap.isCw, ringCopy);
+      buffer.ts.insert(buffer.ts.end(), capTs.begin(), capTs.end());
+    } else {
+      const int centreCopy = buffer.vsN();
+      const Vector2 centreUv = CapUv(cap.centre, cap.rect, cap.bounds);
+      for (int k = 0; k + 1 < c; ++k) {
+        buffer.vs.push_back(cap.centre);
+        buffer.uv.push_back(centreUv);
+      }
+      ExtMsh::TsOne(buffer.ts, c - 1, centreCopy, 1, ringCopy, 1, cap.isCw, false);
+    }
+  }
+  buffer.Upd(mesh, std::nullopt, true, false);
+}
+
+Vector3 Msh::StaEndP(Vector3 a, Vector3 b, Vector3 c, Vector3 p) {
+  const Vector3 q = (V3::MoveUnc(b, a, 1) + V3::MoveUnc(b, c, 1)) / 2;
+  const float f = Vector3::Distance(b, Vector3(q.x, b.y, q.z)) / Vector3::Distance(b, Vector3(p.x, b.y, p.z));
+  const float y = f < 0 ? b.y : f > 1 ? p.y : b.y + f * (p.y - b.y);
+  return b + V3::Nor(Vector3(q.x, y, q.z) - b) * 1000;
+}
+
+}  // namespace Velmor

@@ -1,0 +1,110 @@
+#include <cstddef>
+
+#include "toolkit/values/curves.hpp"
+#include "toolkit/values/checked_index.hpp"
+#include "toolkit/values/scalar_trig.hpp"
+#include "toolkit/values/vector3_extensions.hpp"
+
+namespace Velmor::Crv {
+
+eng::Vector2 AngV2(float ang, float r) { return {M::Cos(ang) * r, M::Sin(ang) * r}; }
+
+eng::Vector3 AngV3(float ang, float r, float y) { return {M::Cos(ang) * r, y, M::Sin(ang) * r}; }
+
+eng::Vector3 AngRr(float angXz, float angY, float r, float r2, float y) {
+  const float k = r + r2 * M::Cos(angY);
+  return {k * M::Cos(angXz), y + r2 * M::Sin(angY), k * M::Sin(angXz)};
+}
+
+std::vector<eng::Vector2> AngPnts(eng::Vector2 pos, int seg, float r, float staAng, float ang, bool isStaIn,
+                                  bool isEndIn) {
+  std::vector<eng::Vector2> result;
+  const int end = seg + (isEndIn ? 1 : 0);
+  for (int i = isStaIn ? 0 : 1; i < end; ++i) {
+    result.push_back(pos + AngV2(staAng + static_cast<float>(i) * ang / static_cast<float>(seg), r));
+  }
+  return result;
+}
+
+std::vector<eng::Vector2> StarPnts(int seg, float r, float r2) {
+  std::vector<eng::Vector2> result;
+  for (int i = 0; i < 2 * seg; ++i) {
+    const float ang = static_cast<float>(i) * 360.0f / static_cast<float>(2 * seg);
+    result.push_back(AngV2(ang, i % 2 == 0 ? r : r2));
+  }
+  return result;
+}
+
+std::vector<std::vector<eng::Vector3>> RmPnts(const Tf& tf, std::span<const eng::Vector2> profile, int seg) {
+  std::vector<std::vector<eng::Vector3>> rings;
+  rings.reserve(profile.size());
+  for (const eng::Vector2 v : profile) {
+    std::vector<eng::Vector3> ring;
+    for (int j = 0; j < seg; ++j) {
+      ring.push_back(Tf::Pnt(tf, AngV3(static_cast<float>(j) * 360.0f / static_cast<float>(seg), v.x, v.y)));
+    }
+    rings.push_back(std::move(ring));
+  }
+  return rings;
+}
+
+eng::Vector3 SpiralPnt(float f, eng::Vector2 v, float l, float r1, float r2, float h, bool isRh, bool isRound) {
+  const float s = isRh ? 1.0f : -1.0f;
+  const float angle = -s * 360.0f * l * f;
+  const float radius = r1 + (r2 - r1) * f + v.x * (isRound ? -s : 1.0f);
+  return AngV3(angle, radius, v.y + f * h);
+}
+
+std::vector<std::vector<eng::Vector3>> SpiralPnts(const Tf& tf, std::span<const eng::Vector2> profile, int seg,
+                                                  float l, float r1, float r2, float h, bool isRh, bool isRound) {
+  std::vector<std::vector<eng::Vector3>> rings;
+  for (int i = 0; i <= seg; ++i) {
+    const float f = static_cast<float>(i) / static_cast<float>(seg);
+    std::vector<eng::Vector3> ring;
+    ring.reserve(profile.size());
+    for (const eng::Vector2 v : profile) ring.push_back(Tf::Pnt(tf, SpiralPnt(f, v, l, r1, r2, h, isRh, isRound)));
+    rings.push_back(std::move(ring));
+  }
+  return rings;
+}
+
+namespace {
+
+// The travel direction at point i of n (last = n - 1).
+eng::Vector3 RoadDir(std::span<const eng::Vector3> p, std::size_t i, bool isLoop, RoadCrtDirTp tp) {
+  const std::size_t n = p.size();
+  const std::size_t last = n - 1;
+  const bool acrossNeighbours = tp == RoadCrtDirTp::PrvNxt || tp == RoadCrtDirTp::PrvNxtAvg;
+  if (!acrossNeighbours) {
+    if (i < last) return p[i + 1] - p[i];
+    return isLoop ? p[0] - p[last] : p[last] - ItemAt(p, static_cast<long long>(last) - 1);
+  }
+  if (isLoop) return (p[(i + 1) % n] - p[(i + n - 1) % n]) * 0.5f;
+  if (i == 0) return ItemAt(p, 1) - p[0];
+  if (i == last) return p[last] - p[last - 1];
+  return (p[i + 1] - p[i - 1]) * 0.5f;
+}
+
+}  // namespace
+
+std::vector<std::vector<eng::Vector3>> RoadPnts(const Tf& tf, std::span<const eng::Vector3> path,
+                                                std::span<const eng::Vector2> section, bool isLoop,
+                                                RoadCrtDirTp tp) {
+  std::vector<std::vector<eng::Vector3>> rings;
+  const bool isAvg = tp == RoadCrtDirTp::NxtAvg || tp == RoadCrtDirTp::PrvNxtAvg;
+  eng::Vector3 side = eng::Vector3::zero;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const eng::Vector3 d = RoadDir(path, i, isLoop, tp);
+    const eng::Vector3 acc = isAvg ? side : eng::Vector3::zero;
+    side = ExtV3::Nor(acc + eng::Vector3(d.z, 0.0f, -d.x));
+    std::vector<eng::Vector3> ring;
+    ring.reserve(section.size());
+    for (const eng::Vector2 c : section) {
+      ring.push_back(Tf::Pnt(tf, path[i] + side * c.x + eng::Vector3(0.0f, c.y, 0.0f)));
+    }
+    rings.push_back(std::move(ring));
+  }
+  return rings;
+}
+
+}  // namespace Velmor::Crv
