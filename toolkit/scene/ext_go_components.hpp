@@ -7,12 +7,13 @@
 
 #include "engine/core/scene_object.hpp"
 #include "engine/math/errors.hpp"
+#include "toolkit/scene/ext_go_receiver.hpp"
 #include "toolkit/scene/getter_policy.hpp"
 
 namespace Velmor::ExtGo {
 
 namespace detail {
-using Go = eng::Ref<eng::SceneObject>;
+using Go = Receiver;
 }  // namespace detail
 
 // a's first T, or null.
