@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/ui/code_points.hpp"
+#include "engine/core/text.hpp"
 
 namespace eng {
 namespace {
