@@ -37,20 +37,26 @@ void BM_StarOutline(benchmark::State& state) {
 }
 BENCHMARK(BM_StarOutline)->RangeMultiplier(2)->Range(8, 8192)->Complexity();
 
-void BM_SquareWithHoles(benchmark::State& state) {
-  const auto holes = static_cast<int>(state.range(0));
+// A unit square with square holes on a grid of cells; each hole a little off its cell's centre
+// when offset, so that no two share an x or a z, else exactly aligned.
+std::vector<std::vector<Vector3>> SquareWithHoles(int holes, bool offset) {
   const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(holes))));
   std::vector<std::vector<Vector3>> outlines{{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}};
   const float cell = 1.0f / static_cast<float>(side);
-  // Each hole a little off its cell's centre, so that no two share an x or a z.
   std::mt19937 rng(7u);
   std::uniform_real_distribution<float> jitter(0.15f, 0.35f);
   for (int h = 0; h < holes; ++h) {
-    const float x0 = static_cast<float>(h % side) * cell + cell * jitter(rng);
-    const float z0 = static_cast<float>(h / side) * cell + cell * jitter(rng);
+    const float x0 = static_cast<float>(h % side) * cell + cell * (offset ? jitter(rng) : 0.25f);
+    const float z0 = static_cast<float>(h / side) * cell + cell * (offset ? jitter(rng) : 0.25f);
     const float x1 = x0 + cell * 0.5f, z1 = z0 + cell * 0.5f;
     outlines.push_back({{x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}});
   }
+  return outlines;
+}
+
+void RunSquareWithHoles(benchmark::State& state, bool offset) {
+  const auto holes = static_cast<int>(state.range(0));
+  const std::vector<std::vector<Vector3>> outlines = SquareWithHoles(holes, offset);
   for (auto _ : state) {
     const Shp2D shape = Shp2D::Crt(outlines);
     benchmark::DoNotOptimize(shape.ts.data());
@@ -60,6 +66,11 @@ void BM_SquareWithHoles(benchmark::State& state) {
   }
   state.SetComplexityN(holes);
 }
+
+void BM_SquareWithHoles(benchmark::State& state) { RunSquareWithHoles(state, true); }
 BENCHMARK(BM_SquareWithHoles)->RangeMultiplier(2)->Range(1, 256)->Complexity();
+
+void BM_SquareWithAlignedHoles(benchmark::State& state) { RunSquareWithHoles(state, false); }
+BENCHMARK(BM_SquareWithAlignedHoles)->RangeMultiplier(2)->Range(1, 256)->Complexity();
 
 }  // namespace

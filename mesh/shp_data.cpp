@@ -64,12 +64,19 @@ bool ShpData::IntersectsWithSelf() const {
   }
   std::vector<TriangulationGrid::Segment> edges(n);
   for (std::size_t i = 0; i < n; ++i) edges[i] = {points[i], points[(i + 1) % n]};
+  const float margin = 1e-5f * std::max(maxX - minX, maxY - minY);
   TriangulationGrid grid;
-  grid.Build(edges, 1e-5f * std::max(maxX - minX, maxY - minY));
+  grid.Build(edges, margin);
   return grid.AnyPair([&](int first, int second) {
     const auto i = static_cast<std::size_t>(first), j = static_cast<std::size_t>(second);
     if (j < i + 2 || (i == 0 && j == n - 1)) return false;
-    return Maths2D::LineSegmentsIntersect(edges[i].a, edges[i].b, edges[j].a, edges[j].b);
+    const TriangulationGrid::Segment &e = edges[i], &f = edges[j];
+    // Boxes apart by more than the margin: no crossing.
+    if (std::max(e.a.x, e.b.x) + margin < std::min(f.a.x, f.b.x) || std::max(f.a.x, f.b.x) + margin < std::min(e.a.x, e.b.x) ||
+        std::max(e.a.y, e.b.y) + margin < std::min(f.a.y, f.b.y) || std::max(f.a.y, f.b.y) + margin < std::min(e.a.y, e.b.y)) {
+      return false;
+    }
+    return Maths2D::LineSegmentsIntersect(e.a, e.b, f.a, f.b);
   });
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <span>
 
 #include "engine/math/scalar.hpp"
 #include "mesh/maths2d.hpp"
@@ -18,6 +19,16 @@ Triangulator::Triangulator(const Polygon& polygon) {
 }
 
 bool Triangulator::IsConvex(Vector2 a, Vector2 b, Vector2 c) noexcept { return Maths2D::SideOfLine(a, c, b) == -1; }
+
+bool Triangulator::OpensToward(Vector2 c, Vector2 prev, Vector2 next, Vector2 m) noexcept {
+  // The interior corner at c runs counter-clockwise from the edge to next round to the edge to prev.
+  const auto cross = [](double ux, double uy, double vx, double vy) { return ux * vy - uy * vx; };
+  const double ux = static_cast<double>(next.x) - c.x, uy = static_cast<double>(next.y) - c.y;
+  const double wx = static_cast<double>(prev.x) - c.x, wy = static_cast<double>(prev.y) - c.y;
+  const double dx = static_cast<double>(m.x) - c.x, dy = static_cast<double>(m.y) - c.y;
+  const bool afterU = cross(ux, uy, dx, dy) > 0.0, beforeW = cross(dx, dy, wx, wy) > 0.0;
+  return cross(ux, uy, wx, wy) > 0.0 ? afterU && beforeW : afterU || beforeW;
+}
 
 bool Triangulator::GenerateVertexList(const Polygon& polygon) {
   const std::vector<Vector2>& points = polygon.points();
@@ -63,7 +74,7 @@ bool Triangulator::GenerateVertexList(const Polygon& polygon) {
   std::stable_sort(holes.begin(), holes.end(),
                    [](const HoleData& a, const HoleData& b) { return a.bridgePoint.x > b.bridgePoint.x; });
 
-  std::vector<int> reflexCandidates;
+  std::vector<int> reflexCandidates, onRay;
   for (const HoleData& hole : holes) {
     if (first < 0) return false;
     const Vector2 m = hole.bridgePoint;
@@ -72,6 +83,7 @@ bool Triangulator::GenerateVertexList(const Polygon& polygon) {
     float closestX = std::numeric_limits<float>::max();
     int closest = -1;
     reflexCandidates.clear();
+    onRay.clear();
     int a = first;
     do {
       const int b = poolNext[a];
@@ -92,16 +104,33 @@ bool Triangulator::GenerateVertexList(const Polygon& polygon) {
         }
       }
       if (a != closest && !pool[a].isConvex && pa.x > m.x) reflexCandidates.push_back(a);
+      if (pa.y == m.y && pa.x > m.x) onRay.push_back(a);
       a = b;
     } while (a != first);
     if (closest < 0) return false;
+
+    // A vertex exactly on the ray before the hit is visible from M; rounding of the triangle test
+    // below can miss it. Of copies of one point, bridge to the one whose corner opens toward M.
+    const auto opens = [&](int q) {
+      return OpensToward(pool[q].position, pool[poolPrev[q]].position, pool[poolNext[q]].position, m);
+    };
+    int onRayTarget = -1;
+    for (const int q : onRay) {
+      const float x = pool[q].position.x;
+      if (x > closestX && !eng::Mathf::Approximately(x, closestX)) continue;
+      if (onRayTarget < 0 || x < pool[onRayTarget].position.x ||
+          (x == pool[onRayTarget].position.x && !opens(onRayTarget) && opens(q))) {
+        onRayTarget = q;
+      }
+    }
 
     // A reflex vertex inside (M, hit, closest) would make the bridge cross an edge: bridge to the
     // one nearest the ray instead.
     const Vector2 hit{closestX, m.y};
     const Vector2 p0 = pool[closest].position;
-    int target = closest;
-    for (const int r : reflexCandidates) {
+    const bool bridgeOnRay = onRayTarget >= 0 && opens(onRayTarget);
+    int target = bridgeOnRay ? onRayTarget : closest;
+    for (const int r : bridgeOnRay ? std::span<const int>{} : std::span<const int>{reflexCandidates}) {
       const Vector2 pr = pool[r].position;
       if (pool[r].index == pool[closest].index || !Maths2D::PointInTriangle(m, hit, p0, pr)) continue;
       const Vector2 pt = pool[target].position;

@@ -36,6 +36,9 @@ class Triangulator {
 
  private:
   static bool IsConvex(Vector2 a, Vector2 b, Vector2 c) noexcept;
+  // Whether the direction from the ring vertex c (between prev and next) toward m points into the
+  // polygon's interior there.
+  static bool OpensToward(Vector2 c, Vector2 prev, Vector2 next, Vector2 m) noexcept;
   bool GenerateVertexList(const Polygon& polygon);
   // A reflex vertex inside the triangle of the ring vertices a, b, c (edges included) whose polygon
   // index differs from theirs, so that bridge copies never block their twins; -1 when none.

@@ -138,6 +138,27 @@ TEST(Shp2D, CutsHolesOutOfAManyPointedStar) {
   ExpectCovers(shape, area);
 }
 
+TEST(Shp2D, CutsOutHolesOnAnAlignedGridWithAPartLastRow) {
+  // Rays from the bridge points run exactly through other holes' corners and earlier bridges.
+  for (const int holes : {10, 32, 50}) {
+    SCOPED_TRACE(holes);
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(holes))));
+    const float cell = 1.0f / static_cast<float>(side);
+    std::vector<Outline> outlines{{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}};
+    float area = 1.0f;
+    for (int h = 0; h < holes; ++h) {
+      const float x0 = static_cast<float>(h % side) * cell + cell * 0.25f, z0 = static_cast<float>(h / side) * cell + cell * 0.25f;
+      const float x1 = x0 + cell * 0.5f, z1 = z0 + cell * 0.5f;
+      outlines.push_back({{x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}});
+      area -= OutlineArea(outlines.back());
+    }
+    const Shp2D shape = Shp2D::Crt(outlines);
+    EXPECT_EQ(shape.vs.size(), static_cast<std::size_t>(4 + 4 * holes));
+    EXPECT_EQ(shape.ts.size(), static_cast<std::size_t>(4 + 4 * holes + 2 * holes - 2) * 3);
+    ExpectCovers(shape, area);
+  }
+}
+
 TEST(Shp2D, GivesTheSameResultWhenProcessedAgain) {
   Shp2D shape(std::vector<Outline>{Square(0, 0, 2), Square(0, 0, 1)});
   shape.height = 1.5f;
