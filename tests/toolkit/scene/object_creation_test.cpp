@@ -1,0 +1,137 @@
+#include "toolkit/scene/object_creation.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/app/harness.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/resources.hpp"
+#include "game/gc.hpp"
+#include "toolkit/scene/ext_go_materials.hpp"
+
+namespace {
+
+using namespace Velmor;
+
+class Marker : public eng::Component {};
+
+void ExpectNear(eng::Vector3 a, eng::Vector3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f);
+  EXPECT_NEAR(a.y, b.y, 1e-4f);
+  EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+class CrtTest : public ::testing::Test {
+ protected:
+  CrtTest() {
+    pf = eng::SceneObject::Create(u"Box");
+    pf->AddComponent<Marker>();
+    auto child = eng::SceneObject::Create(u"Lid");
+    child->GetTransform()->SetParent(pf->GetTransform(), false);
+    parent = eng::SceneObject::Create(u"Parent")->GetTransform();
+    parent->SetLocalScale({2, 2, 2});
+    parent->SetPosition({10, 0, 0});
+  }
+  eng::Harness harness;
+  Crt::Go pf;
+  Crt::Tr parent;
+};
+
+TEST_F(CrtTest, NamesFromRecordOrFallback) {
+  EXPECT_EQ(Crt::NewGo(Tf::N(u""))->Name(), Crt::newGoName);
+  EXPECT_EQ(Crt::NewGo(Tf())->Name(), Crt::NewGo(Tf::N(u""))->Name());
+  EXPECT_EQ(Crt::NewGo(Tf::N(u"Empty"))->Name(), u"Empty");
+  EXPECT_EQ(Crt::Pri(eng::PrimitiveType::Sphere, Tf())->Name(), u"Sphere");
+  EXPECT_EQ(Crt::Pri(eng::PrimitiveType::Cube, Tf::N(u"Crate"))->Name(), u"Crate");
+  EXPECT_EQ(Crt::PfGo(pf, Tf::N(u"Copy"))->Name(), u"Copy");
+  EXPECT_NE(Crt::PfGo(pf, Tf())->Name(), u"");
+}
+
+TEST_F(CrtTest, PrimitiveColour) {
+  const eng::Color white = ExtGo::RenMatCol(Crt::Pri(eng::PrimitiveType::Cube, Tf()));
+  EXPECT_EQ(white, eng::Color(1, 1, 1, 1));
+  const eng::Color alphaOnly(0, 0, 0, 0.5f);
+  EXPECT_EQ(ExtGo::RenMatCol(Crt::Pri(eng::PrimitiveType::Cube, Tf(), alphaOnly)), alphaOnly);
+}
+
+TEST_F(CrtTest, PlacementUnderScaledParent) {
+  const Tf tf = Tf::PRS({12, 4, 0}, 90.0f, 1.0f);
+  const auto inst = Crt::PfGo(pf, tf, parent);
+  EXPECT_EQ(inst->GetTransform()->Parent(), parent);
+  ExpectNear(inst->GetTransform()->Position(), {12, 4, 0});
+  ExpectNear(inst->GetTransform()->LocalScale(), {1, 1, 1});
+  ExpectNear(inst->GetTransform()->LossyScale(), {2, 2, 2});
+  ExpectNear(inst->GetTransform()->EulerAngles(), {0, 90, 0});
+
+  for (const auto& made : {Crt::NewGo(tf, parent), Crt::Pri(eng::PrimitiveType::Quad, tf, {}, parent)}) {
+    EXPECT_EQ(made->GetTransform()->Parent(), parent);
+    ExpectNear(made->GetTransform()->Position(), {12, 4, 0});
+    ExpectNear(made->GetTransform()->LocalScale(), {0.5f, 0.5f, 0.5f});
+    ExpectNear(made->GetTransform()->LossyScale(), {1, 1, 1});
+    ExpectNear(made->GetTransform()->EulerAngles(), {0, 90, 0});
+  }
+  EXPECT_EQ(Crt::NewTf(tf)->Parent(), Crt::Tr());
+}
+
+TEST_F(CrtTest, ComponentAndChildForms) {
+  EXPECT_FALSE(Crt::Pf<Marker>(pf, Tf())->GetSceneObject() == pf);
+  EXPECT_TRUE(Crt::Pf<Marker>(pf, Tf()).Present());
+  EXPECT_TRUE(Crt::Pf<eng::Transform>(pf, Tf()).Present());
+  EXPECT_TRUE(Crt::PfChild<Marker>(pf, Tf(), u"0").IsNull());
+  EXPECT_EQ(Crt::PfChildGo(pf, Tf(), u"0")->Name(), u"Lid");
+  EXPECT_TRUE(Crt::PfChild<Marker>(pf, Tf()).Present());
+  EXPECT_EQ(Crt::PfChildTf(pf, Tf::N(u"Top"), u"", parent)->GetSceneObject()->Name(), u"Top");
+}
+
+TEST_F(CrtTest, RandomDrawsStayInTheirBoxes) {
+  const Tf a = Tf::NPRS(u"Rock", {0, 0, 0}, eng::Vector3(0, 0, 0), 1.0f);
+  const Tf b = Tf::NPRS(u"", {-4, 2, 6}, eng::Vector3(0, 90, 0), 3.0f);
+  for (int i = 0; i < 20; ++i) {
+    const auto go = Crt::RndGo({pf}, a, b);
+    EXPECT_EQ(go->Name(), u"Rock");
+    const eng::Vector3 p = go->GetTransform()->Position();
+    EXPECT_TRUE(p.x >= -4 && p.x <= 0 && p.y >= 0 && p.y <= 2 && p.z >= 0 && p.z <= 6);
+    const eng::Vector3 s = go->GetTransform()->LocalScale();
+    EXPECT_TRUE(s.x >= 1 && s.x <= 3 && s.y >= 1 && s.y <= 3);
+  }
+  EXPECT_THROW(Crt::RndGo({}, a, b), eng::ArgumentOutOfRange);
+}
+
+TEST_F(CrtTest, ScatterKeepsMinimumSpacing) {
+  const Tf a = Tf::P({0, 0, 0});
+  const Tf b = Tf::P({20, 0, 20});
+  const auto gos = Crt::RndGos({pf}, a, b, 12, 3, parent);
+  ASSERT_EQ(gos.size(), 12u);
+  for (std::size_t i = 0; i < gos.size(); ++i) {
+    EXPECT_EQ(gos[i]->GetTransform()->Parent(), parent);
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_GE(eng::Vector3::Distance(gos[i]->GetTransform()->Position(), gos[j]->GetTransform()->Position()),
+                3.0f);
+    }
+  }
+  EXPECT_TRUE(Crt::RndGos({pf}, a, b, 0, 3).empty());
+  // Spacing 0 accepts every draw, even in a box of one point.
+  EXPECT_EQ(Crt::RndGos({pf}, a, a, 5, 0).size(), 5u);
+  // A box too small for the spacing gives up with fewer objects.
+  EXPECT_EQ(Crt::RndGos({pf}, a, Tf::P({1, 0, 0}), 3, 5).size(), 1u);
+}
+
+TEST_F(CrtTest, EffectUnderTheControllerForOneSecond) {
+  const auto gc = Singleton<Gc>::I()->tf();
+  Crt::Effect({1, 2, 3}, eng::Color(1, 0, 0, 1));  // no template yet: nothing happens
+  EXPECT_EQ(gc->ChildCount(), 0);
+  eng::Resources::AddTemplate(u"Main/Effect",
+                              [] { return eng::Primitives::CreatePrimitive(eng::PrimitiveType::Sphere); });
+  Crt::Effect({1, 2, 3}, eng::Color(1, 0, 0, 1));
+  ASSERT_EQ(gc->ChildCount(), 1);
+  const auto effect = gc->GetChild(0)->GetSceneObject();
+  ExpectNear(effect->GetTransform()->Position(), {1, 2, 3});
+  EXPECT_EQ(ExtGo::RenMatCol(effect), eng::Color(1, 0, 0, 1));
+  harness.Step(55);
+  EXPECT_TRUE(effect.Present());
+  harness.Step(10);
+  EXPECT_FALSE(effect.Present());
+}
+
+}  // namespace
