@@ -1,6 +1,11 @@
 #include "game/gc.hpp"
 
 #include "engine/core/text.hpp"
+#include "engine/core/time.hpp"
+#include "game/es.hpp"
+#include "game/hud/cc.hpp"
+#include "game/ls.hpp"
+#include "toolkit/data/stored_settings.hpp"
 
 const std::map<Velmor::Data, std::any>& Gc::Datas() {
   using Velmor::Data;
@@ -19,4 +24,97 @@ const std::map<Velmor::Data, std::any>& Gc::Datas() {
       {Data::Faces, eng::String()},
   };
   return datas;
+}
+
+namespace {
+
+using Velmor::Data;
+namespace ExtData = Velmor::ExtData;
+
+}  // namespace
+
+bool Gc::IsWin() { return ExtData::B(Data::IsWin); }
+
+float Gc::Best() { return ExtData::F(Data::Best); }
+
+void Gc::OnCreate() { eng::Time::SetTargetFrameRate(60); }
+
+void Gc::OnStart() {
+  State = GameState::Starting;
+  GameTime = gameTime;
+  Score = ExtData::F(Data::Score);
+  Coin = ExtData::I(Data::Coin);
+  Diamond = ExtData::I(Data::Diamond);
+  Level = ExtData::I(Data::Level);
+  IsVib = ExtData::B(Data::IsVib);
+  Kills = 0;
+  Life = 1;
+  auto cc = Cc::I();
+  cc->Score();
+  cc->Best();
+  cc->Coin();
+  cc->Diamond();
+  cc->Kills();
+  cc->Life();
+  cc->LevelBar(Level, 0, 0, u"", 1, true);
+  Es::I()->Init();
+  Ls::I()->Init();
+}
+
+void Gc::OnFrame() {
+  if (State == GameState::Starting && !isStartButton && IsMbD()) Play();
+  if (State == GameState::Pause && !isPauseButton && IsMbD()) Cc::I()->Resume(0);
+}
+
+void Gc::Play() {
+  State = GameState::Playing;
+  Cc::I()->ShowHud();
+}
+
+void Gc::GameOver(bool isComplete) { GameOver(isComplete, LeaderBoardData::GetDatas()); }
+
+void Gc::GameOver(bool isComplete, const std::vector<LeaderBoardData>& datas) {
+  if (State != GameState::Playing) return;
+  LeaderBoardData::RemoveNames();
+  State = GameState::GameOver;
+  ExtData::Set(Data::IsWin, false);
+  ExtData::Set(Data::Score, 0.0f);
+  ExtData::Set(Data::Diamond, Diamond);
+  ExtData::Set(Data::Coin, Coin);
+  if (Best() < Score) {
+    ExtData::Set(Data::Best, Score);
+    if (isNewBest) {
+      Cc::I()->NewBest(gameOverWaitTime, Score, Level, datas);
+      return;
+    }
+  }
+  Cc::I()->GameOver(gameOverWaitTime, Score, Best(), Level, datas, isComplete);
+}
+
+void Gc::LevelCompleted() { LevelCompleted(LeaderBoardData::GetDatas()); }
+
+void Gc::LevelCompleted(const std::vector<LeaderBoardData>& datas) {
+  if (State != GameState::Playing) return;
+  State = GameState::LevelCompleted;
+  Level += 1;
+  ExtData::Set(Data::IsWin, true);
+  ExtData::Set(Data::Score, Score);
+  ExtData::Set(Data::Diamond, Diamond);
+  ExtData::Set(Data::Coin, Coin);
+  ExtData::Set(Data::Level, Level);
+  Cc::I()->LevelCompleted(levelCompletedWaitTime, Level - 1, datas);
+}
+
+void Gc::LevelCompletedVideo() { LevelCompletedVideo(LeaderBoardData::GetDatas()); }
+
+void Gc::LevelCompletedVideo(const std::vector<LeaderBoardData>&) {
+  Level += 1;
+  ExtData::Set(Data::Level, Level);
+}
+
+void Gc::OnQuit() {
+  eng::Time::SetScale(1.0f);
+  ExtData::Set(Data::Score, 0.0f);
+  ExtData::Set(Data::Diamond, Diamond);
+  ExtData::Set(Data::Coin, Coin);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The game controller: the statics the toolkit reads (state, vibration flag) and the stored-key registry.
+// The game controller: the game-wide statics, the stored-key registry, the per-scene tuning and the moves of the
+// game state from the menu to play and on to level completed or game over.
 #include <any>
 #include <map>
 #include <string_view>
@@ -8,15 +9,75 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/core/sequence.hpp"
 #include "engine/core/text.hpp"
+#include "engine/math/color.hpp"
 #include "game/game_state.hpp"
+#include "game/leader_board_data.hpp"
 #include "toolkit/data/data_key.hpp"
 #include "toolkit/scene/keyframe_record.hpp"
 #include "toolkit/scene/singleton.hpp"
 
+ENG_ENUM(FollowType, None = 0, Hud = 1, HudPointer = 2, HudPointerOff = 3, Follow = 4, FollowPointer = 5,
+         FollowPointerOff = 6);
+
 class Gc : public Singleton<Gc> {
  public:
   inline static GameState State = GameState::Starting;
+  inline static float Score = 0.0f;
+  inline static float GameTime = 0.0f;
+  inline static int Level = 1;
+  inline static int Diamond = 0;
+  inline static int Coin = 0;
+  inline static int Kills = 0;
+  inline static int Life = 1;
+  inline static eng::String PlayerName = u"Player";
   inline static bool IsVib = true;
+
+  bool isStartButton = false;
+  bool isPauseButton = false;
+  bool isNewBest = true;
+  float gameTime = 120.0f;
+  float gameOverWaitTime = 0.0f;
+  float levelCompletedWaitTime = 0.0f;
+  bool isLbhBgColConst = true;
+  eng::Color32 LbhPlayerCol{255, 255, 255, 100};
+  eng::Color32 LbhBotCol{0, 0, 0, 100};
+  bool isLbgNameUseCol = true;
+  eng::Color32 LbgPlayerCol{255, 255, 255, 100};
+  eng::Color32 LbgBotCol{0, 0, 0, 0};
+  int showFollowLive = 3;
+  FollowType followType = FollowType::None;
+  bool isNameUppercase = false;
+  eng::Color32 playerCol{244, 67, 54, 255};
+  std::vector<eng::Color32> botCols{
+      {233, 30, 99, 255},  {156, 39, 176, 255}, {103, 58, 183, 255}, {63, 81, 181, 255},  {33, 150, 243, 255},
+      {3, 169, 244, 255},  {0, 188, 212, 255},  {0, 150, 136, 255},  {76, 175, 80, 255},  {139, 195, 74, 255},
+      {205, 220, 57, 255}, {255, 235, 59, 255}, {255, 193, 7, 255},  {255, 152, 0, 255},  {255, 87, 34, 255},
+      {121, 85, 72, 255},  {158, 158, 158, 255}, {96, 125, 139, 255}};
+  eng::String companyName = u"Quenby Games";
+  eng::String productName = u"Game Name";
+  eng::String version = u"1";
+  eng::String bundleIdentifier;
+  eng::String companyWebSite = u"https://quenby.games";
+  eng::String screenshotName = u"icon";
+
+  // The stored IsWin and Best.
+  static bool IsWin();
+  static float Best();
+
+  // Play starts play; GameOver and LevelCompleted act only while Playing; LevelCompletedVideo raises and stores
+  // the level in any state.
+  void Play();
+  void GameOver(bool isComplete);
+  void GameOver(bool isComplete, const std::vector<LeaderBoardData>& datas);
+  void LevelCompleted();
+  void LevelCompleted(const std::vector<LeaderBoardData>& datas);
+  void LevelCompletedVideo();
+  void LevelCompletedVideo(const std::vector<LeaderBoardData>& datas);
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFrame() override;
+  void OnQuit() override;
 
   // Each stored key's default; the default's type decides the stored form. Built on first use, never changed.
   static const std::map<Velmor::Data, std::any>& Datas();

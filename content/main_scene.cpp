@@ -1,0 +1,115 @@
+#include "content/main_scene.hpp"
+
+#include "content/headless_start.hpp"
+#include "content/parts.hpp"
+#include "content/sounds.hpp"
+#include "content/templates.hpp"
+#include "engine/core/camera.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/render/light.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/slider.hpp"
+#include "game/ac.hpp"
+#include "game/dog.hpp"
+#include "game/door.hpp"
+#include "game/es.hpp"
+#include "game/hud/cc.hpp"
+#include "game/room.hpp"
+#include "game/slide.hpp"
+#include "mesh/wall.hpp"
+#include "toolkit/scene/layers.hpp"
+
+namespace {
+
+using eng::Color;
+using eng::Vector3;
+
+constexpr Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+
+// Wall, door, openable door, floor, chute, slide body.
+const std::vector<Env> schemes{
+    {Rgb(236, 229, 214), Rgb(120, 144, 156), Rgb(76, 175, 80), Rgb(189, 160, 122), Rgb(255, 193, 7), Rgb(33, 150, 243)},
+    {Rgb(224, 236, 242), Rgb(141, 110, 99), Rgb(139, 195, 74), Rgb(176, 190, 197), Rgb(255, 87, 34), Rgb(0, 150, 136)},
+    {Rgb(245, 240, 225), Rgb(96, 125, 139), Rgb(0, 200, 83), Rgb(161, 136, 127), Rgb(233, 30, 99), Rgb(63, 81, 181)},
+    {Rgb(232, 222, 240), Rgb(121, 85, 72), Rgb(102, 187, 106), Rgb(200, 180, 150), Rgb(255, 235, 59), Rgb(156, 39, 176)},
+    {Rgb(240, 232, 220), Rgb(84, 110, 122), Rgb(67, 160, 71), Rgb(150, 170, 180), Rgb(3, 169, 244), Rgb(255, 152, 0)},
+};
+
+// A smooth bump: 0 at both ends, 1 in the middle, flat at all three keys.
+eng::AnimationCurve Bump() {
+  return eng::AnimationCurve({{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}});
+}
+
+void BuildBuilder(const eng::AppOptions& options) {
+  auto builder = Child(nullptr, u"Ls");
+  auto env = Child(builder, u"Env");
+  auto grounds = Child(env, u"Grounds", {0, -0.35f, 0});
+  constexpr Color groundColours[5] = {Rgb(124, 179, 66), Rgb(230, 200, 140), Rgb(236, 242, 245), Rgb(150, 150, 140),
+                                      Rgb(96, 125, 139)};
+  for (const Color& c : groundColours) Part(grounds, eng::PrimitiveType::Cube, Vector3::zero, {300, 0.3f, 300}, c)->SetActive(false);
+  Child(env, u"Plants");
+  Child(builder, u"Dogs");
+  Child(builder, u"Es")->AddComponent<Es>();
+
+  auto ls = builder->AddComponent<Ls>();
+  ls->slidePf = eng::Resources::Load<Slide>(slidePath);
+  ls->roomPf = eng::Resources::Load<Room>(roomPath);
+  ls->wallPf = eng::Resources::Load<Wall>(wallPath);
+  ls->doorPf = eng::Resources::Load<Door>(doorPath);
+  ls->dogPf = eng::Resources::Load<Dog>(dogPath);
+  ls->botDefC = Rgb(158, 158, 158);
+  ls->botHappyC = Rgb(255, 193, 7);
+  ls->botHappy2C = Rgb(76, 175, 80);
+  ls->wallMaxC = Rgb(229, 57, 53);
+  ls->wallHorAc = Bump();
+  ls->wallVerAc = Bump();
+  ls->wallPwr = 0.6f;
+  ls->envs = schemes;
+  if (options.level) {
+    ls->useLvl = true;
+    ls->lvl = *options.level;
+  }
+}
+
+void BuildUi(const eng::Ref<Cc>& cc, const eng::Ref<Ac>& ac) {
+  auto canvas = Child(nullptr, u"Canvas");
+  canvas->AddComponent<eng::Canvas>()->referenceResolution = {540, 960};
+  auto hud = Child(canvas, u"Hud");
+  hud->AddComponent<eng::RectTransform>();
+  hud->SetActive(false);
+  cc->hud = hud;
+  auto volume = Child(canvas, u"Volume");
+  volume->AddComponent<eng::RectTransform>()->SetSizeDelta({300, 40});
+  ac->audioSoure = volume->AddComponent<eng::Slider>();
+  volume->SetActive(false);
+}
+
+}  // namespace
+
+void BuildMainScene(const eng::AppOptions& options) {
+  eng::Physics::IgnoreLayerCollision(Velmor::Lyr::Dog, Velmor::Lyr::Silde);
+  eng::Physics::IgnoreLayerCollision(Velmor::Lyr::Dog, Velmor::Lyr::Wall);
+
+  auto camera = Child(nullptr, u"Main Camera");
+  camera->SetTag(u"MainCamera");
+  camera->AddComponent<eng::Camera>();
+  camera->GetTransform()->SetEulerAngles({55, 0, 0});
+  auto light = Child(nullptr, u"Light");
+  light->AddComponent<eng::Light>();
+  light->GetTransform()->SetEulerAngles({50, -30, 0});
+
+  auto cc = Child(nullptr, u"Cc")->AddComponent<Cc>();
+  auto acObject = Child(nullptr, u"Ac");
+  acObject->SetActive(false);
+  auto ac = acObject->AddComponent<Ac>();
+  ac->sounds = GameSounds();
+  BuildUi(cc, ac);
+  acObject->SetActive(true);
+
+  BuildBuilder(options);
+  auto gc = Child(nullptr, u"Gc")->AddComponent<Gc>();
+  if (options.headless) gc->go()->AddComponent<HeadlessStart>();
+}
