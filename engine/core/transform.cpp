@@ -7,6 +7,14 @@
 
 namespace eng {
 
+namespace {
+
+std::uint64_t hierarchyEpoch = 0;
+
+}  // namespace
+
+std::uint64_t Transform::HierarchyEpoch() noexcept { return hierarchyEpoch; }
+
 Transform::Transform(const Transform& other)
     : Component(other),
       localPosition_(other.localPosition_),
@@ -28,6 +36,7 @@ void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays)
   const Vector3 scale = worldPositionStays ? LossyScale() : Vector3();
   if (parent_) parent_->RemoveChild(this);
   parent_ = next;
+  ++hierarchyEpoch;
   if (next) next->InsertChild(next->children_.size(), this);
   if (worldPositionStays) {
     if (next) {
@@ -207,6 +216,7 @@ void Transform::UpdateWorld() const {
 }
 
 void Transform::Unlink() noexcept {
+  ++hierarchyEpoch;
   if (parent_) parent_->RemoveChild(this);
   parent_ = nullptr;
   for (Transform* child : children_) child->parent_ = nullptr;

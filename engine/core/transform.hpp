@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent, with ordered children.
 // World values are cached and recomputed lazily after a change above them.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,8 @@ class Transform final : public Component {
   Transform(const Transform& other);
 
   // Hierarchy. Children keep their order; inactive children count.
+  // Changes with every change of any transform's parent, so that a cache of an ancestor chain can tell it is current.
+  static std::uint64_t HierarchyEpoch() noexcept;
   Ref<Transform> Parent() const;
   Transform* ParentRaw() const noexcept { return parent_; }
   // Null moves to the scene root. worldPositionStays keeps the world position, rotation and scale, otherwise

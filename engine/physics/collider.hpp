@@ -75,6 +75,7 @@ class Collider : public Component {
     Quaternion rotation;
     int layer = 0;
     std::size_t slot = 0;
+    std::uint64_t quietStamp = 0;  // the tracker's stamp when no behaviour was found to hear of its pairs
   };
   Sim sim_;
 };

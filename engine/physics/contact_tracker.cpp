@@ -1,5 +1,8 @@
 #include "engine/physics/contact_tracker.hpp"
 
+#include <algorithm>
+#include <typeinfo>
+
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/behaviour.hpp"
@@ -12,52 +15,22 @@
 
 namespace eng {
 
-namespace {
-
-bool IsDynamic(const Collider& collider) {
-  const Ref<RigidBody> body = collider.AttachedRigidBody();
-  return !body.IsNull() && !body->IsKinematic();
-}
-
-}  // namespace
-
-// Velocity of the collider's body as the step began, before contacts changed it.
-Vector3 ContactTracker::ImpactVelocity(const Collider& collider) {
-  const RigidBody* body = collider.sim_.body;
-  return body ? body->sim_.stepVelocity : Vector3::zero;
-}
-
-namespace {
-
-// The behaviours that hear of the collider's pairs: on its object, then on its rigid body's object when that is
-// another one.
-std::vector<Ref<Behaviour>> Receivers(const Collider& self) {
-  std::vector<Ref<Behaviour>> out;
-  SceneObject* objects[2] = {self.Owner(), nullptr};
-  if (const Ref<RigidBody> body = self.AttachedRigidBody(); !body.IsNull() && body.Raw()->Owner() != objects[0])
-    objects[1] = body.Raw()->Owner();
-  for (SceneObject* object : objects) {
-    if (!object || object->IsDestroyed()) continue;
-    for (const auto& component : object->Components())
-      if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && behaviour->IsActiveAndEnabled())
-        out.push_back(Ref<Behaviour>::FromThis(behaviour));
-  }
-  return out;
-}
-
-template <class F>
-void Notify(const std::vector<Ref<Behaviour>>& receivers, F&& call) {
-  for (const Ref<Behaviour>& behaviour : receivers)
-    if (behaviour.Raw()->IsActiveAndEnabled()) RunGuarded([&] { call(*behaviour.Raw()); }, behaviour);
-}
-
-}  // namespace
-
 void ContactTracker::Update(btDispatcher& dispatcher) {
-  std::map<Key, Pair> current;
+  ++stamp_;
+  Gather(dispatcher);
+  Merge();
+  Dispatch();
+}
+
+// The qualifying manifold points as runs of one pair, sorted by pair (manifold order within a pair).
+void ContactTracker::Gather(btDispatcher& dispatcher) {
+  runs_.clear();
+  stepPoints_.clear();
+  const auto dynamic = [](const Collider& c) { return c.sim_.body && !c.sim_.body->IsKinematic(); };
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+    const std::size_t runsBefore = runs_.size();
     for (int j = 0; j < manifold->getNumContacts(); ++j) {
       const btManifoldPoint& point = manifold->getContactPoint(j);
       Collider* c0 = PhysicsWorld::ColliderOf(manifold->getBody0(), point.m_index0);
@@ -65,118 +38,184 @@ void ContactTracker::Update(btDispatcher& dispatcher) {
       if (!c0 || !c1 || c0 == c1) continue;
       const bool trigger = c0->IsTrigger() || c1->IsTrigger();
       // A trigger pair needs an overlap; a contact needs a dynamic side.
-      if (trigger ? point.getDistance() > 0.0f : !(IsDynamic(*c0) || IsDynamic(*c1))) continue;
+      if (trigger ? point.getDistance() > 0.0f : !(dynamic(*c0) || dynamic(*c1))) continue;
       const bool swapped = c1->InstanceId() < c0->InstanceId();
       Collider* a = swapped ? c1 : c0;
       Collider* b = swapped ? c0 : c1;
-      auto [it, inserted] = current.try_emplace(Key{a->InstanceId(), b->InstanceId()});
-      Pair& pair = it->second;
-      if (inserted) {
-        pair.a = Ref<Collider>::FromThis(a);
-        pair.b = Ref<Collider>::FromThis(b);
-        pair.trigger = trigger;
-      }
+      const Key key{a->InstanceId(), b->InstanceId()};
+      if (runs_.size() == runsBefore || runs_.back().key != key)
+        runs_.push_back({key, a, b, trigger, static_cast<std::uint32_t>(runs_.size()),
+                         static_cast<std::uint32_t>(stepPoints_.size()), 0});
       if (trigger) continue;
       // Bullet's normal points from body 1 toward body 0.
       const Vector3 normal = FromBullet(point.m_normalWorldOnB);
-      ContactPoint contact;
-      contact.point = FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-      contact.normal = swapped ? -normal : normal;
-      contact.separation = point.getDistance();
-      contact.thisCollider = pair.a;
-      contact.otherCollider = pair.b;
-      pair.points.push_back(std::move(contact));
+      stepPoints_.push_back({FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
+                             swapped ? -normal : normal, point.getDistance()});
+      ++runs_.back().count;
     }
   }
+  std::sort(runs_.begin(), runs_.end(),
+            [](const Run& x, const Run& y) { return x.key != y.key ? x.key < y.key : x.order < y.order; });
+}
 
-  struct Event {
-    Key key;
-    Phase phase;
-    Pair ended;
-  };
-  std::vector<Event> events;
+// The next pairs from the runs and the previous pairs, with the events in pair order.
+void ContactTracker::Merge() {
+  next_.clear();
+  ended_.clear();
+  events_.clear();
+  nextPoints_.clear();
   auto old = active_.begin();
-  auto now = current.begin();
-  while (old != active_.end() || now != current.end()) {
-    if (now == current.end() || (old != active_.end() && old->first < now->first)) {
-      if (old->second.entered) events.push_back({old->first, Phase::Exit, std::move(old->second)});
+  std::size_t run = 0;
+  while (old != active_.end() || run < runs_.size()) {
+    if (run == runs_.size() || (old != active_.end() && old->key < runs_[run].key)) {
+      if (old->entered) {
+        events_.push_back({old->key, Phase::Exit, static_cast<std::uint32_t>(ended_.size())});
+        ended_.push_back({old->key, std::move(old->a), std::move(old->b), old->trigger, true, 0, 0});
+      }
       ++old;
-    } else if (old == active_.end() || now->first < old->first) {
-      events.push_back({now->first, Phase::Enter, {}});
-      ++now;
-    } else {
-      now->second.entered = old->second.entered;
-      events.push_back({now->first, now->second.entered ? Phase::Stay : Phase::Enter, {}});
-      ++old;
-      ++now;
+      continue;
     }
+    const Run& head = runs_[run];
+    Pair pair{head.key, nullptr, nullptr, head.trigger, false, static_cast<std::uint32_t>(nextPoints_.size()), 0};
+    for (; run < runs_.size() && runs_[run].key == head.key; ++run) {
+      const auto from = stepPoints_.begin() + runs_[run].first;
+      nextPoints_.insert(nextPoints_.end(), from, from + runs_[run].count);
+      pair.count += runs_[run].count;
+    }
+    if (old != active_.end() && old->key == head.key) {
+      pair.a = std::move(old->a);
+      pair.b = std::move(old->b);
+      pair.entered = old->entered;
+      ++old;
+    } else {
+      pair.a = Ref<Collider>::FromThis(head.a);
+      pair.b = Ref<Collider>::FromThis(head.b);
+    }
+    events_.push_back({pair.key, pair.entered ? Phase::Stay : Phase::Enter, static_cast<std::uint32_t>(next_.size())});
+    next_.push_back(std::move(pair));
   }
-  active_ = std::move(current);
+  active_.swap(next_);
+  points_.swap(nextPoints_);
+  next_.clear();
+}
 
-  for (Event& event : events) {
+void ContactTracker::Dispatch() {
+  const std::uint64_t mutations = mutations_;
+  for (const Event& event : events_) {
     if (event.phase == Phase::Exit) {
-      Deliver(Phase::Exit, event.ended);
+      const Pair& ended = ended_[event.index];
+      Deliver(Phase::Exit, ended.a, ended.b, ended.trigger, {});
       continue;
     }
     // A callback may have ended the pair or taken a collider out of the simulation since.
-    const auto it = active_.find(event.key);
-    if (it == active_.end() || !it->second.a.Raw()->sim_.inWorld || !it->second.b.Raw()->sim_.inWorld) continue;
-    it->second.entered = true;
-    const Pair pair = it->second;
-    Deliver(event.phase, pair);
+    Pair* pair = mutations == mutations_ ? &active_[event.index] : Find(event.key);
+    if (!pair || !pair->a.Raw()->sim_.inWorld || !pair->b.Raw()->sim_.inWorld) continue;
+    pair->entered = true;
+    const auto points = std::span<const Point>(points_).subspan(pair->first, pair->count);
+    Deliver(event.phase, pair->a, pair->b, pair->trigger, points);
   }
+  ended_.clear();
+}
+
+ContactTracker::Pair* ContactTracker::Find(const Key& key) {
+  const auto it = std::lower_bound(active_.begin(), active_.end(), key,
+                                   [](const Pair& pair, const Key& k) { return pair.key < k; });
+  return it != active_.end() && it->key == key ? &*it : nullptr;
 }
 
 void ContactTracker::Drop(const Collider& collider) {
   std::vector<Pair> ended;
-  for (auto it = active_.begin(); it != active_.end();) {
-    if (it->second.a.Raw() == &collider || it->second.b.Raw() == &collider) {
-      if (it->second.entered) {
-        it->second.points.clear();
-        ended.push_back(std::move(it->second));
-      }
-      it = active_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (const Pair& pair : ended) Deliver(Phase::Exit, pair);
+  std::erase_if(active_, [&](Pair& pair) {
+    if (pair.a.Raw() != &collider && pair.b.Raw() != &collider) return false;
+    if (pair.entered) ended.push_back(std::move(pair));
+    return true;
+  });
+  ++mutations_;
+  for (const Pair& pair : ended) Deliver(Phase::Exit, pair.a, pair.b, pair.trigger, {});
 }
 
-void ContactTracker::Deliver(Phase phase, const Pair& pair) {
-  for (int side = 0; side < 2; ++side) {
-    const Ref<Collider>& self = side == 0 ? pair.a : pair.b;
-    const Ref<Collider>& other = side == 0 ? pair.b : pair.a;
-    const std::vector<Ref<Behaviour>> receivers = Receivers(*self.Raw());
-    if (receivers.empty()) continue;
-    if (pair.trigger) {
-      Notify(receivers, [&](Behaviour& behaviour) {
-        if (phase == Phase::Enter) behaviour.OnTriggerEnter(other);
-        else if (phase == Phase::Stay) behaviour.OnTriggerStay(other);
-        else behaviour.OnTriggerExit(other);
-      });
-      continue;
+// Whether the collider's objects have no behaviour to hear of it; remembered until a callback runs.
+bool ContactTracker::Quiet(Collider& collider) {
+  if (collider.sim_.quietStamp == stamp_) return true;
+  if (!Receivers(collider).empty()) return false;
+  collider.sim_.quietStamp = stamp_;
+  return true;
+}
+
+// The behaviours that hear of the collider's pairs: on its object, then on its rigid body's object when that is
+// another one.
+std::vector<Ref<Behaviour>> ContactTracker::Receivers(const Collider& self) {
+  std::vector<Ref<Behaviour>> out;
+  SceneObject* objects[2] = {self.Owner(), nullptr};
+  if (const RigidBody* body = self.sim_.body; body && body->Owner() != objects[0]) objects[1] = body->Owner();
+  for (SceneObject* object : objects) {
+    if (!object || object->IsDestroyed()) continue;
+    for (const auto& component : object->Components()) {
+      if (!IsBehaviourType(*component)) continue;
+      if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && behaviour->IsActiveAndEnabled())
+        out.push_back(Ref<Behaviour>::FromThis(behaviour));
     }
-    Collision collision;
-    collision.collider = other;
-    collision.rigidBody = other.Raw()->AttachedRigidBody();
-    collision.relativeVelocity = ImpactVelocity(*self.Raw()) - ImpactVelocity(*other.Raw());
-    collision.contacts.reserve(pair.points.size());
-    for (const ContactPoint& point : pair.points) {
-      ContactPoint seen = point;
-      if (side == 1) {
-        seen.normal = -point.normal;
-        seen.thisCollider = point.otherCollider;
-        seen.otherCollider = point.thisCollider;
-      }
-      collision.contacts.push_back(std::move(seen));
-    }
-    Notify(receivers, [&](Behaviour& behaviour) {
-      if (phase == Phase::Enter) behaviour.OnCollisionEnter(collision);
-      else if (phase == Phase::Stay) behaviour.OnCollisionStay(collision);
-      else behaviour.OnCollisionExit(collision);
-    });
   }
+  return out;
+}
+
+// Whether the component's class derives from Behaviour, remembered per class.
+bool ContactTracker::IsBehaviourType(const Component& component) {
+  const std::type_info* type = &typeid(component);
+  for (const auto& [known, behaviour] : behaviourTypes_)
+    if (known == type) return behaviour;
+  const bool behaviour = dynamic_cast<const Behaviour*>(&component) != nullptr;
+  behaviourTypes_.emplace_back(type, behaviour);
+  return behaviour;
+}
+
+void ContactTracker::Deliver(Phase phase, const Ref<Collider>& a, const Ref<Collider>& b, bool trigger,
+                             std::span<const Point> points) {
+  if (Quiet(*a.Raw()) && Quiet(*b.Raw())) return;
+  // Held here: a callback may end the pair that owns these handles.
+  const Ref<Collider> sides[2] = {a, b};
+  for (int side = 0; side < 2; ++side) {
+    const std::vector<Ref<Behaviour>> receivers = Receivers(*sides[side].Raw());
+    if (receivers.empty()) continue;
+    Notify(sides[side], sides[1 - side], phase, trigger, side == 1, points, receivers);
+    ++stamp_;
+  }
+}
+
+void ContactTracker::Notify(const Ref<Collider>& self, const Ref<Collider>& other, Phase phase, bool trigger,
+                            bool flip, std::span<const Point> points, const std::vector<Ref<Behaviour>>& receivers) {
+  const auto each = [&](auto&& call) {
+    for (const Ref<Behaviour>& behaviour : receivers)
+      if (behaviour.Raw()->IsActiveAndEnabled()) RunGuarded([&] { call(*behaviour.Raw()); }, behaviour);
+  };
+  if (trigger) {
+    each([&](Behaviour& behaviour) {
+      if (phase == Phase::Enter) behaviour.OnTriggerEnter(other);
+      else if (phase == Phase::Stay) behaviour.OnTriggerStay(other);
+      else behaviour.OnTriggerExit(other);
+    });
+    return;
+  }
+  // Velocity of a side's body as the step began, before contacts changed it.
+  const auto impact = [](const Collider& c) { return c.sim_.body ? c.sim_.body->sim_.stepVelocity : Vector3::zero; };
+  Collision collision;
+  collision.collider = other;
+  collision.rigidBody = other.Raw()->AttachedRigidBody();
+  collision.relativeVelocity = impact(*self.Raw()) - impact(*other.Raw());
+  collision.contacts.reserve(points.size());
+  for (const Point& point : points) {
+    ContactPoint& seen = collision.contacts.emplace_back();
+    seen.point = point.point;
+    seen.normal = flip ? -point.normal : point.normal;
+    seen.separation = point.separation;
+    seen.thisCollider = self;
+    seen.otherCollider = other;
+  }
+  each([&](Behaviour& behaviour) {
+    if (phase == Phase::Enter) behaviour.OnCollisionEnter(collision);
+    else if (phase == Phase::Stay) behaviour.OnCollisionStay(collision);
+    else behaviour.OnCollisionExit(collision);
+  });
 }
 
 }  // namespace eng

@@ -2,20 +2,24 @@
 // Trigger and contact pairs between colliders from step to step, and the callbacks on their behaviours:
 // enter once per pair, stay at every later step, exit when the pair ends or one collider leaves the
 // simulation. Each side's object hears of it, and so does the object of its rigid body when that is another.
+// Pairs are delivered in the order of their colliders' instance ids.
 #include <compare>
 #include <cstdint>
-#include <map>
+#include <span>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.hpp"
 #include "engine/math/vector3.hpp"
-#include "engine/physics/contact_point.hpp"
 
 class btDispatcher;
 
 namespace eng {
 
+class Behaviour;
 class Collider;
+class Component;
 
 class ContactTracker {
  public:
@@ -23,7 +27,6 @@ class ContactTracker {
   void Update(btDispatcher& dispatcher);
   // Ends every pair of the collider now, delivering the exits of those that had entered.
   void Drop(const Collider& collider);
-  void Clear() noexcept { active_.clear(); }
 
  private:
   struct Key {
@@ -31,19 +34,62 @@ class ContactTracker {
     std::int64_t b;
     auto operator<=>(const Key&) const = default;
   };
+  // A contact point seen from a.
+  struct Point {
+    Vector3 point;
+    Vector3 normal;
+    float separation;
+  };
+  // Consecutive points of one manifold that belong to one pair.
+  struct Run {
+    Key key;
+    Collider* a;
+    Collider* b;
+    bool trigger;
+    std::uint32_t order;
+    std::uint32_t first;
+    std::uint32_t count;
+  };
   struct Pair {
+    Key key;
     Ref<Collider> a;
     Ref<Collider> b;
     bool trigger = false;
     bool entered = false;
-    std::vector<ContactPoint> points;  // seen from a
+    std::uint32_t first = 0;  // points_[first, first + count)
+    std::uint32_t count = 0;
   };
   enum class Phase { Enter, Stay, Exit };
+  struct Event {
+    Key key;
+    Phase phase;
+    std::uint32_t index;  // into active_ (enter, stay) or ended_ (exit)
+  };
 
-  void Deliver(Phase phase, const Pair& pair);
-  static Vector3 ImpactVelocity(const Collider& collider);
+  void Gather(btDispatcher& dispatcher);
+  void Merge();
+  void Dispatch();
+  Pair* Find(const Key& key);
+  void Deliver(Phase phase, const Ref<Collider>& a, const Ref<Collider>& b, bool trigger,
+               std::span<const Point> points);
+  bool Quiet(Collider& collider);
+  std::vector<Ref<Behaviour>> Receivers(const Collider& self);
+  bool IsBehaviourType(const Component& component);
+  static void Notify(const Ref<Collider>& self, const Ref<Collider>& other, Phase phase, bool trigger, bool flip,
+                     std::span<const Point> points, const std::vector<Ref<Behaviour>>& receivers);
 
-  std::map<Key, Pair> active_;
+  std::vector<Pair> active_;  // sorted by key
+  std::vector<Point> points_;  // of the active pairs
+  std::uint64_t mutations_ = 0;  // bumped whenever active_ changes outside Update
+  std::uint64_t stamp_ = 0;      // bumped at each update and after each callback run
+  std::vector<std::pair<const std::type_info*, bool>> behaviourTypes_;
+  // Per-update scratch, kept for its storage.
+  std::vector<Run> runs_;
+  std::vector<Point> stepPoints_;
+  std::vector<Point> nextPoints_;
+  std::vector<Pair> next_;
+  std::vector<Pair> ended_;
+  std::vector<Event> events_;
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/physics/bullet_convert.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/contact_islands.hpp"
 #include "engine/physics/rigid_body.hpp"
 
 namespace eng {
@@ -62,14 +63,16 @@ PhysicsWorld::PhysicsWorld()
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+      world_(std::make_unique<ContactIslandWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                  configuration_.get())) {
   layerMasks_.fill(~0u);
   filter_.owner = this;
   world_->getPairCache()->setOverlapFilterCallback(&filter_);
   world_->setGravity(ToBullet(gravity_));
   gCalculateCombinedFrictionCallback = &AverageFriction;
   gCalculateCombinedRestitutionCallback = &AverageRestitution;
+  // Bodies that sleep keep their bounds; every move of ours updates the bounds it changes.
+  world_->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -318,16 +321,20 @@ void PhysicsWorld::RebuildBody(RigidBody& body) {
 
 void PhysicsWorld::Sync() {
   if (matrixDirty_) ReaddAll();
-  for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+  // Owner bodies change by registration (handled there) or by a parent change somewhere.
+  const std::uint64_t epoch = Transform::HierarchyEpoch();
+  const bool reparented = epoch != hierarchyEpoch_;
+  hierarchyEpoch_ = epoch;
+  for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], reparented);
   for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
 }
 
-void PhysicsWorld::SyncCollider(Collider& collider) {
+void PhysicsWorld::SyncCollider(Collider& collider, bool reparented) {
   Collider::Sim& sim = collider.sim_;
   const Transform& t = collider.Owner()->TransformRaw();
   const Vector3 scale = t.LossyScale();
   const bool reshape = sim.version != collider.shapeVersion_ || !Vector3::ExactlyEqual(scale, sim.scale);
-  if (sim.trigger != collider.isTrigger_ || OwnerBody(collider, nullptr) != sim.body) {
+  if (sim.trigger != collider.isTrigger_ || (reparented && OwnerBody(collider, nullptr) != sim.body)) {
     Detach(collider);
     Attach(collider);
     return;

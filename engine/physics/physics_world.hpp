@@ -64,7 +64,7 @@ class PhysicsWorld {
   void Detach(Collider& collider);
   RigidBody* OwnerBody(const Collider& collider, const RigidBody* excluded) const;
   void ReassignColliders(RigidBody& body, const RigidBody* excluded);
-  void SyncCollider(Collider& collider);
+  void SyncCollider(Collider& collider, bool reparented);
   void SyncBody(RigidBody& body);
   void RebuildBody(RigidBody& body);
   void AddObject(btCollisionObject& object);
@@ -88,6 +88,7 @@ class PhysicsWorld {
   ContactTracker tracker_;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   std::array<std::uint32_t, 32> layerMasks_;
+  std::uint64_t hierarchyEpoch_ = 0;  // Transform::HierarchyEpoch() at the last sync
   bool matrixDirty_ = false;
   bool queriesHitTriggers_ = true;
 };

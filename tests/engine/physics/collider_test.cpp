@@ -71,6 +71,26 @@ TEST_F(PhysicsTest, CollisionRecordsEnterStayAndExit) {
   EXPECT_EQ(floorCounter->collisionExits, 1);
 }
 
+// Keeps the contact counts of each collision record it receives.
+class ContactCounts : public eng::Behaviour {
+ public:
+  void OnCollisionStay(const eng::Collision& collision) override { stay = collision.contacts.size(); }
+  void OnCollisionExit(const eng::Collision& collision) override { exit = collision.contacts.size(); }
+  std::size_t stay = 0;
+  std::size_t exit = 99;
+};
+
+TEST_F(PhysicsTest, AnExitRecordHasNoContacts) {
+  Box({0, -0.5f, 0}, {20, 1, 20});
+  auto ball = Ball({0, 0.5f, 0});
+  auto counts = ball->GetSceneObject()->AddComponent<ContactCounts>();
+  Frames(30);
+  EXPECT_GT(counts->stay, 0u);
+  ball->GetTransform()->SetPosition({0, 5, 0});
+  Frames(2);
+  EXPECT_EQ(counts->exit, 0u);
+}
+
 TEST_F(PhysicsTest, ABouncyMaterialBounces) {
   auto bouncy = eng::MakeRef<eng::PhysicMaterial>();
   bouncy->bounciness = 1.0f;

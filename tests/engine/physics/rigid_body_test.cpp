@@ -138,6 +138,25 @@ TEST_F(PhysicsTest, ABodyTakesItsChildrensCollidersAsOneShape) {
   EXPECT_EQ(parent->GetTransform()->GetChild(0)->GetComponent<eng::BoxCollider>()->AttachedRigidBody(), body);
 }
 
+TEST_F(PhysicsTest, AColliderJoinsAndLeavesABodyAsItsObjectIsReparented) {
+  auto body = Ball({0, 0, 0});
+  auto wall = Box({5, 0, 0}, {1, 1, 1});
+  Frames(1);
+  ASSERT_TRUE(wall->AttachedRigidBody().IsNull());
+  wall->GetTransform()->SetParent(body->GetTransform());
+  Frames(1);
+  EXPECT_EQ(wall->AttachedRigidBody(), body);
+  // A grandchild of the body's object: a parent change above it counts too.
+  auto holder = Object({-5, 0, 0});
+  holder->GetTransform()->SetParent(body->GetTransform());
+  wall->GetTransform()->SetParent(holder->GetTransform());
+  Frames(1);
+  EXPECT_EQ(wall->AttachedRigidBody(), body);
+  holder->GetTransform()->SetParent(nullptr);
+  Frames(1);
+  EXPECT_TRUE(wall->AttachedRigidBody().IsNull());
+}
+
 }  // namespace
 }  // namespace physicstest
 
