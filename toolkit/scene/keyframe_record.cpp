@@ -35,29 +35,21 @@ Fo& Fo::Frm(float sec) { frm = ExtTypeCast::Frm(sec); return *this; }
 Fo& Fo::Path(eng::String childs_) { childs = std::move(childs_); return *this; }
 Fo& Fo::Path(std::span<const int> childs_) { childs = JoinPath(childs_); return *this; }
 
-Fo& Fo::P(float x, float y, float z) { px = x; py = y; pz = z; return *this; }
-Fo& Fo::Pxy(float x, float y) { px = x; py = y; return *this; }
-Fo& Fo::Pxz(float x, float z) { px = x; pz = z; return *this; }
-Fo& Fo::Pyz(float y, float z) { py = y; pz = z; return *this; }
-Fo& Fo::Px(float x) { px = x; return *this; }
-Fo& Fo::Py(float y) { py = y; return *this; }
-Fo& Fo::Pz(float z) { pz = z; return *this; }
+// The setters of one three-axis channel (position p, rotation r, scale s).
+#define VELMOR_FO_CHANNEL(Name, f)                                                          \
+  Fo& Fo::Name(float x, float y, float z) { f##x = x; f##y = y; f##z = z; return *this; } \
+  Fo& Fo::Name##xy(float x, float y) { f##x = x; f##y = y; return *this; }                \
+  Fo& Fo::Name##xz(float x, float z) { f##x = x; f##z = z; return *this; }                \
+  Fo& Fo::Name##yz(float y, float z) { f##y = y; f##z = z; return *this; }                \
+  Fo& Fo::Name##x(float x) { f##x = x; return *this; }                                    \
+  Fo& Fo::Name##y(float y) { f##y = y; return *this; }                                    \
+  Fo& Fo::Name##z(float z) { f##z = z; return *this; }
 
-Fo& Fo::R(float x, float y, float z) { rx = x; ry = y; rz = z; return *this; }
-Fo& Fo::Rxy(float x, float y) { rx = x; ry = y; return *this; }
-Fo& Fo::Rxz(float x, float z) { rx = x; rz = z; return *this; }
-Fo& Fo::Ryz(float y, float z) { ry = y; rz = z; return *this; }
-Fo& Fo::Rx(float x) { rx = x; return *this; }
-Fo& Fo::Ry(float y) { ry = y; return *this; }
-Fo& Fo::Rz(float z) { rz = z; return *this; }
+VELMOR_FO_CHANNEL(P, p)
+VELMOR_FO_CHANNEL(R, r)
+VELMOR_FO_CHANNEL(S, s)
 
-Fo& Fo::S(float x, float y, float z) { sx = x; sy = y; sz = z; return *this; }
-Fo& Fo::Sxy(float x, float y) { sx = x; sy = y; return *this; }
-Fo& Fo::Sxz(float x, float z) { sx = x; sz = z; return *this; }
-Fo& Fo::Syz(float y, float z) { sy = y; sz = z; return *this; }
-Fo& Fo::Sx(float x) { sx = x; return *this; }
-Fo& Fo::Sy(float y) { sy = y; return *this; }
-Fo& Fo::Sz(float z) { sz = z; return *this; }
+#undef VELMOR_FO_CHANNEL
 
 Fo& Fo::C(float r, float g, float b, float a) { cr = r; cg = g; cb = b; ca = a; return *this; }
 Fo& Fo::C(float r, float g, float b) { cr = r; cg = g; cb = b; return *this; }
