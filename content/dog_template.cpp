@@ -61,7 +61,8 @@ eng::Ref<eng::SceneObject> BuildDog() {
   auto capsule = dog->AddComponent<eng::CapsuleCollider>();
   capsule->SetRadius(dogRadius);
   capsule->SetHeight(dogHeight);
-  capsule->SetCentre({0, dogHeight * 0.5f, 0});
+  capsule->SetDirection(2);
+  capsule->SetCentre({0, dogRadius, 0});
   auto slippery = eng::MakeRef<eng::PhysicMaterial>(u"Dog");
   slippery->friction = 0.0f;
   capsule->SetMaterial(slippery);
