@@ -41,6 +41,18 @@ Ref<Object> Resources::LoadObject(std::u16string_view path) {
   return entry.object;
 }
 
+std::vector<Ref<Object>> Resources::LoadAll(std::u16string_view folder) {
+  String prefix(folder);
+  if (prefix.empty() || prefix.back() != u'/') prefix += u'/';
+  std::vector<String> paths;
+  for (auto it = Entries().lower_bound(prefix); it != Entries().end() && it->first.starts_with(prefix); ++it)
+    paths.push_back(it->first);
+  std::vector<Ref<Object>> objects;
+  for (const String& path : paths)
+    if (auto object = LoadObject(path); !object.IsNull()) objects.push_back(std::move(object));
+  return objects;
+}
+
 void Resources::ForEach(const std::function<void(const Ref<Object>&)>& visitor) {
   for (const auto& [path, entry] : Entries())
     if (!entry.object.IsNull()) visitor(entry.object);

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/scene_object.hpp"
@@ -26,6 +27,23 @@ class Resources {
       if (auto holder = object.As<SceneObject>(); !holder.IsNull()) return holder->GetComponent<T>();
     }
     return object.As<T>();
+  }
+
+  // Every object under the folder (paths starting with folder + "/"), loaded, in path order.
+  static std::vector<Ref<Object>> LoadAll(std::u16string_view folder);
+  template <class T>
+  static std::vector<Ref<T>> LoadAll(std::u16string_view folder) {
+    std::vector<Ref<T>> found;
+    for (const Ref<Object>& object : LoadAll(folder)) {
+      Ref<T> typed;
+      if constexpr (std::derived_from<T, Component>) {
+        if (auto holder = object.As<SceneObject>(); !holder.IsNull()) typed = holder->GetComponent<T>();
+      } else {
+        typed = object.As<T>();
+      }
+      if (!typed.IsNull()) found.push_back(typed);
+    }
+    return found;
   }
 
   // Every template and asset held, for searches that include assets.
