@@ -1,6 +1,7 @@
 #include "mesh/shp_data.hpp"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "mesh/maths2d.hpp"
@@ -65,6 +66,18 @@ bool ShpData::IntersectsWithSelf() const {
   std::vector<TriangulationGrid::Segment> edges(n);
   for (std::size_t i = 0; i < n; ++i) edges[i] = {points[i], points[(i + 1) % n]};
   const float margin = 1e-5f * std::max(maxX - minX, maxY - minY);
+  // The float crossing test rounds its sums of products by less than this; ends on one side of the
+  // other edge's line by more cannot pass it.
+  const double extent = std::max(static_cast<double>(maxX) - minX, static_cast<double>(maxY) - minY);
+  const double sure = 20.0 * FLT_EPSILON * extent * extent + 1e-40;
+  const auto side = [](const TriangulationGrid::Segment& e, Vector2 p) {
+    return (static_cast<double>(e.b.x) - e.a.x) * (static_cast<double>(p.y) - e.a.y) -
+           (static_cast<double>(e.b.y) - e.a.y) * (static_cast<double>(p.x) - e.a.x);
+  };
+  const auto oneSide = [&](const TriangulationGrid::Segment& e, const TriangulationGrid::Segment& f) {
+    const double sa = side(e, f.a), sb = side(e, f.b);
+    return (sa > sure && sb > sure) || (sa < -sure && sb < -sure);
+  };
   TriangulationGrid grid;
   grid.Build(edges, margin);
   return grid.AnyPair([&](int first, int second) {
@@ -76,6 +89,7 @@ bool ShpData::IntersectsWithSelf() const {
         std::max(e.a.y, e.b.y) + margin < std::min(f.a.y, f.b.y) || std::max(f.a.y, f.b.y) + margin < std::min(e.a.y, e.b.y)) {
       return false;
     }
+    if (oneSide(e, f) || oneSide(f, e)) return false;
     return Maths2D::LineSegmentsIntersect(e.a, e.b, f.a, f.b);
   });
 }

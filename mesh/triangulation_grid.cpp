@@ -1,6 +1,7 @@
 #include "mesh/triangulation_grid.hpp"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -60,27 +61,51 @@ void TriangulationGrid::Build(std::span<const Segment> segments, float margin) {
   }
   if (!std::isfinite(margin)) minX = -inf;
   Shape(minX - margin, minY - margin, maxX + margin, maxY + margin, segments.size());
-  const double cellH = rows_ > 1 ? (static_cast<double>(maxY_) - minY_) / rows_ : 0.0;
-  Fill(segments.size(), [&](std::size_t i, auto emit) {
+
+  std::vector<Span> spans;
+  std::vector<int> cellOf, owner;
+  for (std::size_t i = 0; i < segments.size(); ++i) {
     const Segment& s = segments[i];
     const int r0 = Row(std::min(s.a.y, s.b.y) - margin, 0), r1 = Row(std::max(s.a.y, s.b.y) + margin, rows_ - 1);
+    int prevC0 = 1, prevC1 = 0;
     for (int r = r0; r <= r1; ++r) {
-      // The part of the segment within this row's band, grown by the margin.
-      double lo = std::min(s.a.x, s.b.x), hi = std::max(s.a.x, s.b.x);
-      const double dy = static_cast<double>(s.b.y) - s.a.y;
-      if (rows_ > 1 && dy != 0.0 && std::isfinite(dy)) {
-        const double y0 = minY_ + r * cellH - margin, y1 = minY_ + (r + 1) * cellH + margin;
-        const double t0 = std::clamp((y0 - s.a.y) / dy, 0.0, 1.0), t1 = std::clamp((y1 - s.a.y) / dy, 0.0, 1.0);
-        const double x0 = s.a.x + (static_cast<double>(s.b.x) - s.a.x) * t0;
-        const double x1 = s.a.x + (static_cast<double>(s.b.x) - s.a.x) * t1;
-        lo = std::max(lo, std::min(x0, x1)), hi = std::min(hi, std::max(x0, x1));
+      const auto [c0, c1] = Columns(s, r, margin);
+      for (int c = c0; c <= c1; ++c) {
+        spans.push_back({c0, prevC0, prevC1});
+        cellOf.push_back(r * cols_ + c);
+        owner.push_back(static_cast<int>(i));
       }
-      const int c0 = Column(static_cast<float>(lo - margin), 0);
-      const int c1 = Column(static_cast<float>(hi + margin), cols_ - 1);
-      for (int c = c0; c <= c1; ++c) emit(r * cols_ + c);
+      prevC0 = c0, prevC1 = c1;
     }
-  });
+  }
+  Fill(cellOf.size(), [&](std::size_t k, auto emit) { emit(cellOf[k]); });
+  spans_.resize(items_.size());
+  for (std::size_t k = 0; k < items_.size(); ++k) {
+    const auto made = static_cast<std::size_t>(items_[k]);
+    spans_[k] = spans[made];
+    items_[k] = owner[made];
+  }
   slot_.clear();
+}
+
+std::pair<int, int> TriangulationGrid::Columns(const Segment& s, int r, float margin) const noexcept {
+  double lo = std::min(s.a.x, s.b.x), hi = std::max(s.a.x, s.b.x);
+  if (rows_ > 1) {
+    // The band also takes in the rounding of Row().
+    const double cellH = (static_cast<double>(maxY_) - minY_) / rows_;
+    const double slack = margin + 4.0 * FLT_EPSILON * (std::fabs(minY_) + std::fabs(maxY_)) + 1e-6 * cellH;
+    const double y0 = minY_ + r * cellH - slack, y1 = minY_ + (r + 1) * cellH + slack;
+    if (std::max(s.a.y, s.b.y) < y0 || std::min(s.a.y, s.b.y) > y1) return {1, 0};
+    // The part of the segment within this row's band, grown by the margin.
+    const double dy = static_cast<double>(s.b.y) - s.a.y;
+    if (dy != 0.0 && std::isfinite(dy)) {
+      const double t0 = std::clamp((y0 - s.a.y) / dy, 0.0, 1.0), t1 = std::clamp((y1 - s.a.y) / dy, 0.0, 1.0);
+      const double x0 = s.a.x + (static_cast<double>(s.b.x) - s.a.x) * t0;
+      const double x1 = s.a.x + (static_cast<double>(s.b.x) - s.a.x) * t1;
+      lo = std::max(lo, std::min(x0, x1)), hi = std::min(hi, std::max(x0, x1));
+    }
+  }
+  return {Column(static_cast<float>(lo - margin), 0), Column(static_cast<float>(hi + margin), cols_ - 1)};
 }
 
 void TriangulationGrid::Remove(int point) {

@@ -1,7 +1,9 @@
 #pragma once
 // Uniform grid of about one cell per item; the outline triangulation uses it to find the few
 // points or edges near a triangle or an edge.
+#include <algorithm>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/math/vector2.hpp"
@@ -43,14 +45,19 @@ class TriangulationGrid {
     return false;
   }
 
-  // Calls visit(i, j), i < j, for every two segments sharing a cell (a pair sharing several cells
-  // comes once per cell) until visit returns true; returns whether one did.
+  // Calls visit(i, j), i < j, for every two segments sharing a cell until visit returns true;
+  // returns whether one did. A pair comes once per run of rows in which it shares cells, in the
+  // first cell it shares in the run's first row.
   template <class Visit>
   bool AnyPair(Visit&& visit) const {
     for (std::size_t cell = 0; cell + 1 < cellStart_.size(); ++cell) {
+      const int col = static_cast<int>(cell % static_cast<std::size_t>(cols_));
       for (int k = cellStart_[cell]; k < cellEnd_[cell]; ++k) {
+        const Span& sk = spans_[k];
         for (int l = k + 1; l < cellEnd_[cell]; ++l) {
-          if (visit(items_[k], items_[l])) return true;
+          const Span& sl = spans_[l];
+          if (std::max(sk.c0, sl.c0) != col || (sk.prevC0 <= sl.prevC1 && sl.prevC0 <= sk.prevC1)) continue;
+          if (visit(std::min(items_[k], items_[l]), std::max(items_[k], items_[l]))) return true;
         }
       }
     }
@@ -68,6 +75,8 @@ class TriangulationGrid {
   }
   int Column(float x, int nanCell) const noexcept { return Cell(x, minX_, invCellW_, cols_, nanCell); }
   int Row(float y, int nanCell) const noexcept { return Cell(y, minY_, invCellH_, rows_, nanCell); }
+  // Columns of the part of s (grown by margin) within row r; empty (c0 > c1) when it misses the row.
+  std::pair<int, int> Columns(const Segment& s, int r, float margin) const noexcept;
 
   // Sizes the grid for count items within the bounds (or one cell when they are not finite).
   void Shape(float minX, float minY, float maxX, float maxY, std::size_t count);
@@ -80,6 +89,11 @@ class TriangulationGrid {
   int cols_ = 1, rows_ = 1;
   std::vector<int> cellStart_{0, 0}, cellEnd_{0};
   std::vector<int> items_;
+  // Per segment item: the columns its segment spans in the item's row and in the row below.
+  struct Span {
+    int c0, prevC0, prevC1;
+  };
+  std::vector<Span> spans_;
   std::vector<int> slot_;  // point -> its position in items_
 };
 

@@ -30,6 +30,15 @@ bool Triangulator::OpensToward(Vector2 c, Vector2 prev, Vector2 next, Vector2 m)
   return cross(ux, uy, wx, wy) > 0.0 ? afterU && beforeW : afterU || beforeW;
 }
 
+bool Triangulator::InClosedTriangle(Vector2 a, Vector2 b, Vector2 c, Vector2 p) noexcept {
+  const auto side = [p](Vector2 u, Vector2 v) {
+    return (static_cast<double>(v.x) - u.x) * (static_cast<double>(p.y) - u.y) -
+           (static_cast<double>(v.y) - u.y) * (static_cast<double>(p.x) - u.x);
+  };
+  const double ab = side(a, b), bc = side(b, c), ca = side(c, a);
+  return (ab >= 0.0 && bc >= 0.0 && ca >= 0.0) || (ab <= 0.0 && bc <= 0.0 && ca <= 0.0);
+}
+
 bool Triangulator::GenerateVertexList(const Polygon& polygon) {
   const std::vector<Vector2>& points = polygon.points();
   const int hullCount = polygon.numHullPoints();
@@ -223,7 +232,7 @@ int Triangulator::ReflexVertexInTriangle(int a, int b, int c) const {
   const auto blocks = [&](int v) {
     const Vertex& r = verts_[v];
     return !r.isConvex && r.index != ia && r.index != ib && r.index != ic &&
-           Maths2D::PointInTriangle(pa, pb, pc, r.position);
+           (Maths2D::PointInTriangle(pa, pb, pc, r.position) || InClosedTriangle(pa, pb, pc, r.position));
   };
 
   // A point outside the triangle's box by more than the margin fails the float test whatever its

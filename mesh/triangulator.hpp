@@ -39,6 +39,9 @@ class Triangulator {
   // Whether the direction from the ring vertex c (between prev and next) toward m points into the
   // polygon's interior there.
   static bool OpensToward(Vector2 c, Vector2 prev, Vector2 next, Vector2 m) noexcept;
+  // Whether p lies in the triangle abc or on its edges, in double precision: the float test can
+  // round a point on an edge to outside.
+  static bool InClosedTriangle(Vector2 a, Vector2 b, Vector2 c, Vector2 p) noexcept;
   bool GenerateVertexList(const Polygon& polygon);
   // A reflex vertex inside the triangle of the ring vertices a, b, c (edges included) whose polygon
   // index differs from theirs, so that bridge copies never block their twins; -1 when none.

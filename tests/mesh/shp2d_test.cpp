@@ -140,7 +140,7 @@ TEST(Shp2D, CutsHolesOutOfAManyPointedStar) {
 
 TEST(Shp2D, CutsOutHolesOnAnAlignedGridWithAPartLastRow) {
   // Rays from the bridge points run exactly through other holes' corners and earlier bridges.
-  for (const int holes : {10, 32, 50}) {
+  for (const int holes : {10, 20, 32, 50, 128}) {
     SCOPED_TRACE(holes);
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(holes))));
     const float cell = 1.0f / static_cast<float>(side);

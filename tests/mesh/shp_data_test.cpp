@@ -1,0 +1,66 @@
+#include "mesh/shp_data.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "mesh/maths2d.hpp"
+
+namespace {
+
+using eng::Vector2;
+using eng::Vector3;
+using Velmor::Geometry::Maths2D;
+using Velmor::Geometry::ShpData;
+
+// Every pair of edges that are not neighbours, compared in turn.
+bool CrossesItselfByEveryPair(const std::vector<Vector2>& p) {
+  const std::size_t n = p.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = i + 2; j < n; ++j) {
+      if ((j + 1) % n == i) continue;
+      if (Maths2D::LineSegmentsIntersect(p[i], p[(i + 1) % n], p[j], p[(j + 1) % n])) return true;
+    }
+  }
+  return false;
+}
+
+// Star-shaped outlines (snapped to a coarse grid when snap > 0, which brings collinear edges and
+// touching corners), some with two points swapped so that edges cross.
+std::vector<Vector3> RandomOutline(std::mt19937& rng, int n, float snap, bool swapTwo) {
+  std::uniform_real_distribution<float> angle(0.0f, 6.2831853f), radius(0.2f, 1.0f);
+  std::vector<float> angles(static_cast<std::size_t>(n));
+  for (float& a : angles) a = angle(rng);
+  std::sort(angles.begin(), angles.end());
+  std::vector<Vector3> outline;
+  for (const float a : angles) {
+    const float r = radius(rng) * 10.0f;
+    Vector2 p{std::cos(a) * r, std::sin(a) * r};
+    if (snap > 0.0f) p = {std::round(p.x / snap) * snap, std::round(p.y / snap) * snap};
+    outline.emplace_back(p.x, 0.0f, p.y);
+  }
+  if (swapTwo) std::swap(outline[0], outline[static_cast<std::size_t>(n) / 2]);
+  return outline;
+}
+
+TEST(ShpData, FindsTheSameSelfCrossingsAsComparingEveryEdgePair) {
+  std::mt19937 rng(11);
+  int crossing = 0, simple = 0;
+  for (int round = 0; round < 400; ++round) {
+    const int n = 4 + round % 150;
+    const float snap = round % 3 == 0 ? 0.0f : (round % 3 == 1 ? 0.5f : 2.0f);
+    const ShpData shape(RandomOutline(rng, n, snap, round % 4 == 0));
+    if (shape.points.size() <= 2) continue;
+    const bool expected = CrossesItselfByEveryPair(shape.points);
+    ASSERT_EQ(shape.IntersectsWithSelf(), expected) << "round " << round;
+    ++(expected ? crossing : simple);
+  }
+  EXPECT_GT(crossing, 50);
+  EXPECT_GT(simple, 50);
+}
+
+}  // namespace
