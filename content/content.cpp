@@ -1,7 +1,9 @@
 #include "content/content.hpp"
 
 #include "content/main_scene.hpp"
+#include "content/rating_text_template.hpp"
 #include "content/templates.hpp"
+#include "content/worker_templates.hpp"
 #include "engine/core/enum_table.hpp"
 #include "engine/core/scenes.hpp"
 #include "game/gc.hpp"
@@ -10,6 +12,9 @@ void RegisterContent(const eng::AppOptions& options) {
   RegisterRoomTemplates();
   RegisterDogTemplate();
   RegisterPlantTemplates();
+  RegisterBotTemplate();
+  RegisterEmojiContent();
+  RegisterRatingTextTemplate();
   eng::Scenes::Register(0, u"Main", [options] { BuildMainScene(options); });
 }
 

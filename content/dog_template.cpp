@@ -61,14 +61,13 @@ eng::Ref<eng::SceneObject> BuildDog() {
   auto capsule = dog->AddComponent<eng::CapsuleCollider>();
   capsule->SetRadius(dogRadius);
   capsule->SetHeight(dogHeight);
-  capsule->SetDirection(2);
   capsule->SetCentre({0, dogRadius, 0});
   auto slippery = eng::MakeRef<eng::PhysicMaterial>(u"Dog");
   slippery->friction = 0.0f;
   capsule->SetMaterial(slippery);
   dog->AddComponent<Dog>();
   auto models = Child(dog, u"Models");
-  for (std::size_t i = 0; i < coats.size(); ++i) BuildModel(models, coats[i], dogHeight / 1.4f * (1.0f + 0.08f * static_cast<float>(i % 2)));
+  for (std::size_t i = 0; i < coats.size(); ++i) BuildModel(models, coats[i], dogHeight * 0.9f * (1.0f + 0.08f * static_cast<float>(i % 2)));
   return dog;
 }
 

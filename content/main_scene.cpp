@@ -1,17 +1,17 @@
 #include "content/main_scene.hpp"
 
 #include "content/headless_start.hpp"
+#include "content/hud_scene.hpp"
 #include "content/parts.hpp"
+#include "content/player_scene.hpp"
 #include "content/sounds.hpp"
 #include "content/templates.hpp"
+#include "content/worker_scene.hpp"
 #include "engine/core/camera.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/light.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/rect_transform.hpp"
-#include "engine/ui/slider.hpp"
 #include "game/ac.hpp"
 #include "game/dog.hpp"
 #include "game/door.hpp"
@@ -74,19 +74,6 @@ void BuildBuilder(const eng::AppOptions& options) {
   }
 }
 
-void BuildUi(const eng::Ref<Cc>& cc, const eng::Ref<Ac>& ac) {
-  auto canvas = Child(nullptr, u"Canvas");
-  canvas->AddComponent<eng::Canvas>()->referenceResolution = {540, 960};
-  auto hud = Child(canvas, u"Hud");
-  hud->AddComponent<eng::RectTransform>();
-  hud->SetActive(false);
-  cc->hud = hud;
-  auto volume = Child(canvas, u"Volume");
-  volume->AddComponent<eng::RectTransform>()->SetSizeDelta({300, 40});
-  ac->audioSoure = volume->AddComponent<eng::Slider>();
-  volume->SetActive(false);
-}
-
 }  // namespace
 
 void BuildMainScene(const eng::AppOptions& options) {
@@ -106,10 +93,12 @@ void BuildMainScene(const eng::AppOptions& options) {
   acObject->SetActive(false);
   auto ac = acObject->AddComponent<Ac>();
   ac->sounds = GameSounds();
-  BuildUi(cc, ac);
+  const HudScene hud = BuildHud(cc, ac);
   acObject->SetActive(true);
 
   BuildBuilder(options);
   auto gc = Child(nullptr, u"Gc")->AddComponent<Gc>();
-  if (options.headless) gc->go()->AddComponent<HeadlessStart>();
+  if (options.headless && !options.autoplay) gc->go()->AddComponent<HeadlessStart>();
+  BuildPlayer(options, hud);
+  BuildWorkerScene(camera);
 }

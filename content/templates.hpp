@@ -8,10 +8,10 @@ inline constexpr std::u16string_view doorPath = u"Game/Door";
 inline constexpr std::u16string_view slidePath = u"Game/Slide";
 inline constexpr std::u16string_view dogPath = u"Game/Dog";
 
-// The dog capsule lies along the dog's forward axis: its footprint, 2 * radius by height, is what a room's
-// capacity divides the floor by, so a full room is a covered floor and the crowd presses out through open doors.
-inline constexpr float dogRadius = 0.2f;
-inline constexpr float dogHeight = 0.8f;
+// The dog capsule is a ball (height = 2 * radius): balls flow on through open doors like a liquid, where longer
+// capsules wedge. A room's capacity divides its floor by 2 * radius * height.
+inline constexpr float dogRadius = 0.25f;
+inline constexpr float dogHeight = 0.5f;
 
 void RegisterRoomTemplates();
 void RegisterDogTemplate();

@@ -5,6 +5,7 @@
 #include "game/es.hpp"
 #include "game/hud/cc.hpp"
 #include "game/ls.hpp"
+#include "game/player.hpp"
 #include "toolkit/data/stored_settings.hpp"
 
 const std::map<Velmor::Data, std::any>& Gc::Datas() {
@@ -62,12 +63,16 @@ void Gc::OnStart() {
 }
 
 void Gc::OnFrame() {
-  if (State == GameState::Starting && !isStartButton && IsMbD()) Play();
+  // Through the HUD, which stores the player's name first.
+  if (State == GameState::Starting && !isStartButton && IsMbD()) Cc::I()->Play();
   if (State == GameState::Pause && !isPauseButton && IsMbD()) Cc::I()->Resume(0);
 }
 
 void Gc::Play() {
+  const auto player = Player::I();
+  if (player.Present()) player->Reset();
   State = GameState::Playing;
+  if (player.Present()) player->mp = Mp();
   Cc::I()->ShowHud();
 }
 

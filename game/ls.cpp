@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/camera.hpp"
 #include "engine/core/log.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/bot.hpp"
+#include "game/bs.hpp"
+#include "game/cm.hpp"
 #include "game/door.hpp"
 #include "game/dog.hpp"
 #include "game/gc.hpp"
@@ -65,10 +67,8 @@ void Ls::LoadLevel() {
   const float halfX = (cols * 0.5f + 1) * sz;
   min = centre - eng::Vector3(halfX, 0, sz * cols * 1.2f);
   max = centre + eng::Vector3(halfX, 0, sz * cols * 2.4f);
-  if (auto camera = eng::Camera::Main(); !camera.IsNull()) {
-    const auto camTf = camera->GetTransform();
-    camTf->SetPosition(centre - camTf->Forward() * (sz * (cols + 1) * 1.7f));
-  }
+  const auto cm = Cm::I();
+  cm->Tp(centre + cm->B() * (sz * (cols + 1) * 1.7f));
   CrtEnv();
 }
 
@@ -80,8 +80,11 @@ void Ls::CrtRoom(eng::Vector3 pos, const eng::String& s) {
   trigger->SetSize({sz, 0.02f, sz});
   trigger->SetCentre({0, 0.01f, 0});
   room->tf()->GetChild(0)->SetLocalScale({sz, floorH, sz});
+  auto bot = Bs::I()->Create(room->tf()->TransformPoint(cell.SpotOffset()), {0, cell.SpotTurn(), 0});
+  bot->Upd(cell.isBoss, cell.isPc, room);
+  (cell.isBoss ? bosses : bots).push_back(bot);
   for (int k = 0; k < 4; ++k) CrtWall(sides[k].pos, sides[k].rotY, sides[k].length, room->tf(), cell.sides[k]);
-  room->Init(e.wall, e.door, e.doorOpen, e.floor, DogMax(cell.isPc, *dogCc));
+  room->Init(e.wall, e.door, e.doorOpen, e.floor, DogMax(cell.isPc, *dogCc), bot);
 }
 
 void Ls::CrtWall(eng::Vector3 pos, float rotY, float length, const eng::Ref<eng::Transform>& par, char16_t c) {

@@ -16,6 +16,7 @@
 #include "game/level.hpp"
 #include "toolkit/scene/singleton.hpp"
 
+class Bot;
 class Door;
 class Dog;
 class Room;
@@ -57,6 +58,9 @@ class Ls : public Singleton<Ls> {
   bool useLvl = false;
   int lvl = 1;
   eng::Ref<eng::Transform> dogsTf;
+  int happCnt = 0;
+  std::vector<eng::Ref<Bot>> bots;
+  std::vector<eng::Ref<Bot>> bosses;
   eng::Ref<Slide> slide;
 
   // Plant template paths and counts by environment number (level - 1) mod 10.

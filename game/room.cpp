@@ -10,6 +10,7 @@
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/ac.hpp"
+#include "game/bot.hpp"
 #include "game/dog.hpp"
 #include "game/door.hpp"
 #include "game/gc.hpp"
@@ -22,9 +23,11 @@ bool IsDog(const eng::Ref<eng::Collider>& other) { return other->GetSceneObject(
 
 }  // namespace
 
-void Room::Init(eng::Color wallC_, eng::Color doorC, eng::Color doorOpenC, eng::Color floorC, int dogMax_) {
+void Room::Init(eng::Color wallC_, eng::Color doorC, eng::Color doorOpenC, eng::Color floorC, int dogMax_,
+                const eng::Ref<Bot>& bot_) {
   wallC = wallC_;
   dogMax = dogMax_;
+  bot = bot_;
   tf()->GetChild(0)->GetChild(0)->GetComponent<eng::MeshRenderer>()->GetMaterial()->SetColor(floorC);
   for (int i = 1; i < Tcc(); ++i) {
     const auto child = tf()->GetChild(i);
@@ -89,9 +92,12 @@ void Room::DstRoom() {
     body->AddExplosionForce(ls->exp, centre, radius);
   }
   Ac::I()->Play(u"Exp");
+  bot->Death();
+  for (const auto& boss : ls->bosses) boss->Angry();
 }
 
 void Room::OnDestroyed() {
+  bot = nullptr;
   walls.clear();
   doors.clear();
   dogs.clear();

@@ -6,12 +6,14 @@
 #include "engine/math/color.hpp"
 #include "toolkit/scene/mb.hpp"
 
+class Bot;
 class Dog;
 class Door;
 class Wall;
 
 class Room : public Mb {
  public:
+  eng::Ref<Bot> bot;
   eng::Color wallC;
   std::vector<eng::Ref<Wall>> walls;
   std::vector<eng::Ref<Door>> doors;
@@ -24,12 +26,13 @@ class Room : public Mb {
   bool isDone() const { return t() > 0.8f; }
 
   // Colours the floor and finds the walls and doors among the children (the sides exist already).
-  void Init(eng::Color wallC_, eng::Color doorC, eng::Color doorOpenC, eng::Color floorC, int dogMax_);
+  void Init(eng::Color wallC_, eng::Color doorC, eng::Color doorOpenC, eng::Color floorC, int dogMax_,
+            const eng::Ref<Bot>& bot_);
   void UpdWall();
   void DstRoom();
 
   void OnTriggerEnter(const eng::Ref<eng::Collider>& other) override;
   void OnTriggerExit(const eng::Ref<eng::Collider>& other) override;
-  // Lets go of the walls, doors and dogs (their handles would keep this room alive).
+  // Lets go of the worker, walls, doors and dogs (their handles would keep this room alive).
   void OnDestroyed() override;
 };

@@ -1,37 +1,96 @@
 #pragma once
-// The HUD and panels controller; hud is the root object of the in-game HUD. The game controller's calls are
-// declared here; the HUD texts and panels behind them are the HUD's own work.
+// The HUD and panels controller: shows the menu, the HUD, the pause panel and the result panels, fills the HUD
+// texts, runs the level's countdown and refreshes the HUD leaderboard while playing. Every link may be empty;
+// an operation whose link is empty does nothing.
 #include <vector>
 
 #include "engine/core/scene_object.hpp"
+#include "engine/core/sequence.hpp"
 #include "engine/core/text.hpp"
+#include "engine/ui/input_field.hpp"
+#include "game/game_state.hpp"
+#include "game/hud/format_txt.hpp"
+#include "game/hud/game_over.hpp"
+#include "game/hud/hud_time.hpp"
+#include "game/hud/leader_board.hpp"
+#include "game/hud/level_bar.hpp"
+#include "game/hud/level_completed.hpp"
+#include "game/hud/new_best.hpp"
 #include "game/leader_board_data.hpp"
 #include "toolkit/scene/singleton.hpp"
 
-// The panel the controller was last asked to show.
-enum class CcPanel { None, GameOver, NewBest, LevelCompleted };
-
 class Cc : public Singleton<Cc> {
  public:
+  eng::Ref<eng::SceneObject> menu;
   eng::Ref<eng::SceneObject> hud;
+  eng::Ref<eng::SceneObject> pause;
+  eng::Ref<::GameOver> gameOverComplete;
+  eng::Ref<::GameOver> gameOverUnCompleted;
+  eng::Ref<::NewBest> newBest;
+  eng::Ref<::LevelCompleted> levelCompleted;
+  eng::Ref<HudTime> time;
+  eng::Ref<FormatTxt> kills;
+  eng::Ref<FormatTxt> score;
+  eng::Ref<FormatTxt> best;
+  eng::Ref<FormatTxt> diamond;
+  eng::Ref<FormatTxt> coin;
+  eng::Ref<FormatTxt> life;
+  eng::Ref<::LevelBar> levelBar;
+  eng::Ref<::LeaderBoard> leaderBoard;
 
-  // The last panel request: which panel, after how many seconds, for which level.
-  CcPanel panel = CcPanel::None;
-  float panelTime = 0.0f;
-  int panelLevel = 0;
+  void OnStart() override;
+  void OnFrame() override;
 
-  // Each refreshes one HUD number from the game controller's statics.
-  void Score() {}
-  void Best() {}
-  void Coin() {}
-  void Diamond() {}
-  void Kills() {}
-  void Life() {}
+  // Finds the name field on "PlayerName" and fills it and Gc::PlayerName from the stored name.
+  void ReadPlayerName();
+
+  // Each refreshes one HUD number from the game controller, or writes the given value.
+  void Score();
+  void Best();
+  void Coin();
+  void Diamond();
+  void Kills();
+  void Life();
+  void Score(float score_);
+  void Best(float best_);
+  void Coin(int coin_);
+  void Diamond(int diamond_);
+  void Kills(int kills_);
+  void Life(int life_);
+  void FtData(const eng::Ref<FormatTxt>& txt, float data);
+  // The given seconds, or the play time so far.
+  void Time(float time_);
+  void Time();
   void LevelBar(int level, float scoreT, float bestT, const eng::String& txt, int stage, bool isNxtLvlCol);
+  void LeaderBoard(const std::vector<LeaderBoardData>& datas);
   void ShowHud();
-  void Resume(float time);
-  void GameOver(float time, float score, float best, int level, const std::vector<LeaderBoardData>& datas,
+
+  // Each runs its step after time seconds of game time (0: the next frame, even while time stands still).
+  void GameOver(float time_, float score_, float best_, int level, const std::vector<LeaderBoardData>& datas,
                 bool isComplete);
-  void NewBest(float time, float score, int level, const std::vector<LeaderBoardData>& datas);
-  void LevelCompleted(float time, int level, const std::vector<LeaderBoardData>& datas);
+  void NewBest(float time_, float score_, int level, const std::vector<LeaderBoardData>& datas);
+  void LevelCompleted(float time_, int level, const std::vector<LeaderBoardData>& datas);
+  void Pause(float time_);
+  void Resume(float time_);
+  void Replay(float time_);
+  // Stores the typed name (without a name field: plays with the stored one) and starts play.
+  void Play();
+
+  static void Show(const eng::Ref<eng::SceneObject>& go_);
+  static void Hide(const eng::Ref<eng::SceneObject>& go_);
+  static void Show(const eng::Ref<eng::Component>& com);
+  static void Hide(const eng::Ref<eng::Component>& com);
+
+ private:
+  eng::Sequence GameOverCor(float time_, float score_, float best_, int level, std::vector<LeaderBoardData> datas,
+                            bool isComplete);
+  eng::Sequence NewBestCor(float time_, float score_, int level, std::vector<LeaderBoardData> datas);
+  eng::Sequence LevelCompletedCor(float time_, int level, std::vector<LeaderBoardData> datas);
+  eng::Sequence PauseCor(float time_);
+  eng::Sequence ResumeCor(float time_);
+  eng::Sequence ReplayCor(float time_);
+
+  GameState tmpGs = GameState::Starting;
+  eng::Ref<eng::InputField> playerNameInp;
+  float t = 0.0f;
 };

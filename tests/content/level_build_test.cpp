@@ -25,7 +25,7 @@ TEST_F(LevelScene, LevelOneBuildsThreeRoomsInOneRow) {
     EXPECT_EQ(rooms[i]->Tp(), cases[i].pos) << i;
     EXPECT_EQ(rooms[i]->walls.size(), cases[i].walls) << i;
     EXPECT_EQ(rooms[i]->doors.size(), cases[i].doors) << i;
-    EXPECT_EQ(rooms[i]->dogMax, 47) << "phone rooms: 15 / (2 * 0.8 * 0.2)";
+    EXPECT_EQ(rooms[i]->dogMax, 60) << "phone rooms: 15 / (2 * 0.5 * 0.25)";
     EXPECT_TRUE(rooms[i]->go()->CompareTag(u"Room"));
   }
   // The slide room: slide wall at +z, walls +x and -z, door at -x.
@@ -47,8 +47,8 @@ TEST_F(LevelScene, APcRoomHoldsFewerDogs) {
   Load(2);  // "wsdw1" / "odww3 wwoo4p" / "= b0"
   const auto rooms = Rooms();
   ASSERT_EQ(rooms.size(), 4u);
-  EXPECT_EQ(rooms[0]->dogMax, 47);
-  EXPECT_EQ(rooms[2]->dogMax, 41);  // 13 / 0.32
+  EXPECT_EQ(rooms[0]->dogMax, 60);
+  EXPECT_EQ(rooms[2]->dogMax, 52);  // 13 / 0.25
 }
 
 TEST_F(LevelScene, EveryLevelBuildsWithASlideAndItsGroundVariant) {

@@ -59,7 +59,6 @@ TEST_F(RoomCount, WallsBulgeFromTheFourthDogAndTheThirteenthExplodes) {
   EXPECT_EQ(Gc::State, GameState::Playing) << "1.2 does not explode";
   Enter(1);
   EXPECT_EQ(Gc::State, GameState::GameOver);
-  EXPECT_EQ(Cc::I()->panel, CcPanel::GameOver);
   EXPECT_FALSE(room->walls[0]->GetComponent<eng::RigidBody>().IsNull()) << "the walls break loose";
   for (const auto& sound : Ac::I()->sounds) EXPECT_EQ(sound.source->IsPlaying(), sound.name == u"Exp");
   EXPECT_EQ(room->dogs.size(), 13u);
@@ -68,6 +67,8 @@ TEST_F(RoomCount, WallsBulgeFromTheFourthDogAndTheThirteenthExplodes) {
   room->OnTriggerExit(dogs[0]);
   Enter(1);
   EXPECT_EQ(room->dogCnt, 13);
+  harness.Step(1);
+  EXPECT_TRUE(Cc::I()->gameOverComplete->GetSceneObject()->ActiveSelf()) << "the game-over panel follows";
 }
 
 TEST_F(RoomCount, LeavingCountsDownAndAnEmptiedRoomKeepsItsBulge) {

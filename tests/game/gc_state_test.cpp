@@ -2,6 +2,7 @@
 
 #include "engine/app/harness.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/core/transform.hpp"
 #include "game/gc.hpp"
 #include "game/hud/cc.hpp"
 #include "toolkit/data/stored_settings.hpp"
@@ -11,18 +12,33 @@ namespace {
 using Velmor::Data;
 namespace ExtData = Velmor::ExtData;
 
-// A controller that has not run its start-up; the statics are set by each test.
+// A controller that never runs its start-up (disabled); the statics are set by each test. The HUD controller
+// has its result panels, hidden.
 class GcState : public ::testing::Test {
  protected:
   GcState() {
     gc = eng::SceneObject::Create(u"Gc")->AddComponent<Gc>();
+    gc->SetEnabled(false);
     cc = Cc::I();
+    cc->gameOverComplete = Panel<GameOver>(u"GameOver");
+    cc->newBest = Panel<NewBest>(u"NewBest");
+    cc->levelCompleted = Panel<LevelCompleted>(u"LevelCompleted");
+    cc->levelCompleted->time = 0;
     Gc::State = GameState::Playing;
     Gc::Level = 4;
     Gc::Score = 0;
     Gc::Coin = 3;
     Gc::Diamond = 2;
   }
+  template <class T>
+  static eng::Ref<T> Panel(const char16_t* name) {
+    auto panel = eng::SceneObject::Create(name);
+    eng::SceneObject::Create(u"Card")->GetTransform()->SetParent(panel->GetTransform(), false);
+    panel->SetActive(false);
+    return panel->template AddComponent<T>();
+  }
+  static bool Shown(const eng::Ref<eng::Component>& panel) { return panel->GetSceneObject()->ActiveSelf(); }
+
   eng::Harness harness;
   eng::Ref<Gc> gc;
   eng::Ref<Cc> cc;
@@ -37,15 +53,16 @@ TEST_F(GcState, EmptyStoreReadsTheDefaults) {
   EXPECT_EQ(ExtData::S(Data::PlayerName), u"Player");
 }
 
-TEST_F(GcState, CompletingLevelNStoresNPlusOneAndShowsN) {
+TEST_F(GcState, CompletingLevelNStoresNPlusOneAndShowsThePanel) {
   gc->LevelCompleted();
   EXPECT_EQ(Gc::State, GameState::LevelCompleted);
   EXPECT_EQ(Gc::Level, 5);
   EXPECT_EQ(ExtData::I(Data::Level), 5);
   EXPECT_TRUE(Gc::IsWin());
   EXPECT_EQ(ExtData::I(Data::Coin), 3);
-  EXPECT_EQ(cc->panel, CcPanel::LevelCompleted);
-  EXPECT_EQ(cc->panelLevel, 4);
+  harness.Step(1);
+  EXPECT_TRUE(Shown(cc->levelCompleted));
+  EXPECT_EQ(harness.CountLogs(u"胜利"), 1u);
   gc->GameOver(true);
   EXPECT_EQ(Gc::State, GameState::LevelCompleted) << "a game over after completion changes nothing";
 }
@@ -56,12 +73,16 @@ TEST_F(GcState, OnlyTheFirstGameOverActs) {
   EXPECT_EQ(Gc::State, GameState::GameOver);
   EXPECT_FALSE(Gc::IsWin());
   EXPECT_EQ(ExtData::I(Data::Diamond), 2);
-  EXPECT_EQ(cc->panel, CcPanel::GameOver);
-  EXPECT_EQ(cc->panelTime, 1.5f);
-  cc->panel = CcPanel::None;
+  harness.Step(80);
+  EXPECT_FALSE(Shown(cc->gameOverComplete)) << "shown after the wait of 1.5 s";
+  harness.Step(20);
+  EXPECT_TRUE(Shown(cc->gameOverComplete));
+  cc->gameOverComplete->GetSceneObject()->SetActive(false);
   gc->GameOver(true);
   gc->LevelCompleted();
-  EXPECT_EQ(cc->panel, CcPanel::None);
+  harness.Step(100);
+  EXPECT_FALSE(Shown(cc->gameOverComplete));
+  EXPECT_FALSE(Shown(cc->levelCompleted));
   EXPECT_EQ(Gc::Level, 4);
 }
 
@@ -70,7 +91,9 @@ TEST_F(GcState, AScoreAboveTheStoredBestShowsTheNewBestPanel) {
   gc->GameOver(true);
   EXPECT_EQ(Gc::Best(), 7.0f);
   EXPECT_EQ(ExtData::F(Data::Score), 0.0f);
-  EXPECT_EQ(cc->panel, CcPanel::NewBest);
+  harness.Step(1);
+  EXPECT_TRUE(Shown(cc->newBest));
+  EXPECT_FALSE(Shown(cc->gameOverComplete));
 }
 
 TEST_F(GcState, RewardedVideoRaisesTheLevelInAnyState) {

@@ -1,0 +1,17 @@
+#include "content/worker_scene.hpp"
+
+#include "content/parts.hpp"
+#include "engine/core/transform.hpp"
+#include "game/bs.hpp"
+#include "game/cm.hpp"
+#include "game/ls.hpp"
+
+void BuildWorkerScene(const eng::Ref<eng::SceneObject>& camera) {
+  Child(nullptr, u"Bs")->AddComponent<Bs>();
+  auto rig = Child(nullptr, u"Cm");
+  const auto cameraTf = camera->GetTransform();
+  rig->GetTransform()->SetPosition(cameraTf->Position());
+  rig->GetTransform()->SetRotation(cameraTf->Rotation());
+  cameraTf->SetParent(rig->GetTransform(), true);
+  rig->AddComponent<Cm>()->followTf = Ls::I()->tf();
+}

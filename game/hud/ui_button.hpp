@@ -1,0 +1,13 @@
+#pragma once
+// The behaviour behind the game's buttons: the engine button's click calls Click, which acts by type.
+#include "engine/core/enum_table.hpp"
+#include "toolkit/scene/mb.hpp"
+
+ENG_ENUM(UIButtonType, Pause = 0, Settings = 1, Replay = 2, Resume = 3, Play = 4, Save = 5, Done = 6, Clear = 7);
+
+class UIButton : public Mb {
+ public:
+  UIButtonType type = UIButtonType::Pause;
+
+  void Click();
+};

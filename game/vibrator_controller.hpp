@@ -1,0 +1,17 @@
+#pragma once
+// The vibration toggle of the settings: switches the door taps' haptic pulse and keeps the choice in the store
+// under "VibratorBool" (0 on, 1 off).
+#include "engine/core/behaviour.hpp"
+#include "engine/ui/toggle.hpp"
+
+class VibratorController : public eng::Behaviour {
+ public:
+  inline static eng::Ref<VibratorController> Instance;
+  eng::Ref<eng::Toggle> vibratorToggle;
+  // The haptic switch the door taps obey.
+  inline static bool vibratorBool = true;
+
+  // Listens to the toggle, then shows and applies the stored choice.
+  void OnStart() override;
+  static void vibratorToggleonValueChanged(bool value);
+};

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/door.hpp"
+#include "game/player.hpp"
+#include "tests/content/level_fixture.hpp"
+
+namespace {
+
+constexpr int maxFrames = 60 * 150;
+
+class Autoplayed : public LevelScene, public ::testing::WithParamInterface<int> {
+ protected:
+  // Scene 0 headless with --autoplay, from the menu, the gate shut as at a first start.
+  void LoadAutoplay(int level) {
+    Player::boo = true;
+    Gc::State = GameState::Starting;
+    eng::AppOptions options;
+    options.level = level;
+    options.headless = true;
+    options.autoplay = true;
+    RegisterContent(options);
+    eng::Scenes::LoadNow(0);
+  }
+  static bool Over() { return Gc::State == GameState::LevelCompleted || Gc::State == GameState::GameOver; }
+  static std::string Fills() {
+    std::string out;
+    for (const auto& room : Rooms()) {
+      out += " " + std::to_string(room->t());
+      for (const auto& d : room->doors) out += std::string(d->isOpen ? "[open]" : d->isCol ? "[col]" : "[shut]");
+    }
+    return out;
+  }
+};
+
+TEST_P(Autoplayed, CompletesTheLevel) {
+  LoadAutoplay(GetParam());
+  harness.RunUntil(Over, maxFrames);
+  EXPECT_EQ(Gc::State, GameState::LevelCompleted) << "fills" << Fills();
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInLevels, Autoplayed, ::testing::Range(1, 16));
+
+TEST_F(LevelScene, ALevelLeftAloneOverflows) {
+  Load(3, true);
+  const auto room = SlideRoom();
+  ASSERT_TRUE(harness.RunUntil([] { return Gc::State == GameState::GameOver; }, maxFrames));
+  EXPECT_GT(room->t(), 1.2f);
+}
+
+}  // namespace

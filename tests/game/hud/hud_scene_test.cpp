@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "content/content.hpp"
+#include "engine/app/harness.hpp"
+#include "engine/core/scenes.hpp"
+#include "engine/core/time.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/toggle.hpp"
+#include "game/ac.hpp"
+#include "game/gc.hpp"
+#include "game/hud/cc.hpp"
+#include "game/player.hpp"
+#include "toolkit/data/stored_settings.hpp"
+
+namespace {
+
+using Velmor::Data;
+namespace ExtData = Velmor::ExtData;
+
+// Scene 0 with level 1, driven by taps on its buttons.
+class HudScene : public ::testing::Test {
+ protected:
+  HudScene() {
+    Gc::State = GameState::Starting;
+    ExtData::Set(Data::PlayerName, u"Alice");
+    eng::AppOptions options;
+    options.level = 1;
+    RegisterContent(options);
+    eng::Scenes::LoadNow(0);
+    harness.Step(1);
+  }
+  static eng::Ref<eng::SceneObject> Ui(const eng::Ref<eng::SceneObject>& root, std::u16string_view path) {
+    return root->GetTransform()->Find(path)->GetSceneObject();
+  }
+  void Tap(const eng::Ref<eng::SceneObject>& target) {
+    const auto corners = target->GetComponent<eng::RectTransform>()->GetWorldCorners();
+    harness.TapScreen({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    harness.Step(3);
+  }
+  eng::Harness harness;
+};
+
+TEST_F(HudScene, TheMenuShowsTheStoredNameAndItsPlayButtonStoresTheTypedOne) {
+  const auto cc = Cc::I();
+  EXPECT_TRUE(cc->menu->ActiveSelf());
+  for (const auto& panel : {cc->hud, cc->pause, cc->gameOverComplete->go(), cc->gameOverUnCompleted->go(),
+                            cc->newBest->go(), cc->levelCompleted->go()})
+    EXPECT_FALSE(panel->ActiveSelf()) << eng::ToUtf8(panel->Name());
+  const auto field = Ui(cc->menu, u"PlayerName")->GetComponent<eng::InputField>();
+  EXPECT_EQ(field->GetText(), u"Alice");
+  field->SetText(u"Zoe");
+  Tap(Ui(cc->menu, u"Play"));
+  EXPECT_EQ(Gc::State, GameState::Playing);
+  EXPECT_EQ(ExtData::S(Data::PlayerName), u"Zoe");
+  EXPECT_FALSE(cc->menu->ActiveSelf());
+  EXPECT_TRUE(cc->hud->ActiveSelf());
+  EXPECT_TRUE(Player::I()->data.isPlayer);
+  EXPECT_EQ(Player::I()->data.name, u"Zoe");
+}
+
+TEST_F(HudScene, PauseButtonsStopAndResumeAndReplayReloadsWithTheGateSet) {
+  const auto cc = Cc::I();
+  Tap(Ui(cc->menu, u"Play"));
+  Tap(Ui(cc->hud, u"Pause"));
+  EXPECT_EQ(Gc::State, GameState::Pause);
+  EXPECT_EQ(eng::Time::Scale(), 0.0f);
+  EXPECT_TRUE(cc->pause->ActiveSelf());
+  const auto card = Ui(cc->pause, u"Card");
+  EXPECT_TRUE(Ac::I()->audioSoure == Ui(card, u"Volume")->GetComponent<eng::Slider>());
+  EXPECT_FALSE(Ui(card, u"Vibration")->GetComponent<eng::Toggle>().IsNull());
+  Tap(Ui(card, u"Resume"));
+  EXPECT_EQ(Gc::State, GameState::Playing);
+  EXPECT_EQ(eng::Time::Scale(), 1.0f);
+  EXPECT_FALSE(cc->pause->ActiveSelf());
+
+  Tap(Ui(cc->hud, u"Pause"));
+  Player::boo = false;
+  Tap(Ui(card, u"Replay"));
+  harness.Step(1);  // the reload happens at the end of the replay's frame
+  EXPECT_TRUE(Player::boo);
+  EXPECT_EQ(eng::Time::Scale(), 1.0f);
+  EXPECT_EQ(Gc::State, GameState::Starting) << "the scene was loaded again";
+  EXPECT_TRUE(Cc::I()->menu->ActiveSelf());
+}
+
+}  // namespace
