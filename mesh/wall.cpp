@@ -1,5 +1,6 @@
 #include "mesh/wall.hpp"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/render/mesh_renderer.hpp"
@@ -15,14 +16,30 @@ void Wall::Upd(float t_, eng::Color c) {
     Velmor::Msh::Init(mesh, cGo);
     Cube(mesh, ls->wallN);
     vs = mesh->Vertices();
+    xAxis = AxisOf(vs, &eng::Vector3::x);
+    yAxis = AxisOf(vs, &eng::Vector3::y);
   }
   const float k = t_ * ls->wallPwr / Tls().z;
+  std::vector<float> hor(xAxis.values.size());
+  std::vector<float> ver(yAxis.values.size());
+  for (std::size_t i = 0; i < hor.size(); ++i) hor[i] = ls->wallHorAc.Evaluate(xAxis.values[i] + 0.5f);
+  for (std::size_t i = 0; i < ver.size(); ++i) ver[i] = ls->wallVerAc.Evaluate(yAxis.values[i] + 0.5f);
   std::vector<eng::Vector3> moved(vs);
-  for (auto& v : moved) v.z += ls->wallHorAc.Evaluate(v.x + 0.5f) * ls->wallVerAc.Evaluate(v.y + 0.5f) * k;
-  mesh->SetVertices(std::move(moved));
+  for (std::size_t i = 0; i < moved.size(); ++i) moved[i].z += hor[xAxis.at[i]] * ver[yAxis.at[i]] * k;
+  mesh->SetVertices(std::move(moved));  // also refreshes the bounds
   mesh->RecalculateNormals();
-  mesh->RecalculateBounds();
   if (!eng::Color::ExactlyEqual(c, eng::Color(0, 0, 0, 0))) mat->SetColor(c);
+}
+
+Wall::Axis Wall::AxisOf(const std::vector<eng::Vector3>& points, float eng::Vector3::*coordinate) {
+  Axis axis;
+  for (const auto& p : points) axis.values.push_back(p.*coordinate);
+  std::sort(axis.values.begin(), axis.values.end());
+  axis.values.erase(std::unique(axis.values.begin(), axis.values.end()), axis.values.end());
+  for (const auto& p : points)
+    axis.at.push_back(static_cast<std::size_t>(
+        std::lower_bound(axis.values.begin(), axis.values.end(), p.*coordinate) - axis.values.begin()));
+  return axis;
 }
 
 void Wall::OnFrame() {

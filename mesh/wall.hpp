@@ -25,6 +25,16 @@ class Wall : public Mb {
   static void Cube(eng::Ref<eng::Mesh>& mesh, eng::Vector3Int n);
 
  private:
+  // The distinct values of one rest coordinate and, per vertex, which of them it has: the grid has few, so
+  // the curves are evaluated once per value instead of once per vertex.
+  struct Axis {
+    std::vector<float> values;
+    std::vector<std::size_t> at;
+  };
+  static Axis AxisOf(const std::vector<eng::Vector3>& points, float eng::Vector3::*coordinate);
+
   std::vector<eng::Vector3> vs;
+  Axis xAxis;
+  Axis yAxis;
   eng::Ref<eng::Material> mat;
 };

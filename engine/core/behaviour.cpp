@@ -70,8 +70,11 @@ void Behaviour::OnDestroying() {
   if (sequences_ > 0) StopAllSequences();
   if (invokes_ > 0) CancelInvoke();
   if (registered_) {
-    auto& behaviours = detail::GetWorld().behaviours;
-    if (slot_ < behaviours.size() && behaviours[slot_] == this) behaviours[slot_] = nullptr;
+    auto& world = detail::GetWorld();
+    if (slot_ < world.behaviours.size() && world.behaviours[slot_] == this) {
+      world.behaviours[slot_] = nullptr;
+      world.holes = true;
+    }
     registered_ = false;
   }
 }

@@ -11,17 +11,9 @@
 namespace eng {
 
 Ref<Camera> Camera::Main() {
-  Ref<Camera> found;
-  detail::VisitSceneObjects([&](const Ref<SceneObject>& object) {
-    if (!object->ActiveInHierarchy() || !object->CompareTag(u"MainCamera")) return false;
-    for (auto& camera : object->GetComponents<Camera>())
-      if (camera->Enabled()) {
-        found = camera;
-        return true;
-      }
-    return false;
-  });
-  return found;
+  for (auto& camera : FindObjectsOfType<Camera>())
+    if (camera->Enabled() && camera->Owner()->CompareTag(u"MainCamera")) return camera;
+  return Ref<Camera>();
 }
 
 std::vector<Ref<Camera>> Camera::AllCameras() {

@@ -21,6 +21,7 @@ Ref<SceneObject> SceneObject::Create(String name) {
     object->inScene_ = true;
     object->worldSlot_ = world.objects.size();
     world.objects.push_back(object);
+    ++world.sceneEpoch;
   }
   return Ref<SceneObject>(object);
 }
@@ -48,13 +49,16 @@ void SceneObject::AttachComponent(std::shared_ptr<Component> component) {
   component->owner_ = this;
   Component& added = *component;
   components_.push_back(std::move(component));
+  ++detail::GetWorld().sceneEpoch;
   added.OnAttached();
 }
 
 void SceneObject::RemoveComponent(const Component* component) {
   const auto it = std::find_if(components_.begin(), components_.end(),
                                [component](const auto& c) { return c.get() == component; });
-  if (it != components_.end()) components_.erase(it);
+  if (it == components_.end()) return;
+  components_.erase(it);
+  ++detail::GetWorld().sceneEpoch;
 }
 
 void SceneObject::RefreshActiveInHierarchy() {
@@ -115,6 +119,8 @@ void SceneObject::Teardown() {
     if (worldSlot_ < world.objects.size() && world.objects[worldSlot_].get() == this) {
       const auto self = std::move(world.objects[worldSlot_]);  // released when this call returns
       world.objects[worldSlot_] = nullptr;
+      world.holes = true;
+      ++world.sceneEpoch;
       inScene_ = false;
     }
   }
@@ -124,6 +130,8 @@ namespace detail {
 
 void CompactWorld() {
   auto& world = GetWorld();
+  if (!world.holes) return;
+  world.holes = false;
   std::erase(world.objects, nullptr);
   for (std::size_t i = 0; i < world.objects.size(); ++i) world.objects[i]->worldSlot_ = i;
   std::erase(world.behaviours, nullptr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/component_cast.hpp"
 #include "engine/core/reflection.hpp"
 #include "engine/core/ref.hpp"
 
@@ -101,7 +102,7 @@ class SceneObject final : public Object {
   }
   template <class T>
   static Ref<T> Cast(const std::shared_ptr<Component>& component) {
-    if (auto* typed = dynamic_cast<T*>(component.get())) return Ref<T>(std::shared_ptr<T>(component, typed));
+    if (auto* typed = ComponentCast<T>(component.get())) return Ref<T>(std::shared_ptr<T>(component, typed));
     return Ref<T>();
   }
 

@@ -19,6 +19,8 @@ namespace eng::detail {
 struct World {
   std::vector<std::shared_ptr<SceneObject>> objects;  // null where one was removed
   std::vector<Behaviour*> behaviours;                 // null where one was removed
+  bool holes = false;                                 // a slot of either list was nulled since CompactWorld
+  std::uint64_t sceneEpoch = 1;                       // bumped when scene objects or their components change
   int deferDepth = 0;
   std::vector<Ref<Behaviour>> deferred;
   std::vector<Ref<Behaviour>> pendingStarts;

@@ -1,11 +1,11 @@
 #include "engine/physics/contact_tracker.hpp"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/component_cast.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/bullet_convert.hpp"
 #include "engine/physics/collider.hpp"
@@ -137,36 +137,37 @@ void ContactTracker::Drop(const Collider& collider) {
 // Whether the collider's objects have no behaviour to hear of it; remembered until a callback runs.
 bool ContactTracker::Quiet(Collider& collider) {
   if (collider.sim_.quietStamp == stamp_) return true;
-  if (!Receivers(collider).empty()) return false;
+  if (HasReceivers(collider)) return false;
   collider.sim_.quietStamp = stamp_;
   return true;
 }
 
 // The behaviours that hear of the collider's pairs: on its object, then on its rigid body's object when that is
 // another one.
-std::vector<Ref<Behaviour>> ContactTracker::Receivers(const Collider& self) {
-  std::vector<Ref<Behaviour>> out;
+template <class Visit>
+bool ContactTracker::VisitReceivers(const Collider& self, Visit visit) {
   SceneObject* objects[2] = {self.Owner(), nullptr};
   if (const RigidBody* body = self.sim_.body; body && body->Owner() != objects[0]) objects[1] = body->Owner();
   for (SceneObject* object : objects) {
     if (!object || object->IsDestroyed()) continue;
-    for (const auto& component : object->Components()) {
-      if (!IsBehaviourType(*component)) continue;
-      if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && behaviour->IsActiveAndEnabled())
-        out.push_back(Ref<Behaviour>::FromThis(behaviour));
-    }
+    for (const auto& component : object->Components())
+      if (auto* behaviour = ComponentCast<Behaviour>(component.get()); behaviour && behaviour->IsActiveAndEnabled())
+        if (visit(behaviour)) return true;
   }
-  return out;
+  return false;
 }
 
-// Whether the component's class derives from Behaviour, remembered per class.
-bool ContactTracker::IsBehaviourType(const Component& component) {
-  const std::type_info* type = &typeid(component);
-  for (const auto& [known, behaviour] : behaviourTypes_)
-    if (known == type) return behaviour;
-  const bool behaviour = dynamic_cast<const Behaviour*>(&component) != nullptr;
-  behaviourTypes_.emplace_back(type, behaviour);
-  return behaviour;
+bool ContactTracker::HasReceivers(const Collider& self) {
+  return VisitReceivers(self, [](Behaviour*) { return true; });
+}
+
+std::vector<Ref<Behaviour>> ContactTracker::Receivers(const Collider& self) {
+  std::vector<Ref<Behaviour>> out;
+  VisitReceivers(self, [&](Behaviour* behaviour) {
+    out.push_back(Ref<Behaviour>::FromThis(behaviour));
+    return false;
+  });
+  return out;
 }
 
 void ContactTracker::Deliver(Phase phase, const Ref<Collider>& a, const Ref<Collider>& b, bool trigger,

@@ -6,8 +6,6 @@
 #include <compare>
 #include <cstdint>
 #include <span>
-#include <typeinfo>
-#include <utility>
 #include <vector>
 
 #include "engine/core/ref.hpp"
@@ -19,7 +17,6 @@ namespace eng {
 
 class Behaviour;
 class Collider;
-class Component;
 
 class ContactTracker {
  public:
@@ -73,8 +70,10 @@ class ContactTracker {
   void Deliver(Phase phase, const Ref<Collider>& a, const Ref<Collider>& b, bool trigger,
                std::span<const Point> points);
   bool Quiet(Collider& collider);
-  std::vector<Ref<Behaviour>> Receivers(const Collider& self);
-  bool IsBehaviourType(const Component& component);
+  template <class Visit>
+  static bool VisitReceivers(const Collider& self, Visit visit);
+  static bool HasReceivers(const Collider& self);
+  static std::vector<Ref<Behaviour>> Receivers(const Collider& self);
   static void Notify(const Ref<Collider>& self, const Ref<Collider>& other, Phase phase, bool trigger, bool flip,
                      std::span<const Point> points, const std::vector<Ref<Behaviour>>& receivers);
 
@@ -82,7 +81,6 @@ class ContactTracker {
   std::vector<Point> points_;  // of the active pairs
   std::uint64_t mutations_ = 0;  // bumped whenever active_ changes outside Update
   std::uint64_t stamp_ = 0;      // bumped at each update and after each callback run
-  std::vector<std::pair<const std::type_info*, bool>> behaviourTypes_;
   // Per-update scratch, kept for its storage.
   std::vector<Run> runs_;
   std::vector<Point> stepPoints_;

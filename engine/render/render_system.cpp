@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/component_cast.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/finders.hpp"
 #include "engine/core/log.hpp"
@@ -59,13 +60,13 @@ SceneParts CollectScene() {
     const ParticleSystemRenderer* systemRenderer = nullptr;
     for (const auto& component : object->Components()) {
       Component* c = component.get();
-      if (auto* h = dynamic_cast<MeshHolder*>(c)) holder = h;
-      else if (auto* r = dynamic_cast<MeshRenderer*>(c)) meshRenderer = r->Enabled() ? r : meshRenderer;
-      else if (auto* l = dynamic_cast<Light*>(c)) { if (l->Enabled()) parts.lights.push_back(l); }
-      else if (auto* line = dynamic_cast<LineRenderer*>(c)) { if (line->Enabled()) parts.lines.push_back(line); }
-      else if (auto* trail = dynamic_cast<TrailRenderer*>(c)) { if (trail->Enabled()) parts.trails.push_back(trail); }
-      else if (auto* ps = dynamic_cast<ParticleSystem*>(c)) system = ps;
-      else if (auto* psr = dynamic_cast<ParticleSystemRenderer*>(c)) systemRenderer = psr->Enabled() ? psr : nullptr;
+      if (auto* h = ComponentCast<MeshHolder>(c)) holder = h;
+      else if (auto* r = ComponentCast<MeshRenderer>(c)) meshRenderer = r->Enabled() ? r : meshRenderer;
+      else if (auto* l = ComponentCast<Light>(c)) { if (l->Enabled()) parts.lights.push_back(l); }
+      else if (auto* line = ComponentCast<LineRenderer>(c)) { if (line->Enabled()) parts.lines.push_back(line); }
+      else if (auto* trail = ComponentCast<TrailRenderer>(c)) { if (trail->Enabled()) parts.trails.push_back(trail); }
+      else if (auto* ps = ComponentCast<ParticleSystem>(c)) system = ps;
+      else if (auto* psr = ComponentCast<ParticleSystemRenderer>(c)) systemRenderer = psr->Enabled() ? psr : nullptr;
     }
     if (meshRenderer && holder && holder->SharedMesh()) parts.meshes.emplace_back(meshRenderer, holder->SharedMesh().Raw());
     if (system && system->ParticleCount() > 0 && systemRenderer) parts.particles.emplace_back(system, systemRenderer);
@@ -162,18 +163,9 @@ void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
 RenderBackend& RenderSystem::Backend() { return *BackendSlot(); }
 
 void RenderSystem::AdvanceAnimated() {
-  std::vector<Ref<Animator>> animators;
-  std::vector<Ref<TrailRenderer>> trails;
-  std::vector<Ref<ParticleSystem>> systems;
-  detail::VisitSceneObjects([&](const Ref<SceneObject>& object) {
-    if (!object->ActiveInHierarchy()) return false;
-    for (const auto& component : object->Components()) {
-      if (auto* a = dynamic_cast<Animator*>(component.get())) animators.push_back(Ref<Animator>::FromThis(a));
-      else if (auto* t = dynamic_cast<TrailRenderer*>(component.get())) trails.push_back(Ref<TrailRenderer>::FromThis(t));
-      else if (auto* p = dynamic_cast<ParticleSystem*>(component.get())) systems.push_back(Ref<ParticleSystem>::FromThis(p));
-    }
-    return false;
-  });
+  const auto animators = FindObjectsOfType<Animator>();
+  const auto trails = FindObjectsOfType<TrailRenderer>();
+  const auto systems = FindObjectsOfType<ParticleSystem>();
   for (auto& animator : animators)
     if (animator) animator->Advance(Time::Delta());
   for (auto& trail : trails)
