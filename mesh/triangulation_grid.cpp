@@ -23,6 +23,9 @@ void TriangulationGrid::Shape(float minX, float minY, float maxX, float maxY, st
   }
   invCellW_ = cols_ > 1 ? static_cast<float>(cols_) / w : 0.0f;
   invCellH_ = rows_ > 1 ? static_cast<float>(rows_) / h : 0.0f;
+  cellH_ = (static_cast<double>(maxY_) - minY_) / rows_;
+  // Row() rounds by less than this.
+  rowSlack_ = 4.0 * FLT_EPSILON * (std::fabs(minY_) + std::fabs(maxY_)) + 1e-6 * cellH_;
 }
 
 template <class CellsOf>
@@ -67,9 +70,11 @@ void TriangulationGrid::Build(std::span<const Segment> segments, float margin) {
   for (std::size_t i = 0; i < segments.size(); ++i) {
     const Segment& s = segments[i];
     const int r0 = Row(std::min(s.a.y, s.b.y) - margin, 0), r1 = Row(std::max(s.a.y, s.b.y) + margin, rows_ - 1);
+    const double runOverRise = RunOverRise(s);
     int prevC0 = 1, prevC1 = 0;
     for (int r = r0; r <= r1; ++r) {
-      const auto [c0, c1] = Columns(s, r, margin);
+      const auto range = RowRange(s, runOverRise, r, margin);
+      const auto [c0, c1] = range ? ColumnsOf(range->first, range->second) : std::pair{1, 0};
       for (int c = c0; c <= c1; ++c) {
         spans.push_back({c0, prevC0, prevC1});
         cellOf.push_back(r * cols_ + c);
@@ -88,24 +93,27 @@ void TriangulationGrid::Build(std::span<const Segment> segments, float margin) {
   slot_.clear();
 }
 
-std::pair<int, int> TriangulationGrid::Columns(const Segment& s, int r, float margin) const noexcept {
+double TriangulationGrid::RunOverRise(const Segment& s) noexcept {
+  const double dy = static_cast<double>(s.b.y) - s.a.y;
+  return dy != 0.0 && std::isfinite(dy) ? (static_cast<double>(s.b.x) - s.a.x) / dy
+                                        : std::numeric_limits<double>::quiet_NaN();
+}
+
+std::optional<std::pair<double, double>> TriangulationGrid::RowRange(const Segment& s, double runOverRise, int r,
+                                                                     float margin) const noexcept {
   double lo = std::min(s.a.x, s.b.x), hi = std::max(s.a.x, s.b.x);
   if (rows_ > 1) {
-    // The band also takes in the rounding of Row().
-    const double cellH = (static_cast<double>(maxY_) - minY_) / rows_;
-    const double slack = margin + 4.0 * FLT_EPSILON * (std::fabs(minY_) + std::fabs(maxY_)) + 1e-6 * cellH;
-    const double y0 = minY_ + r * cellH - slack, y1 = minY_ + (r + 1) * cellH + slack;
-    if (std::max(s.a.y, s.b.y) < y0 || std::min(s.a.y, s.b.y) > y1) return {1, 0};
-    // The part of the segment within this row's band, grown by the margin.
-    const double dy = static_cast<double>(s.b.y) - s.a.y;
-    if (dy != 0.0 && std::isfinite(dy)) {
-      const double t0 = std::clamp((y0 - s.a.y) / dy, 0.0, 1.0), t1 = std::clamp((y1 - s.a.y) / dy, 0.0, 1.0);
-      const double x0 = s.a.x + (static_cast<double>(s.b.x) - s.a.x) * t0;
-      const double x1 = s.a.x + (static_cast<double>(s.b.x) - s.a.x) * t1;
+    const double slack = margin + rowSlack_;
+    const double y0 = minY_ + r * cellH_ - slack, y1 = minY_ + (r + 1) * cellH_ + slack;
+    const double yLo = std::min(s.a.y, s.b.y), yHi = std::max(s.a.y, s.b.y);
+    if (yHi < y0 || yLo > y1) return std::nullopt;
+    if (std::isfinite(runOverRise)) {
+      const double x0 = s.a.x + (std::clamp(y0, yLo, yHi) - s.a.y) * runOverRise;
+      const double x1 = s.a.x + (std::clamp(y1, yLo, yHi) - s.a.y) * runOverRise;
       lo = std::max(lo, std::min(x0, x1)), hi = std::min(hi, std::max(x0, x1));
     }
   }
-  return {Column(static_cast<float>(lo - margin), 0), Column(static_cast<float>(hi + margin), cols_ - 1)};
+  return std::pair{lo - margin, hi + margin};
 }
 
 void TriangulationGrid::Remove(int point) {

@@ -2,6 +2,8 @@
 // Uniform grid of about one cell per item; the outline triangulation uses it to find the few
 // points or edges near a triangle or an edge.
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -12,9 +14,6 @@ namespace Velmor::Geometry {
 
 class TriangulationGrid {
  public:
-  struct Box {
-    float minX, minY, maxX, maxY;
-  };
   struct Segment {
     eng::Vector2 a, b;
   };
@@ -28,14 +27,25 @@ class TriangulationGrid {
   // Takes a point out of the grid.
   void Remove(int point);
 
-  // Calls visit(point) for the points in the cells the box touches until visit returns true;
-  // returns whether one did.
+  // Calls visit(point) for the points in the cells that the triangle abc, grown by margin, passes
+  // through, row by row, until visit returns true; returns whether one did.
   template <class Visit>
-  bool Any(const Box& box, Visit&& visit) const {
-    if (box.maxX < minX_ || box.minX > maxX_ || box.maxY < minY_ || box.minY > maxY_) return false;
-    const int c0 = Column(box.minX, 0), c1 = Column(box.maxX, cols_ - 1);
-    const int r0 = Row(box.minY, 0), r1 = Row(box.maxY, rows_ - 1);
-    for (int r = r0; r <= r1; ++r) {
+  bool AnyInTriangle(eng::Vector2 a, eng::Vector2 b, eng::Vector2 c, float margin, Visit&& visit) const {
+    const float minX = std::min({a.x, b.x, c.x}) - margin, maxX = std::max({a.x, b.x, c.x}) + margin;
+    const float minY = std::min({a.y, b.y, c.y}) - margin, maxY = std::max({a.y, b.y, c.y}) + margin;
+    if (maxX < minX_ || minX > maxX_ || maxY < minY_ || minY > maxY_) return false;
+    const Segment edges[3]{{a, b}, {b, c}, {c, a}};
+    const double runOverRise[3]{RunOverRise(edges[0]), RunOverRise(edges[1]), RunOverRise(edges[2])};
+    for (int r = Row(minY, 0), r1 = Row(maxY, rows_ - 1); r <= r1; ++r) {
+      // Within a row the triangle spans what its edges span there.
+      double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+      for (int e = 0; e < 3; ++e) {
+        if (const auto range = RowRange(edges[e], runOverRise[e], r, margin)) {
+          lo = std::min(lo, range->first), hi = std::max(hi, range->second);
+        }
+      }
+      if (lo > hi) continue;
+      const auto [c0, c1] = ColumnsOf(lo, hi);
       for (int cell = r * cols_ + c0; cell <= r * cols_ + c1; ++cell) {
         for (int k = cellStart_[cell]; k < cellEnd_[cell]; ++k) {
           if (visit(items_[k])) return true;
@@ -75,8 +85,14 @@ class TriangulationGrid {
   }
   int Column(float x, int nanCell) const noexcept { return Cell(x, minX_, invCellW_, cols_, nanCell); }
   int Row(float y, int nanCell) const noexcept { return Cell(y, minY_, invCellH_, rows_, nanCell); }
-  // Columns of the part of s (grown by margin) within row r; empty (c0 > c1) when it misses the row.
-  std::pair<int, int> Columns(const Segment& s, int r, float margin) const noexcept;
+  // Run over rise of s; NaN when it is flat or not finite.
+  static double RunOverRise(const Segment& s) noexcept;
+  // The x-range of the part of s (grown by margin) within row r; nothing when it misses the row.
+  std::optional<std::pair<double, double>> RowRange(const Segment& s, double runOverRise, int r,
+                                                    float margin) const noexcept;
+  std::pair<int, int> ColumnsOf(double lo, double hi) const noexcept {
+    return {Column(static_cast<float>(lo), 0), Column(static_cast<float>(hi), cols_ - 1)};
+  }
 
   // Sizes the grid for count items within the bounds (or one cell when they are not finite).
   void Shape(float minX, float minY, float maxX, float maxY, std::size_t count);
@@ -86,6 +102,7 @@ class TriangulationGrid {
 
   float minX_ = 0.0f, minY_ = 0.0f, maxX_ = -1.0f, maxY_ = -1.0f;
   float invCellW_ = 0.0f, invCellH_ = 0.0f;
+  double cellH_ = 0.0, rowSlack_ = 0.0;  // row height; bound on the rounding of Row()
   int cols_ = 1, rows_ = 1;
   std::vector<int> cellStart_{0, 0}, cellEnd_{0};
   std::vector<int> items_;

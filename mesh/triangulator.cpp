@@ -1,6 +1,7 @@
 #include "mesh/triangulator.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <functional>
@@ -11,6 +12,75 @@
 #include "mesh/maths2d.hpp"
 
 namespace Velmor::Geometry {
+
+namespace {
+
+// A triangle holding every point p (|x|, |y| <= maxAbs) for which Maths2D::PointInTriangle(a, b, c, p)
+// holds or that lies in the closed triangle abc: the float test's own three lines, each moved
+// outward by a bound on its rounding.
+class FloatTestRegion {
+ public:
+  // Nothing when two of the lines are nearly parallel or the triangle reaches far beyond maxAbs.
+  static std::optional<FloatTestRegion> Of(eng::Vector2 a, eng::Vector2 b, eng::Vector2 c, double maxAbs) {
+    // The test's terms, evaluated as it evaluates them: s = (s0 + sx x + sy y) / den and
+    // t = (t0 + tx x + ty y) / den.
+    const float s0 = a.y * c.x - a.x * c.y, sx = c.y - a.y, sy = a.x - c.x;
+    const float t0 = a.x * b.y - a.y * b.x, tx = a.y - b.y, ty = b.x - a.x;
+    const float area = 0.5f * (-b.y * c.x + a.y * (c.x - b.x) + a.x * (b.y - c.y) + b.x * c.y);
+    const float den = 2.0f * area;
+    // Past 1e18 the test's products may overflow.
+    if (!(maxAbs <= 1e18) || !std::isfinite(den)) return std::nullopt;
+
+    const auto mag = [](float f) { return std::fabs(static_cast<double>(f)); };
+    const auto product = [&](float f, float g) { return mag(f) * mag(g); };
+    // Eight unit roundoffs per term bound both the rounding of the float evaluation and its
+    // distance from the exact values; tiny covers underflow.
+    constexpr double k = 4.0 * FLT_EPSILON;
+    const double tiny = 1e-36 + 1e-40 * mag(den);
+    const double es = k * (product(a.y, c.x) + product(a.x, c.y) + (mag(sx) + mag(sy)) * maxAbs) + tiny;
+    const double et = k * (product(a.x, b.y) + product(a.y, b.x) + (mag(tx) + mag(ty)) * maxAbs) + tiny;
+    const double ed = k * (product(b.y, c.x) + mag(a.y) * (mag(c.x) + mag(b.x)) + mag(a.x) * (mag(b.y) + mag(c.y)) +
+                           product(b.x, c.y)) +
+                      tiny;
+    if (!(mag(den) > ed)) return std::nullopt;
+
+    // s >= 0, t >= 0 and s + t <= 1, each widened.
+    const double sign = den > 0.0f ? 1.0 : -1.0;
+    FloatTestRegion region;
+    region.lines_ = {Line{sign * sx, sign * sy, sign * s0 + es}, Line{sign * tx, sign * ty, sign * t0 + et},
+                     Line{-sign * (static_cast<double>(sx) + tx), -sign * (static_cast<double>(sy) + ty),
+                          mag(den) * (1.0 + 2e-6) + es + et + ed - sign * (static_cast<double>(s0) + t0)}};
+    for (std::size_t i = 0; i < 3; ++i) {
+      Line& l = region.lines_[i];
+      const Line& m = region.lines_[(i + 1) % 3];
+      const double det = l.nx * m.ny - l.ny * m.nx;
+      if (!(det * det >= 1e-12 * (l.nx * l.nx + l.ny * l.ny) * (m.nx * m.nx + m.ny * m.ny))) return std::nullopt;
+      const double x = (l.ny * m.k - m.ny * l.k) / det, y = (m.nx * l.k - l.nx * m.k) / det;
+      if (!(std::fabs(x) <= 64.0 * maxAbs && std::fabs(y) <= 64.0 * maxAbs)) return std::nullopt;
+      region.corners[i] = {static_cast<float>(x), static_cast<float>(y)};
+      // Far more than the rounding of evaluating the line at a point within maxAbs.
+      l.slop = 1e-12 * ((std::fabs(l.nx) + std::fabs(l.ny)) * maxAbs + std::fabs(l.k));
+    }
+    return region;
+  }
+
+  std::array<eng::Vector2, 3> corners;
+
+  // Whether p lies outside the triangle.
+  bool Excludes(eng::Vector2 p) const noexcept {
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [p](const Line& l) { return l.nx * p.x + l.ny * p.y + l.k < -l.slop; });
+  }
+
+ private:
+  // Inside where nx x + ny y + k >= 0.
+  struct Line {
+    double nx, ny, k, slop = 0.0;
+  };
+  std::array<Line, 3> lines_;
+};
+
+}  // namespace
 
 Triangulator::Triangulator(const Polygon& polygon) {
   const int triangles = std::max(0, polygon.numPoints() + 2 * polygon.numHoles() - 2);
@@ -191,9 +261,7 @@ std::optional<std::vector<int>> Triangulator::Triangulate() {
         reflexPoints.push_back(p);
       }
     }
-    if (std::isnan(maxAbs)) maxAbs = std::numeric_limits<double>::infinity();
-    // Bounds the rounding of each of the triangle test's sums of products.
-    roundOff_ = 16.0 * FLT_EPSILON * maxAbs * maxAbs + 1e-42;
+    maxAbs_ = std::isnan(maxAbs) ? std::numeric_limits<double>::infinity() : maxAbs;
     reflexGrid_.Build(reflexPoints);
     gridItem_ = reflex_;
     dirty_.assign(n, 0);
@@ -235,26 +303,22 @@ int Triangulator::ReflexVertexInTriangle(int a, int b, int c) const {
            (Maths2D::PointInTriangle(pa, pb, pc, r.position) || InClosedTriangle(pa, pb, pc, r.position));
   };
 
-  // A point outside the triangle's box by more than the margin fails the float test whatever its
-  // rounding; a triangle too thin for that bound is tested against every reflex vertex.
-  const double cross = (static_cast<double>(pb.x) - pa.x) * (static_cast<double>(pc.y) - pa.y) -
-                       (static_cast<double>(pb.y) - pa.y) * (static_cast<double>(pc.x) - pa.x);
-  if (!(std::fabs(cross) > 2.0 * roundOff_)) {
+  // Only the reflex vertices near the region where the tests can hold; every one of them when there
+  // is no such region.
+  const auto region = FloatTestRegion::Of(pa, pb, pc, maxAbs_);
+  if (!region) {
     for (const int v : reflex_) {
       if (blocks(v)) return v;
     }
     return -1;
   }
-  TriangulationGrid::Box box{std::min({pa.x, pb.x, pc.x}), std::min({pa.y, pb.y, pc.y}), std::max({pa.x, pb.x, pc.x}),
-                             std::max({pa.y, pb.y, pc.y})};
-  const double size = std::max(static_cast<double>(box.maxX) - box.minX, static_cast<double>(box.maxY) - box.minY);
-  const auto margin = static_cast<float>(size * (8.0 * roundOff_ / std::fabs(cross) + 1e-5));
-  box.minX -= margin, box.minY -= margin, box.maxX += margin, box.maxY += margin;
+  // Covers the rounding of the region's corners and of the grid's cell lookup.
+  const auto margin = static_cast<float>(2e-5 * maxAbs_);
   int found = -1;
-  reflexGrid_.Any(box, [&](int item) {
+  const auto& [ca, cb, cc] = region->corners;
+  reflexGrid_.AnyInTriangle(ca, cb, cc, margin, [&](int item) {
     const int v = gridItem_[item];
-    const Vector2 p = verts_[v].position;
-    if (p.x < box.minX || p.x > box.maxX || p.y < box.minY || p.y > box.maxY || !blocks(v)) return false;
+    if (region->Excludes(verts_[v].position) || !blocks(v)) return false;
     found = v;
     return true;
   });

@@ -76,7 +76,7 @@ class Triangulator {
   std::vector<int> reflex_, reflexSlot_;
   TriangulationGrid reflexGrid_;
   std::vector<int> gridItem_, reflexItem_;  // grid item -> vertex, vertex -> grid item
-  double roundOff_ = 0.0;  // bound on the rounding error of the triangle test's products
+  double maxAbs_ = 0.0;  // largest |x| or |y| in the ring
 };
 
 }  // namespace Velmor::Geometry

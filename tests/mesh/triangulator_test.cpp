@@ -18,8 +18,19 @@ using Velmor::Geometry::Maths2D;
 using Velmor::Geometry::Polygon;
 using Velmor::Geometry::Triangulator;
 
+// Whether p lies in the closed triangle abc, in double precision.
+bool InClosedTriangle(Vector2 a, Vector2 b, Vector2 c, Vector2 p) {
+  const auto side = [p](Vector2 u, Vector2 v) {
+    return (static_cast<double>(v.x) - u.x) * (static_cast<double>(p.y) - u.y) -
+           (static_cast<double>(v.y) - u.y) * (static_cast<double>(p.x) - u.x);
+  };
+  const double ab = side(a, b), bc = side(b, c), ca = side(c, a);
+  return (ab >= 0.0 && bc >= 0.0 && ca >= 0.0) || (ab <= 0.0 && bc <= 0.0 && ca <= 0.0);
+}
+
 // The plain ear clipper: a scan from the head after every ear, each ear tested against every
-// reflex vertex. The fast one must give the very same triangles.
+// reflex vertex, which blocks it when the float test or the closed triangle holds it. The fast one
+// must give the very same triangles.
 std::optional<std::vector<int>> ReferenceEarClipping(const Polygon& polygon) {
   struct V {
     Vector2 p;
@@ -42,7 +53,7 @@ std::optional<std::vector<int>> ReferenceEarClipping(const Polygon& polygon) {
       if (!v.convex) continue;
       const bool blocked = std::any_of(ring.begin(), ring.end(), [&](const V& r) {
         return !r.convex && r.index != prev.index && r.index != v.index && r.index != next.index &&
-               Maths2D::PointInTriangle(prev.p, v.p, next.p, r.p);
+               (Maths2D::PointInTriangle(prev.p, v.p, next.p, r.p) || InClosedTriangle(prev.p, v.p, next.p, r.p));
       });
       if (blocked) continue;
       if (!prev.convex) prev.convex = isConvex(ring[(i + size - 2) % size].p, prev.p, next.p);
@@ -56,9 +67,9 @@ std::optional<std::vector<int>> ReferenceEarClipping(const Polygon& polygon) {
   return tris;
 }
 
-// A star-shaped outline: random angles, random radii; snapped to a coarse grid when snap > 0,
-// which brings collinear runs, repeated points and exact ties.
-std::vector<Vector2> RandomStar(std::mt19937& rng, int n, float snap) {
+// A star-shaped outline round centre: random angles, random radii; snapped to a coarse grid when
+// snap > 0, which brings collinear runs, repeated points and exact ties.
+std::vector<Vector2> RandomStar(std::mt19937& rng, int n, float snap, Vector2 centre) {
   std::uniform_real_distribution<float> angle(0.0f, 6.2831853f), radius(0.2f, 1.0f);
   std::vector<float> angles(static_cast<std::size_t>(n));
   for (float& a : angles) a = angle(rng);
@@ -68,31 +79,35 @@ std::vector<Vector2> RandomStar(std::mt19937& rng, int n, float snap) {
     const float r = radius(rng);
     Vector2 p{std::cos(a) * r * 10.0f, std::sin(a) * r * 10.0f};
     if (snap > 0.0f) p = {std::round(p.x / snap) * snap, std::round(p.y / snap) * snap};
-    points.push_back(p);
+    points.push_back({centre.x + p.x, centre.y + p.y});
   }
   return points;
 }
 
 TEST(Triangulator, GivesTheTrianglesOfThePlainEarClipper) {
-  std::mt19937 rng(7);
-  int triangulated = 0, failed = 0;
-  for (int round = 0; round < 300; ++round) {
-    const int n = 3 + round % 97;
-    const float snap = round % 3 == 0 ? 0.0f : (round % 3 == 1 ? 0.5f : 2.0f);
-    const Polygon polygon(RandomStar(rng, n, snap));
-    const auto expected = ReferenceEarClipping(polygon);
-    const auto actual = Triangulator(polygon).Triangulate();
-    ASSERT_EQ(actual.has_value(), expected.has_value()) << "round " << round;
-    if (expected) {
-      EXPECT_EQ(*actual, *expected) << "round " << round;
-      ++triangulated;
-    } else {
-      ++failed;
+  // Far from the origin the float test's rounding is large against the ears.
+  const std::vector<Vector2> centres{{0, 0}, {3000, -1000}, {-40000, 25000}};
+  for (const Vector2 centre : centres) {
+    std::mt19937 rng(7);
+    int triangulated = 0, failed = 0;
+    for (int round = 0; round < 300; ++round) {
+      const int n = 3 + round % 97;
+      const float snap = round % 3 == 0 ? 0.0f : (round % 3 == 1 ? 0.5f : 2.0f);
+      const Polygon polygon(RandomStar(rng, n, snap, centre));
+      const auto expected = ReferenceEarClipping(polygon);
+      const auto actual = Triangulator(polygon).Triangulate();
+      ASSERT_EQ(actual.has_value(), expected.has_value()) << "centre x " << centre.x << ", round " << round;
+      if (expected) {
+        EXPECT_EQ(*actual, *expected) << "centre x " << centre.x << ", round " << round;
+        ++triangulated;
+      } else {
+        ++failed;
+      }
     }
+    // Both outcomes were exercised.
+    EXPECT_GT(triangulated, 100) << "centre x " << centre.x;
+    EXPECT_GT(failed, 0) << "centre x " << centre.x;
   }
-  // Both outcomes were exercised.
-  EXPECT_GT(triangulated, 100);
-  EXPECT_GT(failed, 0);
 }
 
 TEST(Triangulator, FindsNoEarOnAStraightLine) {
