@@ -98,6 +98,9 @@ void BuildMainScene(const eng::AppOptions& options) {
 
   BuildBuilder(options);
   auto gc = Child(nullptr, u"Gc")->AddComponent<Gc>();
+  // The menu holds the name field and the pause panel its controls: only their buttons start and resume play.
+  gc->isStartButton = true;
+  gc->isPauseButton = true;
   if (options.headless && !options.autoplay) gc->go()->AddComponent<HeadlessStart>();
   BuildPlayer(options, hud);
   BuildWorkerScene(camera);

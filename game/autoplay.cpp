@@ -6,6 +6,8 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/door.hpp"
+#include "game/gc.hpp"
+#include "game/hud/ui_button.hpp"
 #include "game/ls.hpp"
 #include "game/player.hpp"
 #include "game/room.hpp"
@@ -22,7 +24,7 @@ void Autoplay::OnFrame() {
   // One tap at a time: the last one is released before the next goes in.
   if (IsMb()) return;
   if (IsStarting()) {
-    Tap(GatePoint());
+    Tap(StartPoint());
     return;
   }
   if (!IsPlaying()) return;
@@ -47,12 +49,21 @@ eng::Ref<Door> Autoplay::NextDoor() const {
   return nullptr;
 }
 
+eng::Vector2 Autoplay::Centre(const eng::Component& ui) {
+  const auto corners = ui.GetComponent<eng::RectTransform>()->GetWorldCorners();
+  return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+eng::Vector2 Autoplay::StartPoint() {
+  if (Gc::I()->isStartButton)
+    for (const auto& button : eng::FindObjectsOfType<UIButton>())
+      if (button->type == UIButtonType::Play) return Centre(*button);
+  return GatePoint();
+}
+
 eng::Vector2 Autoplay::GatePoint() {
   const auto player = Player::I();
-  if (Player::boo && player.Present() && !player->maskUIs.empty()) {
-    const auto corners = player->maskUIs.front()->GetComponent<eng::RectTransform>()->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-  }
+  if (Player::boo && player.Present() && !player->maskUIs.empty()) return Centre(*player->maskUIs.front());
   return {eng::Platform::ScreenWidth() / 2.0f, eng::Platform::ScreenHeight() / 2.0f};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Plays the level by itself through the pointer: taps the menu to start (inside the tap gate's area while the
-// gate is shut), then taps at most one openable door a frame whose room is very happy or nearly full.
+// Plays the level by itself through the pointer: taps the menu (its play button when only the button starts
+// play), then a point inside the tap gate's area to start the slide, then at most one openable door a frame whose
+// room is very happy or nearly full.
 #include "engine/math/vector2.hpp"
 #include "toolkit/scene/mb.hpp"
 
@@ -13,6 +14,9 @@ class Autoplay : public Mb {
   eng::Ref<Door> NextDoor() const;
 
  private:
+  static eng::Vector2 Centre(const eng::Component& ui);
+  // Where a tap starts play from the menu: the play button's centre when only the button starts play.
+  static eng::Vector2 StartPoint();
   // Where a tap passes the tap gate: the first mask area's centre while the gate is shut, else mid-screen.
   static eng::Vector2 GatePoint();
   static void Tap(eng::Vector2 point);

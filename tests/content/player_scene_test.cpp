@@ -1,11 +1,23 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/store.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/hud/ui_button.hpp"
 #include "game/player.hpp"
 #include "game/vibrator_controller.hpp"
 #include "tests/content/level_fixture.hpp"
 
 namespace {
+
+eng::Vector2 PlayButton() {
+  for (const auto& button : eng::FindObjectsOfType<UIButton>())
+    if (button->type == UIButtonType::Play) {
+      const auto corners = button->GetComponent<eng::RectTransform>()->GetWorldCorners();
+      return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+  ADD_FAILURE() << "no play button";
+  return {};
+}
 
 TEST_F(LevelScene, TheSceneWiresThePlayerItsGateAndTheVibrationToggle) {
   harness.GetStore().SetInt(u"VibratorBool", 1);
@@ -24,13 +36,20 @@ TEST_F(LevelScene, TheSceneWiresThePlayerItsGateAndTheVibrationToggle) {
   EXPECT_FALSE(VibratorController::vibratorBool);
 }
 
-// The menu is one of the tap areas, so the tap that starts play also passes the gate and starts the slide.
-TEST_F(LevelScene, TheFirstMenuTapStartsPlayAndTheSlide) {
+// Play starts from the menu's play button; the menu is one of the tap areas, so the next tap passes the gate
+// and starts the slide.
+TEST_F(LevelScene, ThePlayButtonStartsPlayAndTheNextTapTheSlide) {
   Player::boo = true;
   Load(1);
   harness.TapScreen({270, 700});
   harness.Step(2);
+  EXPECT_EQ(Gc::State, GameState::Starting) << "a tap beside the play button";
+  harness.TapScreen(PlayButton());
+  harness.Step(2);
   EXPECT_EQ(Gc::State, GameState::Playing);
+  EXPECT_FALSE(Ls::I()->slide->isSta);
+  harness.TapScreen({270, 700});
+  harness.Step(2);
   EXPECT_FALSE(Player::boo);
   EXPECT_TRUE(Ls::I()->slide->isSta);
 }

@@ -14,10 +14,11 @@
 
 class TapScene : public LevelScene {
  protected:
-  // Level 1 on the menu, with the gate shut and no mask areas.
+  // Level 1 on the menu, with the gate shut, no mask areas, and a tap on the menu starting play.
   void LoadMenu() {
     Player::boo = true;
     Load(1);
+    Gc::I()->isStartButton = false;
     player = Player::I();
     player->maskUIs.clear();
     door = SlideRoom()->doors[0];
