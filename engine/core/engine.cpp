@@ -81,6 +81,7 @@ void RunDestruction() {
 
 void DestroyEverything() {
   auto& world = GetWorld();
+  const detail::TearDownScope tearDown;
   std::vector<std::shared_ptr<SceneObject>> roots;
   for (const auto& object : world.objects)
     if (object && !object->TransformRaw().ParentRaw()) roots.push_back(object);
@@ -122,6 +123,8 @@ void Engine::Step(float dt) {
 }
 
 bool Engine::InFrame() noexcept { return GetWorld().inFrame; }
+
+bool Engine::TearingDown() noexcept { return GetWorld().tearingDown; }
 
 void Engine::SetPhysicsStep(std::function<void(float)> step) { GetWorld().physicsStep = std::move(step); }
 

@@ -17,6 +17,8 @@ class Engine {
   // Runs one frame of dt unscaled seconds (negative taken as 0).
   static void Step(float dt);
   static bool InFrame() noexcept;
+  // True while a scene unload or shutdown destroys the scene's objects: their contacts end without exits.
+  static bool TearingDown() noexcept;
 
   // Called once per fixed step with the fixed step length, after the fixed callbacks; it delivers its own
   // trigger and contact callbacks. Not called while the time scale is 0.

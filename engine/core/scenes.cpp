@@ -44,7 +44,10 @@ void LoadScene(int index) {
   std::vector<std::shared_ptr<SceneObject>> leaving;
   for (const auto& object : world.objects)
     if (object && !object->TransformRaw().ParentRaw() && !object->IsPersistent()) leaving.push_back(object);
-  for (const auto& object : leaving) object->DestroyNow();
+  {
+    const detail::TearDownScope tearDown;
+    for (const auto& object : leaving) object->DestroyNow();
+  }
   detail::CompactWorld();
   State().active = index;
   detail::GetClock().sceneLoaded = detail::GetClock().now;

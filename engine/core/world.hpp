@@ -31,6 +31,7 @@ struct World {
   std::vector<PendingDestroy> destroys;
   int assetDepth = 0;
   bool inFrame = false;
+  bool tearingDown = false;  // a scene unload or shutdown is destroying the scene's objects
   std::function<void(float)> physicsStep;
   struct Hook {
     int id;
@@ -45,6 +46,15 @@ World& GetWorld();
 
 // Drops the empty slots of the object and behaviour lists, keeping the order.
 void CompactWorld();
+
+// Marks the world as tearing down while it lives.
+class TearDownScope {
+ public:
+  TearDownScope() noexcept { GetWorld().tearingDown = true; }
+  ~TearDownScope() { GetWorld().tearingDown = false; }
+  TearDownScope(const TearDownScope&) = delete;
+  TearDownScope& operator=(const TearDownScope&) = delete;
+};
 
 // While one lives, behaviours' creation and enable callbacks are queued; the outermost one runs them in
 // order when it ends, each guarded.

@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigid_body.hpp"
@@ -29,13 +30,13 @@ void Collider::SetIsTrigger(bool isTrigger) {
 
 Ref<RigidBody> Collider::AttachedRigidBody() const { return Ref<RigidBody>::FromThis(sim_.body); }
 
-void Collider::OnDestroying() { PhysicsWorld::Get().RemoveCollider(*this, true); }
+void Collider::OnDestroying() { PhysicsWorld::Get().RemoveCollider(*this, !Engine::TearingDown()); }
 
 void Collider::UpdateRegistration() {
   const SceneObject* owner = Owner();
   const bool live = enabled_ && owner && owner->InScene() && owner->ActiveInHierarchy() && !IsDestroyed();
   if (live) PhysicsWorld::Get().AddCollider(*this);
-  else PhysicsWorld::Get().RemoveCollider(*this, true);
+  else PhysicsWorld::Get().RemoveCollider(*this, !Engine::TearingDown());
 }
 
 }  // namespace eng

@@ -123,11 +123,11 @@ ContactTracker::Pair* ContactTracker::Find(const Key& key) {
   return it != active_.end() && it->key == key ? &*it : nullptr;
 }
 
-void ContactTracker::Drop(const Collider& collider) {
+void ContactTracker::Drop(const Collider& collider, bool exits) {
   std::vector<Pair> ended;
   std::erase_if(active_, [&](Pair& pair) {
     if (pair.a.Raw() != &collider && pair.b.Raw() != &collider) return false;
-    if (pair.entered) ended.push_back(std::move(pair));
+    if (exits && pair.entered) ended.push_back(std::move(pair));
     return true;
   });
   ++mutations_;

@@ -22,8 +22,8 @@ class ContactTracker {
  public:
   // Reads the pairs from Bullet's contact manifolds after a step and delivers the callbacks.
   void Update(btDispatcher& dispatcher);
-  // Ends every pair of the collider now, delivering the exits of those that had entered.
-  void Drop(const Collider& collider);
+  // Ends every pair of the collider now; with exits, delivers the exits of those that had entered.
+  void Drop(const Collider& collider, bool exits);
 
  private:
   struct Key {

@@ -105,7 +105,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
 
 void PhysicsWorld::RemoveCollider(Collider& collider, bool exitPairs) {
   if (!collider.sim_.inWorld) return;
-  if (exitPairs) tracker_.Drop(collider);
+  tracker_.Drop(collider, exitPairs);
   if (!collider.sim_.inWorld) return;  // an exit callback may have removed it already
   Detach(collider);
   collider.sim_.inWorld = false;

@@ -29,7 +29,7 @@ class PhysicsWorld {
 
   // Registration, from the components' lifecycle.
   void AddCollider(Collider& collider);
-  // exitPairs: deliver the exits of its trigger and contact pairs now.
+  // Ends its trigger and contact pairs; exitPairs: delivering their exits now.
   void RemoveCollider(Collider& collider, bool exitPairs);
   void AddBody(RigidBody& body);
   void RemoveBody(RigidBody& body);

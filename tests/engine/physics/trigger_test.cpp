@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/destroy.hpp"
+#include "engine/core/scenes.hpp"
 #include "physics_fixture.hpp"
 
 namespace physicstest {
@@ -74,6 +75,20 @@ TEST_F(RoomTest, DestroyingTheTriggerExitsOnTheBodiesSide) {
   eng::Destroy(trigger->GetSceneObject());
   Frames(2);
   EXPECT_EQ(dog->triggerExits, 1);
+}
+
+// The unloaded scene's objects go without exit callbacks, as at shutdown: nothing of a half-destroyed scene is
+// called back.
+TEST_F(RoomTest, UnloadingTheSceneEndsItsContactsWithoutExits) {
+  trigger->GetSceneObject()->DontDestroyOnLoad();
+  DropCapsules(2);
+  Frames(120);
+  ASSERT_EQ(room->inside.size(), 2u);
+  eng::Scenes::Register(1, u"Empty", [] {});
+  eng::Scenes::LoadNow(1);
+  Frames(2);
+  EXPECT_EQ(room->triggerExits, 0);
+  EXPECT_FALSE(eng::Engine::TearingDown());
 }
 
 TEST_F(RoomTest, DisablingAColliderExitsOnBothSidesAndReentersWhenEnabled) {
