@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/store/store.hpp"
 #include "game/door.hpp"
 #include "game/player.hpp"
 #include "tests/content/level_fixture.hpp"
@@ -41,6 +42,22 @@ TEST_P(Autoplayed, CompletesTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInLevels, Autoplayed, ::testing::Range(1, 16));
+
+// From an empty store: the first level, completed, is stored as done and the scene reloads into the next one.
+TEST_F(LevelScene, ACompletedLevelReplaysIntoTheNextOne) {
+  Player::boo = true;
+  Gc::State = GameState::Starting;
+  eng::AppOptions options;
+  options.headless = true;
+  options.autoplay = true;
+  RegisterContent(options);
+  eng::Scenes::LoadNow(0);
+  ASSERT_TRUE(harness.RunUntil([] { return Gc::State == GameState::LevelCompleted; }, maxFrames));
+  EXPECT_EQ(harness.GetStore().GetInt(u"Level"), 2);
+  ASSERT_TRUE(harness.RunUntil([] { return Gc::State == GameState::Playing; }, 600));
+  EXPECT_EQ(Gc::Level, 2);
+  EXPECT_EQ(Rooms().size(), 4u) << "level 2 has four rooms";
+}
 
 TEST_F(LevelScene, ALevelLeftAloneOverflows) {
   Load(3, true);
