@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/math/scalar.hpp"
 #include "engine/math/vector2.hpp"
 
 namespace {
@@ -12,7 +13,7 @@ using eng::Color32;
 using eng::Vector2;
 
 constexpr int size = 64;
-constexpr float pi = 3.14159265f;
+constexpr float pi = eng::Mathf::PI;
 
 constexpr Color32 outline{200, 120, 20, 255};
 constexpr Color32 yellow{255, 205, 60, 255};
