@@ -49,21 +49,16 @@ eng::Ref<Door> Autoplay::NextDoor() const {
   return nullptr;
 }
 
-eng::Vector2 Autoplay::Centre(const eng::Component& ui) {
-  const auto corners = ui.GetComponent<eng::RectTransform>()->GetWorldCorners();
-  return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-}
-
 eng::Vector2 Autoplay::StartPoint() {
   if (Gc::I()->isStartButton)
     for (const auto& button : eng::FindObjectsOfType<UIButton>())
-      if (button->type == UIButtonType::Play) return Centre(*button);
+      if (button->type == UIButtonType::Play) return button->GetComponent<eng::RectTransform>()->WorldCentre();
   return GatePoint();
 }
 
 eng::Vector2 Autoplay::GatePoint() {
   const auto player = Player::I();
-  if (Player::boo && player.Present() && !player->maskUIs.empty()) return Centre(*player->maskUIs.front());
+  if (Player::boo && player.Present() && !player->maskUIs.empty()) return player->maskUIs.front()->GetComponent<eng::RectTransform>()->WorldCentre();
   return {eng::Platform::ScreenWidth() / 2.0f, eng::Platform::ScreenHeight() / 2.0f};
 }
 

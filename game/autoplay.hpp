@@ -14,7 +14,6 @@ class Autoplay : public Mb {
   eng::Ref<Door> NextDoor() const;
 
  private:
-  static eng::Vector2 Centre(const eng::Component& ui);
   // Where a tap starts play from the menu: the play button's centre when only the button starts play.
   static eng::Vector2 StartPoint();
   // Where a tap passes the tap gate: the first mask area's centre while the gate is shut, else mid-screen.

@@ -88,6 +88,11 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
           t.TransformPoint(Vector3(r.xMax(), r.yMax(), 0)), t.TransformPoint(Vector3(r.xMax(), r.yMin(), 0))};
 }
 
+Vector2 RectTransform::WorldCentre() const {
+  const auto corners = GetWorldCorners();
+  return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
 bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                        Vector2& local) {
   rect.Sync();

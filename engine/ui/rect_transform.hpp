@@ -35,6 +35,8 @@ class RectTransform final : public Component {
   Rect GetRect() const;
   // World corners: lower left, upper left, upper right, lower right.
   std::array<Vector3, 4> GetWorldCorners() const;
+  // The middle of the world corners, in x and y (screen pixels under an overlay canvas).
+  Vector2 WorldCentre() const;
 
   // The rectangle transform of the parent object, or null.
   RectTransform* ParentRect() const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/store/store.hpp"
@@ -11,19 +12,21 @@ namespace {
 
 constexpr int maxFrames = 60 * 150;
 
+// Scene 0 headless with --autoplay, from the menu, the gate shut as at a first start; without a level, the stored
+// one.
+void LoadAutoplay(std::optional<int> level) {
+  Player::boo = true;
+  Gc::State = GameState::Starting;
+  eng::AppOptions options;
+  options.level = level;
+  options.headless = true;
+  options.autoplay = true;
+  RegisterContent(options);
+  eng::Scenes::LoadNow(0);
+}
+
 class Autoplayed : public LevelScene, public ::testing::WithParamInterface<int> {
  protected:
-  // Scene 0 headless with --autoplay, from the menu, the gate shut as at a first start.
-  void LoadAutoplay(int level) {
-    Player::boo = true;
-    Gc::State = GameState::Starting;
-    eng::AppOptions options;
-    options.level = level;
-    options.headless = true;
-    options.autoplay = true;
-    RegisterContent(options);
-    eng::Scenes::LoadNow(0);
-  }
   static bool Over() { return Gc::State == GameState::LevelCompleted || Gc::State == GameState::GameOver; }
   static std::string Fills() {
     std::string out;
@@ -45,13 +48,7 @@ INSTANTIATE_TEST_SUITE_P(BuiltInLevels, Autoplayed, ::testing::Range(1, 16));
 
 // From an empty store: the first level, completed, is stored as done and the scene reloads into the next one.
 TEST_F(LevelScene, ACompletedLevelReplaysIntoTheNextOne) {
-  Player::boo = true;
-  Gc::State = GameState::Starting;
-  eng::AppOptions options;
-  options.headless = true;
-  options.autoplay = true;
-  RegisterContent(options);
-  eng::Scenes::LoadNow(0);
+  LoadAutoplay(std::nullopt);
   ASSERT_TRUE(harness.RunUntil([] { return Gc::State == GameState::LevelCompleted; }, maxFrames));
   EXPECT_EQ(harness.GetStore().GetInt(u"Level"), 2);
   ASSERT_TRUE(harness.RunUntil([] { return Gc::State == GameState::Playing; }, 600));

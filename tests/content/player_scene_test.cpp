@@ -11,10 +11,7 @@ namespace {
 
 eng::Vector2 PlayButton() {
   for (const auto& button : eng::FindObjectsOfType<UIButton>())
-    if (button->type == UIButtonType::Play) {
-      const auto corners = button->GetComponent<eng::RectTransform>()->GetWorldCorners();
-      return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    }
+    if (button->type == UIButtonType::Play) return button->GetComponent<eng::RectTransform>()->WorldCentre();
   ADD_FAILURE() << "no play button";
   return {};
 }

@@ -35,8 +35,7 @@ class HudScene : public ::testing::Test {
     return root->GetTransform()->Find(path)->GetSceneObject();
   }
   void Tap(const eng::Ref<eng::SceneObject>& target) {
-    const auto corners = target->GetComponent<eng::RectTransform>()->GetWorldCorners();
-    harness.TapScreen({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    harness.TapScreen(target->GetComponent<eng::RectTransform>()->WorldCentre());
     harness.Step(3);
   }
   eng::Harness harness;
