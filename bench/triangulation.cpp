@@ -1,16 +1,129 @@
-// Outline triangulation: random star-shaped outlines, and a square with many square holes.
+// Outline triangulation: the outline fixtures (the triangulator alone, the plain reference clipper
+// and the whole Shp2D pipeline), random star-shaped outlines, and a square with many square holes.
+// Run from the project root or with DOGFLOW_SOURCE_DIR set, so that the fixtures are found.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <exception>
+#include <map>
 #include <random>
+#include <span>
+#include <string>
 #include <vector>
 
+#include "mesh/polygon.hpp"
 #include "mesh/shp2d.hpp"
+#include "mesh/triangulator.hpp"
+#include "tests/mesh/fill_checks.hpp"
+#include "tests/mesh/outline_fixtures.hpp"
+#include "tests/mesh/reference_ear_clipping.hpp"
 
 namespace {
 
+using eng::Vector2;
 using eng::Vector3;
+using Velmor::Geometry::Polygon;
 using Velmor::Geometry::Shp2D;
+using Velmor::Geometry::Triangulator;
+
+// Microseconds per run of f, the best of a few rounds.
+template <class F>
+double MicrosecondsPerRun(F&& f) {
+  double best = 1e300;
+  for (int round = 0; round < 5; ++round) {
+    int runs = 0;
+    const auto start = std::chrono::steady_clock::now();
+    double elapsed = 0.0;
+    do {
+      f();
+      ++runs;
+      elapsed = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    } while (elapsed < 20000.0);
+    best = std::min(best, elapsed / runs);
+  }
+  return best;
+}
+
+struct Outlines {
+  outlinefixtures::Fixture fixture;
+  std::vector<std::span<const Vector2>> holes;
+  std::vector<std::vector<Vector3>> outlines;  // for Shp2D, in the XZ plane
+};
+
+// The reference library's own figures for some fixtures, in microseconds (the middle of the
+// range the fixtures' notes give).
+const std::map<std::string, double>& ReferenceLibraryMicroseconds() {
+  static const std::map<std::string, double> figures{{"dude", 11.5},   {"hilbert", 225.0}, {"issue35", 250.0},
+                                                     {"earcut", 100.0}, {"water", 1200.0}, {"rain", 900.0},
+                                                     {"water-huge", 3700.0}};
+  return figures;
+}
+
+void BM_FixtureTriangulator(benchmark::State& state, const Outlines* o) {
+  const Polygon polygon(o->fixture.rings[0], o->holes);
+  std::size_t triangles = 0;
+  for (auto _ : state) {
+    const auto tris = Triangulator(polygon).Triangulate();
+    triangles = tris ? tris->size() / 3 : 0;
+    benchmark::DoNotOptimize(tris);
+  }
+  const auto tris = Triangulator(polygon).Triangulate();
+  state.counters["tris"] = static_cast<double>(triangles);
+  state.counters["expected_tris"] = o->fixture.triangles;
+  state.counters["dev"] = tris ? fill_checks::Deviation(o->fixture.rings, polygon.points(), *tris) : -1.0;
+  state.counters["expected_dev"] = o->fixture.deviation;
+  // How much longer the plain clipper takes, where it fills the fixture at all.
+  if (const auto plain = reference::EarClipping(polygon)) {
+    const double ours = MicrosecondsPerRun([&] { benchmark::DoNotOptimize(Triangulator(polygon).Triangulate()); });
+    const double theirs = MicrosecondsPerRun([&] { benchmark::DoNotOptimize(reference::EarClipping(polygon)); });
+    state.counters["plain_us"] = theirs;
+    state.counters["plain_x"] = theirs / ours;
+  }
+  const auto& figures = ReferenceLibraryMicroseconds();
+  if (const auto figure = figures.find(o->fixture.name); figure != figures.end()) state.counters["lib_us"] = figure->second;
+}
+
+void BM_FixtureShp2D(benchmark::State& state, const Outlines* o) {
+  std::size_t triangles = 0;
+  for (auto _ : state) {
+    const Shp2D shape = Shp2D::Crt(o->outlines);
+    triangles = shape.ts.size() / 3;
+    benchmark::DoNotOptimize(shape.ts.data());
+  }
+  state.counters["tris"] = static_cast<double>(triangles);
+}
+
+// Registers the fixture benchmarks before main runs.
+const bool fixturesRegistered = [] {
+  static std::vector<Outlines> all;
+  try {
+    for (outlinefixtures::Fixture& f : outlinefixtures::All()) {
+      Outlines o{std::move(f), {}, {}};
+      all.push_back(std::move(o));
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "outline fixtures not found (%s): run from the project root\n", e.what());
+    return false;
+  }
+  for (Outlines& o : all) {
+    o.holes.assign(o.fixture.rings.begin() + 1, o.fixture.rings.end());
+    for (const auto& ring : o.fixture.rings) {
+      auto& outline = o.outlines.emplace_back();
+      for (const Vector2 p : ring) outline.emplace_back(p.x, 0.0f, p.y);
+    }
+  }
+  for (const Outlines& o : all) {
+    benchmark::RegisterBenchmark(("BM_FixtureTriangulator/" + o.fixture.name).c_str(), BM_FixtureTriangulator, &o)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  for (const Outlines& o : all) {
+    benchmark::RegisterBenchmark(("BM_FixtureShp2D/" + o.fixture.name).c_str(), BM_FixtureShp2D, &o)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
 
 std::vector<Vector3> RandomStar(int n, unsigned seed) {
   std::mt19937 rng(seed);
@@ -35,7 +148,23 @@ void BM_StarOutline(benchmark::State& state) {
   }
   state.SetComplexityN(n);
 }
-BENCHMARK(BM_StarOutline)->RangeMultiplier(2)->Range(8, 8192)->Complexity();
+BENCHMARK(BM_StarOutline)->RangeMultiplier(4)->Range(1024, 65536)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMicrosecond);
+
+void BM_StarTriangulator(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  std::vector<Vector2> outline;
+  for (const Vector3& p : RandomStar(n, 42u + static_cast<unsigned>(n))) outline.emplace_back(p.x, p.z);
+  const Polygon polygon(outline);
+  for (auto _ : state) benchmark::DoNotOptimize(Triangulator(polygon).Triangulate());
+  if (n <= 4096) {
+    const double ours = MicrosecondsPerRun([&] { benchmark::DoNotOptimize(Triangulator(polygon).Triangulate()); });
+    const double theirs = MicrosecondsPerRun([&] { benchmark::DoNotOptimize(reference::EarClipping(polygon)); });
+    state.counters["plain_us"] = theirs;
+    state.counters["plain_x"] = theirs / ours;
+  }
+  state.SetComplexityN(n);
+}
+BENCHMARK(BM_StarTriangulator)->RangeMultiplier(4)->Range(1024, 65536)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMicrosecond);
 
 // A unit square with square holes on a grid of cells; each hole a little off its cell's centre
 // when offset, so that no two share an x or a z, else exactly aligned.

@@ -30,6 +30,27 @@ class Maths2D {
     return s >= 0.0f && t >= 0.0f && s + t <= 1.0f;
   }
 
+  // (b - a) x (c - a) in double precision: positive when a, b, c turn left.
+  static double Cross(Vector2 a, Vector2 b, Vector2 c) noexcept {
+    return (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
+           (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x);
+  }
+
+  // Whether p lies in the closed triangle abc, either winding, in double precision: the float test
+  // can round a point on an edge to outside.
+  static bool InClosedTriangle(Vector2 a, Vector2 b, Vector2 c, Vector2 p) noexcept {
+    const double ab = Cross(a, b, p), bc = Cross(b, c, p), ca = Cross(c, a, p);
+    return (ab >= 0.0 && bc >= 0.0 && ca >= 0.0) || (ab <= 0.0 && bc <= 0.0 && ca <= 0.0);
+  }
+
+  // Whether the direction from the vertex c of a counter-clockwise ring (between prev and next)
+  // toward m points strictly into the ring's interior there.
+  static bool OpensToward(Vector2 c, Vector2 prev, Vector2 next, Vector2 m) noexcept {
+    // The interior corner at c runs counter-clockwise from the edge to next round to the edge to prev.
+    const bool afterNext = Cross(c, next, m) > 0.0, beforePrev = Cross(c, m, prev) > 0.0;
+    return Cross(c, next, prev) > 0.0 ? afterNext && beforePrev : afterNext || beforePrev;
+  }
+
   // Proper crossing of the segments ab and cd: parallel, collinear and end-point touches do not count.
   static bool LineSegmentsIntersect(Vector2 a, Vector2 b, Vector2 c, Vector2 d) noexcept {
     const float den = (b.x - a.x) * (d.y - c.y) - (b.y - a.y) * (d.x - c.x);

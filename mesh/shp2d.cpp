@@ -1,15 +1,67 @@
 #include "mesh/shp2d.hpp"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
 #include "mesh/ext_msh.hpp"
+#include "mesh/maths2d.hpp"
 #include "mesh/polygon.hpp"
 #include "mesh/shp_data.hpp"
+#include "mesh/triangulation_grid.hpp"
 #include "mesh/triangulator.hpp"
 #include "toolkit/data/collection_casts.hpp"
 
 namespace Velmor::Geometry {
+
+namespace {
+
+// Which two outlines have edges that cross (ShpData::OverlapsPartially), as a table indexed
+// [i * n + j]; only edges sharing a cell of a grid over all edges are compared.
+std::vector<char> CrossingOutlines(const std::vector<ShpData*>& outlines) {
+  const std::size_t n = outlines.size();
+  std::vector<TriangulationGrid::Segment> edges;
+  std::vector<std::size_t> owner;
+  float minX = 0.0f, maxX = 0.0f, minY = 0.0f, maxY = 0.0f;
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::vector<eng::Vector2>& p = outlines[k]->points;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      if (edges.empty()) minX = maxX = p[i].x, minY = maxY = p[i].y;
+      minX = std::min(minX, p[i].x), maxX = std::max(maxX, p[i].x), minY = std::min(minY, p[i].y), maxY = std::max(maxY, p[i].y);
+      edges.push_back({p[i], p[(i + 1) % p.size()]});
+      owner.push_back(k);
+    }
+  }
+  std::vector<char> crossing(n * n, 0);
+  TriangulationGrid grid;
+  grid.Build(edges, 1e-5f * std::max(maxX - minX, maxY - minY));
+  grid.AnyPair([&](int i, int j) {
+    const std::size_t a = owner[static_cast<std::size_t>(i)], b = owner[static_cast<std::size_t>(j)];
+    if (a != b && !crossing[a * n + b] &&
+        Maths2D::LineSegmentsIntersect(edges[static_cast<std::size_t>(i)].a, edges[static_cast<std::size_t>(i)].b,
+                                       edges[static_cast<std::size_t>(j)].a, edges[static_cast<std::size_t>(j)].b)) {
+      crossing[a * n + b] = crossing[b * n + a] = 1;
+    }
+    return false;
+  });
+  return crossing;
+}
+
+// ShpData::IsParentOf for an outline that does not yet hold the other as a parent, with the
+// crossing test read from the table.
+bool ContainsFirstPoint(const ShpData& parent, const ShpData& child) {
+  const std::vector<eng::Vector2>& corners = parent.polygon->points();
+  const eng::Vector2 p = child.points[0];
+  for (std::size_t t = 0; t + 2 < parent.triangles.size(); t += 3) {
+    if (Maths2D::PointInTriangle(corners[parent.triangles[t]], corners[parent.triangles[t + 1]],
+                                 corners[parent.triangles[t + 2]], p)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 Shp2D::Shp2D(std::vector<std::vector<Vector3>> outlines) : points(std::move(outlines)) {}
 
@@ -45,11 +97,20 @@ void Shp2D::Process() {
     if (shape.IsValidShape()) valid.push_back(&shape);
   }
 
-  for (ShpData* parent : valid) {
-    for (ShpData* child : valid) {
-      if (parent != child && parent->IsParentOf(*child)) child->parents.push_back(parent);
+  // IsParentOf for every ordered pair, with the edge crossings of all pairs found at once.
+  const std::vector<char> crossing = CrossingOutlines(valid);
+  const std::size_t n = valid.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    ShpData* parent = valid[i];
+    for (std::size_t j = 0; j < n; ++j) {
+      ShpData* child = valid[j];
+      if (i == j || std::find(parent->parents.begin(), parent->parents.end(), child) != parent->parents.end()) continue;
+      if (ContainsFirstPoint(*parent, *child) && !crossing[i * n + j]) child->parents.push_back(parent);
     }
   }
+  const auto slot = [&](const ShpData* shape) {
+    return static_cast<std::size_t>(std::find(valid.begin(), valid.end(), shape) - valid.begin());
+  };
   // A hole belongs to the innermost of its parents (the first of the deepest).
   for (ShpData* hole : valid) {
     if (hole->parents.size() % 2 == 0) continue;
@@ -63,7 +124,18 @@ void Shp2D::Process() {
   std::vector<std::span<const Vector2>> holePoints;
   for (ShpData* solid : valid) {
     if (solid->parents.size() % 2 != 0) continue;
-    solid->ValidateHoles();
+    // ValidateHoles: of two crossing holes the earlier one goes.
+    std::vector<char> dropped(solid->holes.size(), 0);
+    for (std::size_t h = 0; h < solid->holes.size(); ++h) {
+      for (std::size_t k = h + 1; k < solid->holes.size() && !dropped[h]; ++k) {
+        dropped[h] = crossing[slot(solid->holes[h]) * n + slot(solid->holes[k])];
+      }
+    }
+    std::vector<ShpData*> kept;
+    for (std::size_t k = 0; k < solid->holes.size(); ++k) {
+      if (!dropped[k]) kept.push_back(solid->holes[k]);
+    }
+    solid->holes = std::move(kept);
 
     const Polygon* polygon = &*solid->polygon;
     const std::vector<int>* triangles = &solid->triangles;

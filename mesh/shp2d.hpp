@@ -21,8 +21,8 @@ class Shp2D {
   static Shp2D Crt(const std::vector<Vector3>& points);
   static Shp2D Crt(const std::vector<std::vector<Vector3>>& points);
 
-  // Fills vs and ts; an outline that is too short, crosses itself or has no ear is left out, and
-  // so is a filled outline whose holes cannot be cut out. Never throws.
+  // Fills vs and ts; an outline that is too short, crosses itself or encloses no area is left out,
+  // and so is a filled outline whose holes leave nothing. Never throws.
   void Process();
 
   // The triangles as indices into the input points (outlines taken one after another) plus

@@ -55,6 +55,22 @@ class TriangulationGrid {
     return false;
   }
 
+  // Calls visit(point) for the points in the cells that the box passes through, row by row, until
+  // visit returns true; returns whether one did.
+  template <class Visit>
+  bool AnyInBox(float minX, float minY, float maxX, float maxY, Visit&& visit) const {
+    if (maxX < minX_ || minX > maxX_ || maxY < minY_ || minY > maxY_) return false;
+    const int c0 = Column(minX, 0), c1 = Column(maxX, cols_ - 1);
+    for (int r = Row(minY, 0), r1 = Row(maxY, rows_ - 1); r <= r1; ++r) {
+      for (int cell = r * cols_ + c0; cell <= r * cols_ + c1; ++cell) {
+        for (int k = cellStart_[cell]; k < cellEnd_[cell]; ++k) {
+          if (visit(items_[k])) return true;
+        }
+      }
+    }
+    return false;
+  }
+
   // Calls visit(i, j), i < j, for every two segments sharing a cell until visit returns true;
   // returns whether one did. A pair comes once per run of rows in which it shares cells, in the
   // first cell it shares in the run's first row.

@@ -10,6 +10,7 @@
 
 #include "engine/math/scalar.hpp"
 #include "mesh/maths2d.hpp"
+#include "mesh/outline_fill.hpp"
 
 namespace Velmor::Geometry {
 
@@ -64,6 +65,52 @@ class FloatTestRegion {
     return region;
   }
 
+  // Where Of gives nothing: a box (min x, min y, max x, max y) holding every such point, from the
+  // two lines of s >= 0 and t >= 0 cut to |x|, |y| <= maxAbs and the triangle's own box; nothing
+  // when the test's products may overflow.
+  static std::optional<std::array<double, 4>> SearchBox(eng::Vector2 a, eng::Vector2 b, eng::Vector2 c, double maxAbs) {
+    const float s0 = a.y * c.x - a.x * c.y, sx = c.y - a.y, sy = a.x - c.x;
+    const float t0 = a.x * b.y - a.y * b.x, tx = a.y - b.y, ty = b.x - a.x;
+    const float area = 0.5f * (-b.y * c.x + a.y * (c.x - b.x) + a.x * (b.y - c.y) + b.x * c.y);
+    const float den = 2.0f * area;
+    if (!(maxAbs <= 1e18) || !std::isfinite(den)) return std::nullopt;
+    std::array<double, 4> box{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}),
+                              std::max({a.y, b.y, c.y})};
+    // A zero denominator gives no finite s and t: the float test never holds.
+    if (den == 0.0f) return box;
+
+    const auto mag = [](float f) { return std::fabs(static_cast<double>(f)); };
+    constexpr double k = 4.0 * FLT_EPSILON;
+    const double tiny = 1e-36 + 1e-40 * mag(den);
+    const double es = k * (mag(a.y) * mag(c.x) + mag(a.x) * mag(c.y) + (mag(sx) + mag(sy)) * maxAbs) + tiny;
+    const double et = k * (mag(a.x) * mag(b.y) + mag(a.y) * mag(b.x) + (mag(tx) + mag(ty)) * maxAbs) + tiny;
+    const double sign = den > 0.0f ? 1.0 : -1.0;
+    const std::array<std::array<double, 3>, 2> lines{{{sign * sx, sign * sy, sign * s0 + es},
+                                                      {sign * tx, sign * ty, sign * t0 + et}}};
+    std::vector<std::array<double, 2>> cut{{-maxAbs, -maxAbs}, {maxAbs, -maxAbs}, {maxAbs, maxAbs}, {-maxAbs, maxAbs}};
+    for (const auto& [nx, ny, k0] : lines) {
+      const double slack = 1e-9 * ((std::fabs(nx) + std::fabs(ny)) * maxAbs + std::fabs(k0));
+      const auto f = [&](const std::array<double, 2>& p) { return nx * p[0] + ny * p[1] + k0 + slack; };
+      std::vector<std::array<double, 2>> kept;
+      for (std::size_t i = 0; i < cut.size(); ++i) {
+        const auto& p = cut[i];
+        const auto& q = cut[(i + 1) % cut.size()];
+        const double fp = f(p), fq = f(q);
+        if (fp >= 0.0) kept.push_back(p);
+        if ((fp >= 0.0) != (fq >= 0.0)) {
+          const double t = fp / (fp - fq);
+          kept.push_back({p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t});
+        }
+      }
+      cut = std::move(kept);
+    }
+    for (const auto& p : cut) {
+      box[0] = std::min(box[0], p[0]), box[1] = std::min(box[1], p[1]);
+      box[2] = std::max(box[2], p[0]), box[3] = std::max(box[3], p[1]);
+    }
+    return box;
+  }
+
   std::array<eng::Vector2, 3> corners;
 
   // Whether p lies outside the triangle.
@@ -82,32 +129,13 @@ class FloatTestRegion {
 
 }  // namespace
 
-Triangulator::Triangulator(const Polygon& polygon) {
+Triangulator::Triangulator(const Polygon& polygon) : polygon_(&polygon) {
   const int triangles = std::max(0, polygon.numPoints() + 2 * polygon.numHoles() - 2);
   tris_.assign(static_cast<std::size_t>(triangles) * 3, 0);
   bridged_ = GenerateVertexList(polygon);
 }
 
 bool Triangulator::IsConvex(Vector2 a, Vector2 b, Vector2 c) noexcept { return Maths2D::SideOfLine(a, c, b) == -1; }
-
-bool Triangulator::OpensToward(Vector2 c, Vector2 prev, Vector2 next, Vector2 m) noexcept {
-  // The interior corner at c runs counter-clockwise from the edge to next round to the edge to prev.
-  const auto cross = [](double ux, double uy, double vx, double vy) { return ux * vy - uy * vx; };
-  const double ux = static_cast<double>(next.x) - c.x, uy = static_cast<double>(next.y) - c.y;
-  const double wx = static_cast<double>(prev.x) - c.x, wy = static_cast<double>(prev.y) - c.y;
-  const double dx = static_cast<double>(m.x) - c.x, dy = static_cast<double>(m.y) - c.y;
-  const bool afterU = cross(ux, uy, dx, dy) > 0.0, beforeW = cross(dx, dy, wx, wy) > 0.0;
-  return cross(ux, uy, wx, wy) > 0.0 ? afterU && beforeW : afterU || beforeW;
-}
-
-bool Triangulator::InClosedTriangle(Vector2 a, Vector2 b, Vector2 c, Vector2 p) noexcept {
-  const auto side = [p](Vector2 u, Vector2 v) {
-    return (static_cast<double>(v.x) - u.x) * (static_cast<double>(p.y) - u.y) -
-           (static_cast<double>(v.y) - u.y) * (static_cast<double>(p.x) - u.x);
-  };
-  const double ab = side(a, b), bc = side(b, c), ca = side(c, a);
-  return (ab >= 0.0 && bc >= 0.0 && ca >= 0.0) || (ab <= 0.0 && bc <= 0.0 && ca <= 0.0);
-}
 
 bool Triangulator::GenerateVertexList(const Polygon& polygon) {
   const std::vector<Vector2>& points = polygon.points();
@@ -140,7 +168,10 @@ bool Triangulator::GenerateVertexList(const Polygon& polygon) {
   holes.reserve(static_cast<std::size_t>(polygon.numHoles()));
   for (int h = 0; h < polygon.numHoles(); ++h) {
     const int count = polygon.numPointsPerHole()[h];
-    if (count == 0) return false;
+    if (count == 0) {
+      fillable_ = false;
+      return false;
+    }
     int bridgeIndex = 0;
     float maxX = -std::numeric_limits<float>::infinity();
     for (int i = 0; i < count; ++i) {
@@ -191,7 +222,7 @@ bool Triangulator::GenerateVertexList(const Polygon& polygon) {
     // A vertex exactly on the ray before the hit is visible from M; rounding of the triangle test
     // below can miss it. Of copies of one point, bridge to the one whose corner opens toward M.
     const auto opens = [&](int q) {
-      return OpensToward(pool[q].position, pool[poolPrev[q]].position, pool[poolNext[q]].position, m);
+      return Maths2D::OpensToward(pool[q].position, pool[poolPrev[q]].position, pool[poolNext[q]].position, m);
     };
     int onRayTarget = -1;
     for (const int q : onRay) {
@@ -244,6 +275,12 @@ bool Triangulator::GenerateVertexList(const Polygon& polygon) {
 }
 
 std::optional<std::vector<int>> Triangulator::Triangulate() {
+  auto tris = ClipEars();
+  if (tris || !fillable_) return tris;
+  return FillOutline(*polygon_);
+}
+
+std::optional<std::vector<int>> Triangulator::ClipEars() {
   if (!bridged_) return std::nullopt;
   const std::size_t n = verts_.size();
   if (count_ > 2) {
@@ -300,21 +337,32 @@ int Triangulator::ReflexVertexInTriangle(int a, int b, int c) const {
   const auto blocks = [&](int v) {
     const Vertex& r = verts_[v];
     return !r.isConvex && r.index != ia && r.index != ib && r.index != ic &&
-           (Maths2D::PointInTriangle(pa, pb, pc, r.position) || InClosedTriangle(pa, pb, pc, r.position));
+           (Maths2D::PointInTriangle(pa, pb, pc, r.position) || Maths2D::InClosedTriangle(pa, pb, pc, r.position));
   };
 
   // Only the reflex vertices near the region where the tests can hold; every one of them when there
   // is no such region.
+  // Covers the rounding of the region's corners and of the grid's cell lookup.
+  const auto margin = static_cast<float>(2e-5 * maxAbs_);
+  int found = -1;
   const auto region = FloatTestRegion::Of(pa, pb, pc, maxAbs_);
   if (!region) {
+    // A thin or flat triangle: the box round where the tests can hold.
+    if (const auto box = FloatTestRegion::SearchBox(pa, pb, pc, maxAbs_)) {
+      reflexGrid_.AnyInBox(static_cast<float>((*box)[0]) - margin, static_cast<float>((*box)[1]) - margin,
+                           static_cast<float>((*box)[2]) + margin, static_cast<float>((*box)[3]) + margin, [&](int item) {
+                             const int v = gridItem_[item];
+                             if (!blocks(v)) return false;
+                             found = v;
+                             return true;
+                           });
+      return found;
+    }
     for (const int v : reflex_) {
       if (blocks(v)) return v;
     }
     return -1;
   }
-  // Covers the rounding of the region's corners and of the grid's cell lookup.
-  const auto margin = static_cast<float>(2e-5 * maxAbs_);
-  int found = -1;
   const auto& [ca, cb, cc] = region->corners;
   reflexGrid_.AnyInTriangle(ca, cb, cc, margin, [&](int item) {
     const int v = gridItem_[item];

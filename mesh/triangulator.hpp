@@ -2,7 +2,8 @@
 // Ear clipping of a polygon whose holes are bridged into its hull. The ears are found in the order
 // of a scan from the head of the vertex ring, restarted after every clipped ear; the scan is
 // resumed instead of restarted where nothing before it can have changed, and the ear test looks
-// only at the reflex vertices near the ear.
+// only at the reflex vertices near the ear. Where that finds no ear or cannot bridge a hole, the
+// polygon is filled by FillOutline instead.
 #include <optional>
 #include <vector>
 
@@ -28,20 +29,17 @@ class Triangulator {
     Vector2 bridgePoint;
   };
 
+  // The polygon must outlive the triangulator.
   explicit Triangulator(const Polygon& polygon);
 
-  // Three indices into Polygon::points() per triangle, or nothing when no ear can be found (or a
-  // hole could not be bridged).
+  // Three indices into Polygon::points() per triangle; nothing when the polygon has no area or a
+  // hole has no points.
   std::optional<std::vector<int>> Triangulate();
 
  private:
+  // The plain ear clipping; nothing when it finds no ear or cannot bridge a hole.
+  std::optional<std::vector<int>> ClipEars();
   static bool IsConvex(Vector2 a, Vector2 b, Vector2 c) noexcept;
-  // Whether the direction from the ring vertex c (between prev and next) toward m points into the
-  // polygon's interior there.
-  static bool OpensToward(Vector2 c, Vector2 prev, Vector2 next, Vector2 m) noexcept;
-  // Whether p lies in the triangle abc or on its edges, in double precision: the float test can
-  // round a point on an edge to outside.
-  static bool InClosedTriangle(Vector2 a, Vector2 b, Vector2 c, Vector2 p) noexcept;
   bool GenerateVertexList(const Polygon& polygon);
   // A reflex vertex inside the triangle of the ring vertices a, b, c (edges included) whose polygon
   // index differs from theirs, so that bridge copies never block their twins; -1 when none.
@@ -56,8 +54,10 @@ class Triangulator {
   std::vector<Vertex> verts_;
   std::vector<int> next_, prev_;
   int head_ = -1;
+  const Polygon* polygon_;
   int count_ = 0;
   bool bridged_ = true;
+  bool fillable_ = true;  // false when a hole has no points
 
   std::vector<int> tris_;
   int triIndex_ = 0;

@@ -10,62 +10,14 @@
 
 #include "mesh/maths2d.hpp"
 #include "mesh/polygon.hpp"
+#include "tests/mesh/fill_checks.hpp"
+#include "tests/mesh/reference_ear_clipping.hpp"
 
 namespace {
 
 using eng::Vector2;
-using Velmor::Geometry::Maths2D;
 using Velmor::Geometry::Polygon;
 using Velmor::Geometry::Triangulator;
-
-// Whether p lies in the closed triangle abc, in double precision.
-bool InClosedTriangle(Vector2 a, Vector2 b, Vector2 c, Vector2 p) {
-  const auto side = [p](Vector2 u, Vector2 v) {
-    return (static_cast<double>(v.x) - u.x) * (static_cast<double>(p.y) - u.y) -
-           (static_cast<double>(v.y) - u.y) * (static_cast<double>(p.x) - u.x);
-  };
-  const double ab = side(a, b), bc = side(b, c), ca = side(c, a);
-  return (ab >= 0.0 && bc >= 0.0 && ca >= 0.0) || (ab <= 0.0 && bc <= 0.0 && ca <= 0.0);
-}
-
-// The plain ear clipper: a scan from the head after every ear, each ear tested against every
-// reflex vertex, which blocks it when the float test or the closed triangle holds it. The fast one
-// must give the very same triangles.
-std::optional<std::vector<int>> ReferenceEarClipping(const Polygon& polygon) {
-  struct V {
-    Vector2 p;
-    int index;
-    bool convex;
-  };
-  const auto isConvex = [](Vector2 a, Vector2 b, Vector2 c) { return Maths2D::SideOfLine(a, c, b) == -1; };
-  const auto& pts = polygon.points();
-  const int n = static_cast<int>(pts.size());
-  std::vector<V> ring;
-  for (int i = 0; i < n; ++i) ring.push_back({pts[i], i, isConvex(pts[(i + n - 1) % n], pts[i], pts[(i + 1) % n])});
-  std::vector<int> tris;
-  while (ring.size() > 2) {
-    const std::size_t size = ring.size();
-    bool clipped = false;
-    for (std::size_t i = 0; i < size && !clipped; ++i) {
-      V& prev = ring[(i + size - 1) % size];
-      V& v = ring[i];
-      V& next = ring[(i + 1) % size];
-      if (!v.convex) continue;
-      const bool blocked = std::any_of(ring.begin(), ring.end(), [&](const V& r) {
-        return !r.convex && r.index != prev.index && r.index != v.index && r.index != next.index &&
-               (Maths2D::PointInTriangle(prev.p, v.p, next.p, r.p) || InClosedTriangle(prev.p, v.p, next.p, r.p));
-      });
-      if (blocked) continue;
-      if (!prev.convex) prev.convex = isConvex(ring[(i + size - 2) % size].p, prev.p, next.p);
-      if (!next.convex) next.convex = isConvex(prev.p, next.p, ring[(i + 2) % size].p);
-      tris.insert(tris.end(), {next.index, v.index, prev.index});
-      ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));
-      clipped = true;
-    }
-    if (!clipped) return std::nullopt;
-  }
-  return tris;
-}
 
 // A star-shaped outline round centre: random angles, random radii; snapped to a coarse grid when
 // snap > 0, which brings collinear runs, repeated points and exact ties.
@@ -84,29 +36,83 @@ std::vector<Vector2> RandomStar(std::mt19937& rng, int n, float snap, Vector2 ce
   return points;
 }
 
-TEST(Triangulator, GivesTheTrianglesOfThePlainEarClipper) {
+TEST(Triangulator, GivesTheTrianglesOfThePlainEarClipperAndFillsWhereItGivesUp) {
   // Far from the origin the float test's rounding is large against the ears.
   const std::vector<Vector2> centres{{0, 0}, {3000, -1000}, {-40000, 25000}};
   for (const Vector2 centre : centres) {
     std::mt19937 rng(7);
-    int triangulated = 0, failed = 0;
+    int triangulated = 0, filled = 0;
     for (int round = 0; round < 300; ++round) {
+      SCOPED_TRACE(testing::Message() << "centre x " << centre.x << ", round " << round);
       const int n = 3 + round % 97;
       const float snap = round % 3 == 0 ? 0.0f : (round % 3 == 1 ? 0.5f : 2.0f);
-      const Polygon polygon(RandomStar(rng, n, snap, centre));
-      const auto expected = ReferenceEarClipping(polygon);
+      const std::vector<Vector2> outline = RandomStar(rng, n, snap, centre);
+      const Polygon polygon(outline);
+      const auto expected = reference::EarClipping(polygon);
       const auto actual = Triangulator(polygon).Triangulate();
-      ASSERT_EQ(actual.has_value(), expected.has_value()) << "centre x " << centre.x << ", round " << round;
       if (expected) {
-        EXPECT_EQ(*actual, *expected) << "centre x " << centre.x << ", round " << round;
+        EXPECT_EQ(actual, expected);
         ++triangulated;
-      } else {
-        ++failed;
+      } else if (fill_checks::IsSimple(outline)) {
+        // Snapped points repeat and line up: filled all the same.
+        ASSERT_TRUE(actual.has_value());
+        const std::vector<std::vector<Vector2>> rings{outline};
+        EXPECT_LE(fill_checks::Deviation(rings, polygon.points(), *actual), 1e-6);
+        fill_checks::ExpectWoundAndInside(rings, polygon.points(), *actual);
+        fill_checks::ExpectNoOverlap(polygon.points(), *actual);
+        ++filled;
       }
     }
     // Both outcomes were exercised.
     EXPECT_GT(triangulated, 100) << "centre x " << centre.x;
-    EXPECT_GT(failed, 0) << "centre x " << centre.x;
+    EXPECT_GT(filled, 0) << "centre x " << centre.x;
+  }
+}
+
+// A rectangle of w x h cells with extra points along its bottom and top, and holes in random
+// cells of one colour of a checkerboard: squares or half squares, either winding. Holes in
+// diagonal neighbours touch at a corner, holes in border cells touch the hull along an edge.
+std::vector<std::vector<Vector2>> RandomCellsWithHoles(std::mt19937& rng) {
+  std::uniform_int_distribution<int> size(2, 9), shape(0, 5);
+  std::bernoulli_distribution pick(0.7), extra(0.5);
+  const int w = size(rng), h = size(rng);
+  const float cell = 0.5f;
+  const Vector2 origin{std::uniform_int_distribution<int>(-200, 200)(rng) * cell, -37.5f};
+  const auto at = [&](int x, int y) { return Vector2{origin.x + x * cell, origin.y + y * cell}; };
+  std::vector<std::vector<Vector2>> rings(1);
+  for (int x = 0; x < w; ++x) {
+    if (x == 0 || extra(rng)) rings[0].push_back(at(x, 0));
+  }
+  rings[0].push_back(at(w, 0));
+  for (int x = w; x > 0; --x) {
+    if (x == w || extra(rng)) rings[0].push_back(at(x, h));
+  }
+  rings[0].push_back(at(0, h));
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if ((x + y) % 2 != 0 || !pick(rng)) continue;
+      std::vector<Vector2> hole{at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)};
+      const int kind = shape(rng);
+      if (kind < 4 && kind > 1) hole.erase(hole.begin() + kind);  // a half square
+      if (kind % 2 == 1) std::reverse(hole.begin(), hole.end());
+      rings.push_back(hole);
+    }
+  }
+  return rings;
+}
+
+TEST(Triangulator, FillsHolesThatTouchEachOtherOrTheHull) {
+  std::mt19937 rng(11);
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    const std::vector<std::vector<Vector2>> rings = RandomCellsWithHoles(rng);
+    const std::vector<std::span<const Vector2>> holes(rings.begin() + 1, rings.end());
+    const Polygon polygon(rings[0], holes);
+    const auto tris = Triangulator(polygon).Triangulate();
+    ASSERT_TRUE(tris.has_value());
+    EXPECT_LE(fill_checks::Deviation(rings, polygon.points(), *tris), 1e-6);
+    fill_checks::ExpectWoundAndInside(rings, polygon.points(), *tris);
+    fill_checks::ExpectNoOverlap(polygon.points(), *tris);
   }
 }
 

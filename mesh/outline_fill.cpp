@@ -1,0 +1,477 @@
+#include "mesh/outline_fill.hpp"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <span>
+
+#include "mesh/maths2d.hpp"
+#include "mesh/triangulation_grid.hpp"
+
+namespace Velmor::Geometry {
+
+namespace {
+
+using eng::Vector2;
+
+// The ring edges, for bridging holes: a node sits in the cells of the box of its edge (the node
+// to its successor) as it was when the node went in; edges that change go in again.
+class EdgeGrid {
+ public:
+  EdgeGrid(float minX, float minY, float maxX, float maxY, std::size_t count) : minX_(minX), minY_(minY) {
+    const double w = static_cast<double>(maxX) - minX, h = static_cast<double>(maxY) - minY;
+    const double n = std::max<double>(1.0, static_cast<double>(count));
+    if (w > 0.0 && h > 0.0 && std::isfinite(w) && std::isfinite(h)) {
+      cols_ = static_cast<int>(std::ceil(std::clamp(std::sqrt(n * w / h), 1.0, n)));
+      rows_ = static_cast<int>(std::clamp(std::ceil(n / cols_), 1.0, n));
+    }
+    invW_ = w > 0.0 && std::isfinite(w) ? cols_ / w : 0.0;
+    invH_ = h > 0.0 && std::isfinite(h) ? rows_ / h : 0.0;
+    cells_.resize(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_));
+  }
+
+  int Col(double x) const noexcept { return Index((x - minX_) * invW_, cols_); }
+  int Row(double y) const noexcept { return Index((y - minY_) * invH_, rows_); }
+  int Cols() const noexcept { return cols_; }
+  const std::vector<int>& Cell(int row, int col) const { return cells_[static_cast<std::size_t>(row * cols_ + col)]; }
+
+  void Insert(int node, Vector2 a, Vector2 b) {
+    const int c0 = Col(std::min(a.x, b.x)), c1 = Col(std::max(a.x, b.x));
+    for (int r = Row(std::min(a.y, b.y)), r1 = Row(std::max(a.y, b.y)); r <= r1; ++r) {
+      for (int c = c0; c <= c1; ++c) cells_[static_cast<std::size_t>(r * cols_ + c)].push_back(node);
+    }
+  }
+
+ private:
+  static int Index(double f, int count) noexcept {
+    if (!(f >= 0.0)) return 0;
+    return f >= count - 1 ? count - 1 : static_cast<int>(f);
+  }
+
+  double minX_, minY_, invW_ = 0.0, invH_ = 0.0;
+  int cols_ = 1, rows_ = 1;
+  std::vector<std::vector<int>> cells_;
+};
+
+class Filler {
+ public:
+  explicit Filler(const Polygon& polygon) : polygon_(polygon) {}
+
+  std::optional<std::vector<int>> Run() {
+    const std::vector<Vector2>& points = polygon_.points();
+    const int hullCount = polygon_.numHullPoints();
+    nodes_.reserve(static_cast<std::size_t>(polygon_.numPoints() + 2 * polygon_.numHoles()));
+    int outer = LinkRing(0, hullCount, true);
+    if (outer < 0) return std::nullopt;
+    outer = Filter(outer);
+
+    std::vector<int> holes;
+    for (int h = 0; h < polygon_.numHoles(); ++h) {
+      const int ring = Filter(LinkRing(polygon_.holeStartIndices()[h], polygon_.numPointsPerHole()[h], false));
+      if (ring < 0 || Next(ring) == Prev(ring)) continue;
+      int right = ring;
+      for (int p = Next(ring); p != ring; p = Next(p)) {
+        if (Pos(p).x > Pos(right).x) right = p;
+      }
+      holes.push_back(right);
+    }
+    if (!holes.empty()) {
+      float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+      for (const Vector2& p : points) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+      }
+      edges_.emplace(minX, minY, maxX, maxY, points.size());
+      InsertRing(outer);
+      std::stable_sort(holes.begin(), holes.end(), [&](int a, int b) { return Pos(a).x > Pos(b).x; });
+      for (const int hole : holes) outer = BridgeHole(hole, outer);
+      edges_.reset();
+    }
+
+    BuildPointGrid();
+    Clip(outer, 0);
+    if (tris_.empty()) return std::nullopt;
+    return std::move(tris_);
+  }
+
+ private:
+  struct Node {
+    Vector2 p;
+    int index, prev, next;
+    bool alive;
+  };
+
+  Vector2 Pos(int n) const { return nodes_[static_cast<std::size_t>(n)].p; }
+  int Next(int n) const { return nodes_[static_cast<std::size_t>(n)].next; }
+  int Prev(int n) const { return nodes_[static_cast<std::size_t>(n)].prev; }
+  Node& At(int n) { return nodes_[static_cast<std::size_t>(n)]; }
+  bool Equal(int a, int b) const { return Vector2::ExactlyEqual(Pos(a), Pos(b)); }
+  bool LocallyInside(int a, int b) const { return Maths2D::OpensToward(Pos(a), Pos(Prev(a)), Pos(Next(a)), Pos(b)); }
+  // A bridge may end at a: its corner opens toward b (or, when alongEdge, b lies straight along
+  // one of its edges) and is no spike or straight run.
+  bool TakesBridge(int a, int b, bool alongEdge = false) const {
+    if (Maths2D::Cross(Pos(Prev(a)), Pos(a), Pos(Next(a))) == 0.0) return false;
+    if (LocallyInside(a, b)) return true;
+    const auto along = [&](int e) {
+      const Vector2 o = Pos(a), u = Pos(e), v = Pos(b);
+      return Maths2D::Cross(o, u, v) == 0.0 &&
+             (static_cast<double>(u.x) - o.x) * (static_cast<double>(v.x) - o.x) +
+                     (static_cast<double>(u.y) - o.y) * (static_cast<double>(v.y) - o.y) > 0.0;
+    };
+    return alongEdge && (along(Prev(a)) || along(Next(a)));
+  }
+
+  // The points [first, first + count) as a ring, counter-clockwise or clockwise as asked; -1 when
+  // they enclose no area.
+  int LinkRing(int first, int count, bool counterClockwise) {
+    if (count < 3) return -1;
+    const std::vector<Vector2>& points = polygon_.points();
+    const Vector2 o = points[static_cast<std::size_t>(first)];
+    double area = 0.0;
+    for (int i = 0; i < count; ++i) {
+      area += Maths2D::Cross(o, points[static_cast<std::size_t>(first + i)],
+                             points[static_cast<std::size_t>(first + (i + 1) % count)]);
+    }
+    if (area == 0.0 || !std::isfinite(area)) return -1;
+    const bool reverse = (area > 0.0) != counterClockwise;
+    const int start = static_cast<int>(nodes_.size());
+    for (int i = 0; i < count; ++i) {
+      const int k = first + (reverse ? count - 1 - i : i);
+      nodes_.push_back({points[static_cast<std::size_t>(k)], k, start + (i + count - 1) % count, start + (i + 1) % count, true});
+    }
+    return start;
+  }
+
+  void InsertRing(int start) {
+    int p = start;
+    do {
+      edges_->Insert(p, Pos(p), Pos(Next(p)));
+      p = Next(p);
+    } while (p != start);
+  }
+
+  void Remove(int n) {
+    const int p = Prev(n), q = Next(n);
+    At(p).next = q;
+    At(q).prev = p;
+    At(n).alive = false;
+    if (edges_) edges_->Insert(p, Pos(p), Pos(q));
+    if (gridBuilt_) points_.Remove(n);
+  }
+
+  // Drops repeated points and points on the line through their neighbours from start round to
+  // end; gives a node of what is left.
+  int Filter(int start, int end = -1) {
+    if (start < 0) return start;
+    if (end < 0) end = start;
+    int p = start;
+    bool again = false;
+    do {
+      again = false;
+      const int q = Next(p);
+      if (Degenerate(p)) {
+        const int before = Prev(p);
+        Remove(p);
+        p = end = before;
+        if (p == Next(p)) break;
+        again = true;
+      } else {
+        p = q;
+      }
+    } while (again || p != end);
+    return end;
+  }
+
+  bool Degenerate(int n) const { return Equal(n, Next(n)) || Maths2D::Cross(Pos(Prev(n)), Pos(n), Pos(Next(n))) == 0.0; }
+
+  // Drops n and its successor, and on round their neighbours, while they repeat a point or lie on
+  // the line through theirs; gives a node of what is left.
+  int Tidy(int n) {
+    while (Next(n) != Prev(n)) {
+      if (Degenerate(n)) {
+        const int before = Prev(n);
+        Remove(n);
+        n = before;
+      } else if (Degenerate(Next(n))) {
+        Remove(Next(n));
+      } else {
+        break;
+      }
+    }
+    return n;
+  }
+
+  // Joins the ring of b into the ring of a along a to b: a, b and on round b's ring, a copy of b,
+  // a copy of a, and on round a's ring. Cuts a ring in two when both lie on it. Gives the copy of b.
+  int Splice(int a, int b) {
+    const int a2 = static_cast<int>(nodes_.size()), b2 = a2 + 1;
+    const int an = Next(a), bp = Prev(b);
+    nodes_.push_back({Pos(a), At(a).index, b2, an, true});
+    nodes_.push_back({Pos(b), At(b).index, bp, a2, true});
+    At(a).next = b;
+    At(b).prev = a;
+    At(an).prev = a2;
+    At(bp).next = b2;
+    return b2;
+  }
+
+  // The vertex of the outer ring that the hole's rightmost point m is joined to: a vertex at m
+  // whose corner takes the hole in, else the nearest one that a ray from m toward +x shows.
+  int BridgeTarget(int hole) {
+    const Vector2 m = Pos(hole);
+    const EdgeGrid& grid = *edges_;
+    ++stamp_;
+    stamps_.resize(nodes_.size(), 0);
+    const auto fresh = [&](int n) {
+      if (!At(n).alive || stamps_[static_cast<std::size_t>(n)] == stamp_) return false;
+      stamps_[static_cast<std::size_t>(n)] = stamp_;
+      return true;
+    };
+
+    const int row = grid.Row(m.y);
+    for (const int n : grid.Cell(row, grid.Col(m.x))) {
+      if (fresh(n) && Vector2::ExactlyEqual(Pos(n), m) && LocallyInside(n, Prev(hole)) && LocallyInside(n, Next(hole))) {
+        return n;
+      }
+    }
+
+    double bestX = std::numeric_limits<double>::infinity();
+    int target = -1;
+    ++stamp_;
+    for (int c = grid.Col(m.x); c < grid.Cols() && (target < 0 || c <= grid.Col(bestX) + 1); ++c) {
+      for (const int n : grid.Cell(row, c)) {
+        if (!fresh(n)) continue;
+        // The interior lies left of an upward edge: the ray meets it from inside.
+        const Vector2 a = Pos(n), b = Pos(Next(n));
+        if (!(a.y < b.y && a.y <= m.y && m.y <= b.y)) continue;
+        const double x = a.x + (static_cast<double>(m.y) - a.y) * (static_cast<double>(b.x) - a.x) /
+                                   (static_cast<double>(b.y) - a.y);
+        if (x < m.x || x >= bestX) continue;
+        bestX = x;
+        target = a.x > b.x ? n : Next(n);
+        if (x == m.x) return target;  // the hole touches this edge
+      }
+    }
+    if (target < 0) return -1;
+
+    // A vertex inside (m, hit, target) would hide the target: take the one nearest the ray's angle.
+    const Vector2 hit{static_cast<float>(bestX), m.y}, t0 = Pos(target);
+    const int r0 = grid.Row(std::min(m.y, t0.y)), r1 = grid.Row(std::max(m.y, t0.y));
+    const int c0 = grid.Col(m.x), c1 = grid.Col(std::max<double>(bestX, t0.x));
+    double bestTan = std::numeric_limits<double>::infinity();
+    ++stamp_;
+    for (int r = r0; r <= r1; ++r) {
+      for (int c = c0; c <= c1; ++c) {
+        for (const int n : grid.Cell(r, c)) {
+          if (!fresh(n)) continue;
+          const Vector2 p = Pos(n);
+          if (p.x <= m.x || !Maths2D::InClosedTriangle(m, hit, t0, p) || !TakesBridge(n, hole)) continue;
+          const double tan = std::fabs(static_cast<double>(p.y) - m.y) / (static_cast<double>(p.x) - m.x);
+          if (tan < bestTan || (tan == bestTan && p.x < Pos(target).x)) target = n, bestTan = tan;
+        }
+      }
+    }
+    return target;
+  }
+
+  // Of the copies of target's point left by earlier bridges, one whose corner opens toward the hole.
+  int CopyFacing(int target, int hole) {
+    if (target < 0 || TakesBridge(target, hole)) return target;
+    const EdgeGrid& grid = *edges_;
+    const Vector2 t = Pos(target);
+    for (const bool alongEdge : {false, true}) {
+      for (const int n : grid.Cell(grid.Row(t.y), grid.Col(t.x))) {
+        if (At(n).alive && Vector2::ExactlyEqual(Pos(n), t) && TakesBridge(n, hole, alongEdge)) return n;
+      }
+    }
+    return target;
+  }
+
+  // Bridges the hole into the outer ring; a hole that sees no edge of it is left out.
+  int BridgeHole(int hole, int outer) {
+    const int target = CopyFacing(BridgeTarget(hole), hole);
+    if (target < 0) return outer;
+    const int holeCopy = Splice(target, hole);
+    // The new edges: the bridge, the hole, the bridge back and the copy of the target's edge.
+    for (int p = target, end = Next(Next(holeCopy)); p != end; p = Next(p)) edges_->Insert(p, Pos(p), Pos(Next(p)));
+    Filter(holeCopy, Next(holeCopy));
+    return Filter(target, Next(target));
+  }
+
+  void BuildPointGrid() {
+    std::vector<Vector2> positions(nodes_.size());
+    float extent = 0.0f;
+    for (std::size_t n = 0; n < nodes_.size(); ++n) {
+      positions[n] = nodes_[n].p;
+      extent = std::max({extent, std::fabs(positions[n].x), std::fabs(positions[n].y)});
+    }
+    points_.Build(positions);
+    for (std::size_t n = 0; n < nodes_.size(); ++n) {
+      if (!nodes_[n].alive) points_.Remove(static_cast<int>(n));
+    }
+    margin_ = 1e-6f * extent + FLT_MIN;
+    gridBuilt_ = true;
+  }
+
+  // Convex, with no vertex that is not convex in the triangle (nor any strictly inside), and no
+  // other pass of the ring through one of its corners running into it.
+  bool IsEar(int ear) const {
+    const int a = Prev(ear), c = Next(ear);
+    const Vector2 pa = Pos(a), pb = Pos(ear), pc = Pos(c);
+    if (Maths2D::Cross(pa, pb, pc) <= 0.0) return false;
+    const auto isCorner = [&](Vector2 p) {
+      return Vector2::ExactlyEqual(p, pa) || Vector2::ExactlyEqual(p, pb) || Vector2::ExactlyEqual(p, pc);
+    };
+    return !points_.AnyInTriangle(pa, pb, pc, margin_, [&](int n) {
+      if (n == a || n == ear || n == c) return false;
+      const Vector2 p = Pos(n);
+      if (!isCorner(p)) {
+        if (!Maths2D::InClosedTriangle(pa, pb, pc, p)) return false;
+        if (Maths2D::Cross(Pos(Prev(n)), p, Pos(Next(n))) <= 0.0) return true;
+        // A convex vertex strictly inside comes only where rings cross; it blocks too.
+        return Maths2D::Cross(pa, pb, p) > 0.0 && Maths2D::Cross(pb, pc, p) > 0.0 && Maths2D::Cross(pc, pa, p) > 0.0;
+      }
+      for (const int q : {Prev(n), Next(n)}) {
+        const Vector2 pq = Pos(q);
+        if (!isCorner(pq) && Maths2D::InClosedTriangle(pa, pb, pc, pq)) return true;
+        if (Vector2::ExactlyEqual(p, pb) && Crosses(p, pq, pa, pc)) return true;
+      }
+      return false;
+    });
+  }
+
+  // Whether the segments p1 q1 and p2 q2 cross, each one's ends strictly on either side of the other.
+  static bool Crosses(Vector2 p1, Vector2 q1, Vector2 p2, Vector2 q2) noexcept {
+    return Sign(Maths2D::Cross(p1, q1, p2)) * Sign(Maths2D::Cross(p1, q1, q2)) < 0 &&
+           Sign(Maths2D::Cross(p2, q2, p1)) * Sign(Maths2D::Cross(p2, q2, q1)) < 0;
+  }
+
+  void Emit(int a, int b, int c) { tris_.insert(tris_.end(), {At(c).index, At(b).index, At(a).index}); }
+
+  // Clips ears round the ring; when a full round finds none, filters the ring, then cuts off
+  // local self-crossings, then splits it.
+  void Clip(int ear, int pass) {
+    if (ear < 0) return;
+    int stop = ear;
+    while (Prev(ear) != Next(ear)) {
+      const int a = Prev(ear), c = Next(ear);
+      if (IsEar(ear)) {
+        Emit(a, ear, c);
+        Remove(ear);
+        // A spike or a repeated point left by the cut would pass as an ear outside the ring.
+        ear = stop = Next(Next(Tidy(a)));
+        continue;
+      }
+      ear = c;
+      if (ear != stop) continue;
+      if (pass == 0) {
+        Clip(Filter(ear), 1);
+      } else if (pass == 1) {
+        Clip(CureLocalCrossings(Filter(ear)), 2);
+      } else {
+        Split(ear);
+      }
+      return;
+    }
+  }
+
+  static int Sign(double v) noexcept { return (v > 0.0) - (v < 0.0); }
+  static bool OnSegment(Vector2 p, Vector2 q, Vector2 r) noexcept {
+    return std::min(p.x, r.x) <= q.x && q.x <= std::max(p.x, r.x) && std::min(p.y, r.y) <= q.y &&
+           q.y <= std::max(p.y, r.y);
+  }
+  // Whether the segments p1 q1 and p2 q2 cross or touch.
+  static bool Meet(Vector2 p1, Vector2 q1, Vector2 p2, Vector2 q2) noexcept {
+    const int o1 = Sign(Maths2D::Cross(p1, q1, p2)), o2 = Sign(Maths2D::Cross(p1, q1, q2));
+    const int o3 = Sign(Maths2D::Cross(p2, q2, p1)), o4 = Sign(Maths2D::Cross(p2, q2, q1));
+    if (o1 != o2 && o3 != o4) return true;
+    return (o1 == 0 && OnSegment(p1, p2, q1)) || (o2 == 0 && OnSegment(p1, q2, q1)) ||
+           (o3 == 0 && OnSegment(p2, p1, q2)) || (o4 == 0 && OnSegment(p2, q1, q2));
+  }
+
+  // Where a, p, p's successor and b run so that a p crosses the next edge but one, the small
+  // triangle a p b is cut off.
+  int CureLocalCrossings(int start) {
+    if (start < 0) return start;
+    int p = start;
+    do {
+      const int a = Prev(p), q = Next(p), b = Next(q);
+      if (!Equal(a, b) && Meet(Pos(a), Pos(p), Pos(q), Pos(b)) && LocallyInside(a, b) && LocallyInside(b, a)) {
+        Emit(a, p, b);
+        Remove(p);
+        Remove(q);
+        p = start = b;
+      }
+      p = Next(p);
+    } while (p != start && Prev(p) != Next(p));
+    return Filter(p);
+  }
+
+  bool CrossesRing(int a, int b) const {
+    const int ia = nodes_[static_cast<std::size_t>(a)].index, ib = nodes_[static_cast<std::size_t>(b)].index;
+    int p = a;
+    do {
+      const int q = Next(p);
+      const int ip = nodes_[static_cast<std::size_t>(p)].index, iq = nodes_[static_cast<std::size_t>(q)].index;
+      if (ip != ia && iq != ia && ip != ib && iq != ib && Meet(Pos(p), Pos(q), Pos(a), Pos(b))) return true;
+      p = q;
+    } while (p != a);
+    return false;
+  }
+
+  bool MiddleInside(int a, int b) const {
+    const double mx = (static_cast<double>(Pos(a).x) + Pos(b).x) / 2, my = (static_cast<double>(Pos(a).y) + Pos(b).y) / 2;
+    bool inside = false;
+    int p = a;
+    do {
+      const Vector2 u = Pos(p), v = Pos(Next(p));
+      if ((u.y > my) != (v.y > my) &&
+          mx < (static_cast<double>(v.x) - u.x) * (my - u.y) / (static_cast<double>(v.y) - u.y) + u.x) {
+        inside = !inside;
+      }
+      p = Next(p);
+    } while (p != a);
+    return inside;
+  }
+
+  bool IsValidDiagonal(int a, int b) const {
+    const int ib = nodes_[static_cast<std::size_t>(b)].index;
+    return nodes_[static_cast<std::size_t>(a)].index != ib && nodes_[static_cast<std::size_t>(Next(a))].index != ib &&
+           nodes_[static_cast<std::size_t>(Prev(a))].index != ib && !Equal(a, b) && LocallyInside(a, b) &&
+           LocallyInside(b, a) && !CrossesRing(a, b) && MiddleInside(a, b);
+  }
+
+  void Split(int start) {
+    int a = start;
+    do {
+      for (int b = Next(Next(a)); b != Prev(a); b = Next(b)) {
+        if (!IsValidDiagonal(a, b)) continue;
+        gridBuilt_ = false;  // rebuilt below with the two new nodes
+        int c = Splice(a, b);
+        a = Filter(a, Next(a));
+        c = Filter(c, Next(c));
+        BuildPointGrid();
+        Clip(a, 0);
+        Clip(c, 0);
+        return;
+      }
+      a = Next(a);
+    } while (a != start);
+  }
+
+  const Polygon& polygon_;
+  std::vector<Node> nodes_;
+  std::vector<int> tris_;
+  std::optional<EdgeGrid> edges_;
+  std::vector<int> stamps_;
+  int stamp_ = 0;
+  TriangulationGrid points_;
+  bool gridBuilt_ = false;
+  float margin_ = 0.0f;
+};
+
+}  // namespace
+
+std::optional<std::vector<int>> FillOutline(const Polygon& polygon) { return Filler(polygon).Run(); }
+
+}  // namespace Velmor::Geometry
