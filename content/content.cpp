@@ -19,5 +19,6 @@ void RegisterContent(const eng::AppOptions& options) {
 }
 
 std::string ContentSummary() {
-  return "state=" + eng::ToUtf8(eng::EnumName(Gc::State)) + " level=" + std::to_string(Gc::Level);
+  return "state=" + eng::ToUtf8(eng::EnumName(Gc::State)) + " level=" + std::to_string(Gc::Level) +
+         " completed=" + std::to_string(Gc::LevelsCompleted) + " over=" + std::to_string(Gc::LevelsLost);
 }

@@ -82,6 +82,7 @@ void Gc::GameOver(bool isComplete, const std::vector<LeaderBoardData>& datas) {
   if (State != GameState::Playing) return;
   LeaderBoardData::RemoveNames();
   State = GameState::GameOver;
+  ++LevelsLost;
   ExtData::Set(Data::IsWin, false);
   ExtData::Set(Data::Score, 0.0f);
   ExtData::Set(Data::Diamond, Diamond);
@@ -101,6 +102,7 @@ void Gc::LevelCompleted() { LevelCompleted(LeaderBoardData::GetDatas()); }
 void Gc::LevelCompleted(const std::vector<LeaderBoardData>& datas) {
   if (State != GameState::Playing) return;
   State = GameState::LevelCompleted;
+  ++LevelsCompleted;
   Level += 1;
   ExtData::Set(Data::IsWin, true);
   ExtData::Set(Data::Score, Score);

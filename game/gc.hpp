@@ -30,6 +30,9 @@ class Gc : public Singleton<Gc> {
   inline static int Kills = 0;
   inline static int Life = 1;
   inline static eng::String PlayerName = u"Player";
+  // Levels completed and levels lost since the program started.
+  inline static int LevelsCompleted = 0;
+  inline static int LevelsLost = 0;
   inline static bool IsVib = true;
 
   bool isStartButton = false;

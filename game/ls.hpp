@@ -72,9 +72,13 @@ class Ls : public Singleton<Ls> {
   // The level text number of Gc::Level, 1 to the number of texts.
   int Lvl() const;
   int LvlIdx() const { return Lvl() - 1; }
-  // The level order kept in the store: entry lvl, extended at random (never repeating the entry before) when
-  // the stored list is shorter. Entries and lvl are kept within rnd1..rnd2.
+  // The level order kept in the store: entry lvl; the next level past the stored list is drawn at random (never
+  // repeating the entry before) and stored, a level further ahead is derived from its number and not stored.
+  // Entries are kept within rnd1..rnd2, lvl at 1 or above.
   static int GetLvl(int lvl, int lvlCnt, int rnd1, int rnd2);
+  // The level to play for level, as read from the stored Level: 1, with a warning in the log, when it is below 1
+  // or the store holds Level in another form than a whole number.
+  static int PlayableLvl(int level);
   // A room's capacity from the floor area left by its worker and the dog capsule; at least 1.
   static int DogMax(bool isPc, const eng::CapsuleCollider& dogCc);
 

@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <cstdint>
 
+#include "engine/core/log.hpp"
 #include "engine/math/random.hpp"
+#include "engine/store/store.hpp"
 #include "game/gc.hpp"
 #include "game/ls.hpp"
 #include "toolkit/data/stored_settings.hpp"
+#include "toolkit/data/type_casts.hpp"
 
 namespace {
 
@@ -15,6 +19,27 @@ int NextLvl(int prev, int rnd1, int rnd2) {
   const float below = static_cast<float>(prev - rnd1) / static_cast<float>(rnd2 - rnd1);
   if (Random::Value() < below) return Random::Range(rnd1, prev);
   return Random::Range(prev + 1, rnd2 + 1);
+}
+
+// The entry at position p past the stored order, from p alone, so that a jump far ahead neither draws nor
+// stores. Even positions take any text, odd ones a text unlike both even neighbours: no entry repeats the one
+// before it. With fewer than three texts the texts alternate.
+int DerivedLvl(long long p, int rnd1, int rnd2) {
+  const int span = rnd2 - rnd1 + 1;
+  if (span < 3) return rnd1 + static_cast<int>(p % span);
+  auto draw = [](long long seed, int n) {
+    eng::XoshiroRandom source(static_cast<std::uint32_t>(seed));
+    eng::ScopedRandomSource scope(source);
+    return eng::Random::Range(0, n);
+  };
+  if (p % 2 == 0) return rnd1 + draw(p, span);
+  const int before = rnd1 + draw(p - 1, span);
+  const int after = rnd1 + draw(p + 1, span);
+  int k = draw(p, span - (before == after ? 1 : 2));
+  for (int text = rnd1;; ++text) {
+    if (text == before || text == after) continue;
+    if (k-- == 0) return text;
+  }
 }
 
 }  // namespace
@@ -30,12 +55,10 @@ int Ls::GetLvl(int lvl, int lvlCnt, int rnd1, int rnd2) {
   }
   std::vector<int> order = ExtData::ListI(Data::LevelData);
   for (int& entry : order) entry = std::clamp(entry, rnd1, rnd2);
-  if (static_cast<int>(order.size()) >= lvl) return order[lvl - 1];
-  int prev = order.empty() ? rnd1 : order.back();
-  while (static_cast<int>(order.size()) < lvl) {
-    prev = NextLvl(prev, rnd1, rnd2);
-    order.push_back(prev);
-  }
+  const auto stored = static_cast<long long>(order.size());
+  if (stored >= lvl) return order[static_cast<std::size_t>(lvl - 1)];
+  if (stored + 1 < lvl) return DerivedLvl(lvl, rnd1, rnd2);
+  order.push_back(NextLvl(order.empty() ? rnd1 : order.back(), rnd1, rnd2));
   ExtData::SetList(Data::LevelData, order);
   return order.back();
 }
@@ -43,4 +66,15 @@ int Ls::GetLvl(int lvl, int lvlCnt, int rnd1, int rnd2) {
 int Ls::Lvl() const {
   const int count = static_cast<int>(levels.size());
   return GetLvl(Gc::Level, count, 1, count);
+}
+
+int Ls::PlayableLvl(int level) {
+  const eng::String key = Velmor::ExtTypeCast::tS(Velmor::Data::Level);
+  const eng::Store& store = eng::Store::Global();
+  // A value of another kind reads as each default given.
+  const bool isWhole = !store.HasKey(key) || store.GetInt(key, 0) == store.GetInt(key, 1);
+  if (isWhole && level >= 1) return level;
+  eng::Log::Warning(isWhole ? u"the stored Level " + eng::FromUtf8(std::to_string(level)) + u" is below 1; playing level 1"
+                            : eng::String(u"the stored Level is not a whole number; playing level 1"));
+  return 1;
 }

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     }
     return eng::RunApp(options, {RegisterContent, ContentSummary});
   } catch (const eng::CommandLineError& error) {
-    std::fprintf(stderr, "dogflow: %s\n%s", error.what(), eng::Usage().c_str());
+    std::fprintf(stderr, "dogflow: %s (see dogflow --help)\n", error.what());
     return 2;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "dogflow: %s\n", error.what());

@@ -1,7 +1,9 @@
 #include "engine/app/command_line.hpp"
 
 #include <charconv>
+#include <filesystem>
 #include <limits>
+#include <optional>
 
 namespace eng {
 namespace {
@@ -22,10 +24,24 @@ Int ParseInteger(std::string_view option, std::string_view text, Int min, Int ma
 AppOptions ParseCommandLine(std::span<const std::string_view> arguments) {
   AppOptions options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view option = arguments[i];
+    std::string_view option = arguments[i];
+    // --option=value gives its value in the same argument.
+    std::optional<std::string_view> attached;
+    if (const auto equals = option.find('='); option.starts_with("--") && equals != std::string_view::npos) {
+      attached = option.substr(equals + 1);
+      option = option.substr(0, equals);
+    }
+    bool valueTaken = false;
     auto value = [&]() -> std::string_view {
+      valueTaken = true;
+      if (attached) return *attached;
       if (i + 1 >= arguments.size()) throw CommandLineError(std::string(option) + " needs a value");
       return arguments[++i];
+    };
+    auto path = [&]() {
+      const std::string_view text = value();
+      if (text.empty()) throw CommandLineError(std::string(option) + " needs a path, not an empty text");
+      return std::filesystem::path(text);
     };
     if (option == "--headless") {
       options.headless = true;
@@ -40,11 +56,11 @@ AppOptions ParseCommandLine(std::span<const std::string_view> arguments) {
     } else if (option == "--seed") {
       options.seed = ParseInteger<std::uint32_t>(option, value(), 0, std::numeric_limits<std::uint32_t>::max());
     } else if (option == "--screenshot") {
-      options.screenshot = std::filesystem::path(value());
+      options.screenshot = path();
     } else if (option == "--store") {
-      options.store = std::filesystem::path(value());
+      options.store = path();
     } else if (option == "--editor") {
-      options.editorProject = std::filesystem::path(value());
+      options.editorProject = path();
     } else if (option == "--platform") {
       const std::string_view name = value();
       if (name == "android") options.platform = PlatformId::Android;
@@ -53,12 +69,13 @@ AppOptions ParseCommandLine(std::span<const std::string_view> arguments) {
     } else {
       throw CommandLineError("unknown option \"" + std::string(option) + "\" (see --help)");
     }
+    if (attached && !valueTaken) throw CommandLineError(std::string(option) + " takes no value");
   }
   return options;
 }
 
 std::string Usage() {
-  return "usage: dogflow [options]\n"
+  return "usage: dogflow [options]   (--option value or --option=value)\n"
          "  --headless            run without a window\n"
          "  --frames N            stop after N frames\n"
          "  --autoplay            a simple policy taps the doors\n"

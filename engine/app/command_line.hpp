@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line: dogflow [--headless] [--frames N] [--autoplay] [--screenshot FILE] [--level N]
-// [--seed N] [--store PATH] [--platform android|desktop] [--editor DIR].
+// [--seed N] [--store PATH] [--platform android|desktop] [--editor DIR]; a value follows its option as the next
+// argument or after "=" ("--level=3"). An empty path is refused.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -9,7 +10,7 @@
 #include <string_view>
 
 #include "engine/core/platform.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace eng {
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
 #include <vector>
 
 #include "engine/app/harness.hpp"
 #include "engine/math/random.hpp"
+#include "engine/store/store.hpp"
 #include "game/gc.hpp"
 #include "game/level_cell.hpp"
 #include "game/ls.hpp"
@@ -51,16 +54,67 @@ TEST_F(LevelOrder, PastFifteenDrawsAnotherTextAndKeepsIt) {
   }
 }
 
-TEST_F(LevelOrder, AJumpAppendsEveryMissingEntryEachDifferentFromTheOneBefore) {
-  ExtData::Set(Data::LevelData, u"1;2;3");
-  const int last = Ls::GetLvl(20, 15, 1, 15);
-  const auto order = ExtData::ListI(Data::LevelData);
-  ASSERT_EQ(order.size(), 20u);
-  EXPECT_EQ(order.back(), last);
-  for (std::size_t i = 3; i < order.size(); ++i) {
-    EXPECT_NE(order[i], order[i - 1]);
-    EXPECT_GE(order[i], 1);
-    EXPECT_LE(order[i], 15);
+TEST_F(LevelOrder, AJumpPastTheNextLevelIsDerivedWithoutDrawingOrStoring) {
+  const eng::String fifteen = u"1;2;3;4;5;6;7;8;9;10;11;12;13;14;15";
+  ExtData::Set(Data::LevelData, fifteen);
+  eng::ScriptedRandom noDraws;  // a draw would raise
+  eng::ScopedRandomSource scope(noDraws);
+  for (int lvl : {17, 20, 10000000, INT_MAX - 1, INT_MAX}) {
+    const int text = Ls::GetLvl(lvl, 15, 1, 15);
+    EXPECT_GE(text, 1) << lvl;
+    EXPECT_LE(text, 15) << lvl;
+    EXPECT_EQ(Ls::GetLvl(lvl, 15, 1, 15), text) << "level " << lvl << " plays the same text again";
+  }
+  EXPECT_EQ(ExtData::S(Data::LevelData), fifteen);
+  EXPECT_EQ(noDraws.Draws(), 0u);
+
+  std::vector<int> seen(16, 0);
+  for (int lvl : {18, INT_MAX - 4000}) {
+    int before = Ls::GetLvl(lvl - 1, 15, 1, 15);
+    for (int k = 0; k < 4000; ++k, ++lvl) {
+      const int text = Ls::GetLvl(lvl, 15, 1, 15);
+      EXPECT_NE(text, before) << "level " << lvl << " repeats the level before";
+      ++seen[static_cast<std::size_t>(text)];
+      before = text;
+    }
+  }
+  for (int text = 1; text <= 15; ++text) EXPECT_GT(seen[static_cast<std::size_t>(text)], 300) << "text " << text;
+}
+
+TEST_F(LevelOrder, ALongStoredOrderStillPlaysAndGrowsByTheNextLevel) {
+  std::vector<int> order;
+  for (int i = 0; i < 3000; ++i) order.push_back(1 + (i * 7) % 15);
+  ExtData::SetList(Data::LevelData, order);
+  EXPECT_EQ(Ls::GetLvl(2999, 15, 1, 15), order[2998]);
+  EXPECT_EQ(Ls::GetLvl(3000, 15, 1, 15), order[2999]);
+  const int next = Ls::GetLvl(3001, 15, 1, 15);
+  EXPECT_NE(next, order.back());
+  EXPECT_EQ(ExtData::ListI(Data::LevelData).size(), 3001u);
+}
+
+TEST_F(LevelOrder, AStoredLevelBelowOneOrNotAWholeNumberPlaysLevelOne) {
+  struct Case {
+    const char* label;
+    std::function<void(eng::Store&)> store;
+    int read;  // what the game read from the stored Level
+    int expected;
+    bool warns;
+  };
+  const Case cases[] = {
+      {"nothing stored", [](eng::Store&) {}, 1, 1, false},
+      {"7", [](eng::Store& s) { s.SetInt(u"Level", 7); }, 7, 7, false},
+      {"0", [](eng::Store& s) { s.SetInt(u"Level", 0); }, 0, 1, true},
+      {"INT_MIN", [](eng::Store& s) { s.SetInt(u"Level", INT_MIN); }, INT_MIN, 1, true},
+      {"text", [](eng::Store& s) { s.SetString(u"Level", u"seven"); }, 1, 1, true},
+      {"float", [](eng::Store& s) { s.SetFloat(u"Level", 2.5f); }, 1, 1, true},
+  };
+  for (const Case& c : cases) {
+    harness.GetStore().DeleteAll();
+    harness.ClearLogs();
+    c.store(harness.GetStore());
+    ASSERT_EQ(ExtData::I(Data::Level), c.read) << c.label;
+    EXPECT_EQ(Ls::PlayableLvl(c.read), c.expected) << c.label;
+    EXPECT_EQ(harness.CountLogs(u"playing level 1", eng::LogType::Warning), c.warns ? 1u : 0u) << c.label;
   }
 }
 

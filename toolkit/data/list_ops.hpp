@@ -60,7 +60,10 @@ std::vector<T>& RmvAt(std::vector<T>& a, int i) {
 }
 template <class T>
 std::vector<T>& RmvAtLast(std::vector<T>& a, int i = 0) {
-  return RmvAt(a, detail::Count(a.size()) - 1 - i);
+  const long long k = static_cast<long long>(a.size()) - 1 - i;
+  CheckIndex(k, a.size());
+  a.erase(a.begin() + k);
+  return a;
 }
 template <class T>
 std::vector<T>& RmvRng(std::vector<T>& a, int i, int count) {
@@ -128,7 +131,9 @@ std::vector<T> Rng(const std::vector<T>& a, int count) {
 }
 template <class T>
 std::vector<T> RngLast(const std::vector<T>& a, int count) {
-  return Rng(a, detail::Count(a.size()) - count, count);
+  const long long i = static_cast<long long>(a.size()) - count;
+  detail::CheckRange(i, count, a.size());
+  return std::vector<T>(a.begin() + i, a.end());
 }
 template <class T>
 std::vector<T> Copy(const std::vector<T>& a) {

@@ -8,7 +8,7 @@
 
 #include "engine/core/enum_table.hpp"
 #include "engine/math/color.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "engine/math/numeric.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/random.hpp"
@@ -88,22 +88,34 @@ T ListE(const T& e, const std::vector<T>& lis) {
     if (!(item == e)) return item;
   }
 }
-// n picks: distinct ones in the order first drawn when lis holds at least n items (all of its
-// distinct items when it holds fewer than n of them), else n draws with repeats.
+// n picks: when lis holds at least n items, items unlike every earlier pick (the element type's ==) in the
+// order first drawn, until n are picked or no item of lis is unlike all picks; else n draws with repeats. After
+// 64 draws per item of lis in a row that find nothing new, the first item of lis unlike all picks is taken.
 template <class T>
 std::vector<T> List(int n, const std::vector<T>& lis) {
   std::vector<T> result;
   if (n <= 0) return result;
   const std::size_t want = static_cast<std::size_t>(n);
   if (lis.size() >= want) {
-    std::vector<const T*> distinct;
-    for (const T& item : lis) {
-      if (distinct.size() == want) break;
-      if (std::none_of(distinct.begin(), distinct.end(), [&](const T* d) { return *d == item; })) distinct.push_back(&item);
-    }
-    while (result.size() < distinct.size()) {
-      T item = List(lis);
-      if (std::none_of(result.begin(), result.end(), [&](const T& r) { return r == item; })) result.push_back(std::move(item));
+    // open[k]: lis[k] is unlike every pick, so a draw of k is taken.
+    std::vector<bool> open(lis.size(), true);
+    std::size_t openCount = lis.size();
+    const std::size_t patience = 64 * lis.size();
+    std::size_t misses = 0;
+    while (result.size() < want && openCount > 0) {
+      std::size_t k = static_cast<std::size_t>(Idx(static_cast<int>(lis.size())));
+      if (!open[k]) {
+        if (++misses < patience) continue;
+        k = static_cast<std::size_t>(std::find(open.begin(), open.end(), true) - open.begin());
+      }
+      misses = 0;
+      result.push_back(lis[k]);
+      for (std::size_t j = 0; j < lis.size(); ++j) {
+        if (open[j] && result.back() == lis[j]) {
+          open[j] = false;
+          --openCount;
+        }
+      }
     }
   } else {
     for (std::size_t k = 0; k < want; ++k) result.push_back(List(lis));

@@ -23,6 +23,19 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(options.editorProject, "proj");
 }
 
+TEST(CommandLine, TakesAValueAfterAnEqualsSignToo) {
+  const auto options = Parse({"--frames=120", "--level=3", "--seed", "42", "--store=/tmp/a=b.db", "--platform=desktop",
+                              "--screenshot=out.png", "--editor=proj", "--headless"});
+  EXPECT_EQ(options.frames, 120);
+  EXPECT_EQ(options.level, 3);
+  EXPECT_EQ(options.seed, 42u);
+  EXPECT_EQ(options.store, "/tmp/a=b.db");
+  EXPECT_EQ(options.platform, PlatformId::Desktop);
+  EXPECT_EQ(options.screenshot, "out.png");
+  EXPECT_EQ(options.editorProject, "proj");
+  EXPECT_TRUE(options.headless);
+}
+
 TEST(CommandLine, DefaultsPlayInAWindowAsThePhone) {
   const auto options = Parse({});
   EXPECT_FALSE(options.headless);
@@ -33,13 +46,15 @@ TEST(CommandLine, DefaultsPlayInAWindowAsThePhone) {
 TEST(CommandLine, RejectsBadInputWithTheOptionNamed) {
   const std::vector<std::vector<std::string_view>> bad = {
       {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--level", "0"}, {"--level", "3x"},
-      {"--seed", "99999999999"}, {"--platform", "ios"}, {"--fly"}};
+      {"--seed", "99999999999"}, {"--platform", "ios"}, {"--fly"}, {"--fly=3"}, {"--store", ""}, {"--store="},
+      {"--screenshot", ""}, {"--editor="}, {"--level=0"}, {"--frames="}, {"--headless=1"}, {"--autoplay=", "3"}};
   for (const auto& arguments : bad) {
+    const std::string_view option = arguments[0].substr(0, arguments[0].find('='));
     try {
       Parse(arguments);
       ADD_FAILURE() << "accepted " << arguments[0];
     } catch (const CommandLineError& error) {
-      EXPECT_NE(std::string(error.what()).find(arguments[0]), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find(option), std::string::npos) << error.what();
     }
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/core/log.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
@@ -48,6 +50,12 @@ TEST(ListOpsTest, InPlaceListsAndCopyingArrays) {
   EXPECT_THROW(ExtList::RmvRng(list, 2, 2), eng::ArgumentOutOfRange);
   EXPECT_EQ(list.size(), 3u);
   EXPECT_EQ(ExtList::RngLast(list, 2), (std::vector<int>{3, 2}));
+  for (int i : {INT_MIN, INT_MAX, -1, 3}) {
+    EXPECT_THROW(ExtList::RmvAtLast(list, i), eng::ArgumentOutOfRange) << i;
+    EXPECT_THROW(ExtList::RngLast(list, i == 3 ? 4 : i), eng::ArgumentOutOfRange) << i;
+    EXPECT_THROW(ExtList::Last(list, i), eng::ArgumentOutOfRange) << i;
+  }
+  EXPECT_EQ(list, (std::vector<int>{1, 3, 2}));
 
   const std::vector<int> arr{1, 2};
   EXPECT_EQ(ExtArr::Add1(arr, 3), (std::vector<int>{1, 2, 3}));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace Velmor {
@@ -80,6 +81,33 @@ TEST_F(RndTest, ExclusivePicks) {
   script.Push({0.1f, 0.2f, 0.9f});
   EXPECT_EQ(Rnd::List(3, std::vector<char>{'a', 'a', 'a', 'b'}), (std::vector<char>{'a', 'b'}));
   EXPECT_EQ(script.Remaining(), 0u);
+}
+
+TEST(RndManyPicks, ApproximatelyEqualItemsEndForEverySeed) {
+  // Each neighbour is within 1e-5 of the next, the ends are not: no draw order may leave the picking stuck.
+  const std::vector<eng::Vector3> chain{{0, 0, 0}, {6e-6f, 0, 0}, {1.2e-5f, 0, 0}};
+  for (int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+    eng::Random::InitState(seed);
+    const auto picks = Rnd::List(2, chain);
+    ASSERT_FALSE(picks.empty()) << "seed " << seed;
+    for (std::size_t i = 0; i < picks.size(); ++i)
+      for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(picks[i] == picks[j]) << "seed " << seed;
+    for (const eng::Vector3& item : chain)
+      EXPECT_TRUE(picks.size() == 2 || std::any_of(picks.begin(), picks.end(), [&](auto p) { return p == item; }))
+          << "an item unlike every pick was left out, seed " << seed;
+  }
+}
+
+TEST_F(RndTest, ManyPicksGiveUpDrawingAfterALongRunOfRepeats) {
+  // A source that keeps drawing item 0: after 64 draws per item the first unpicked item is taken.
+  for (int k = 0; k < 1 + 64 * 3; ++k) script.Push(0.0f);
+  EXPECT_EQ(Rnd::List(2, std::vector<char>{'a', 'a', 'b'}), (std::vector<char>{'a', 'b'}));
+  EXPECT_EQ(script.Remaining(), 0u);
+  script.Push(0.0f);
+  for (int k = 0; k < 64 * 3 - 1; ++k) script.Push(0.1f);
+  script.Push(0.9f);
+  EXPECT_EQ(Rnd::List(2, std::vector<char>{'a', 'a', 'b'}), (std::vector<char>{'a', 'b'}));
+  EXPECT_EQ(script.Remaining(), 0u) << "the last draw before giving up still counts";
 }
 
 TEST_F(RndTest, GeometryAndColoursDrawInOrder) {
