@@ -7,12 +7,12 @@
 #include <cmath>
 #include <string>
 
+#include "engine/backends/gl_backend.hpp"
 #include "engine/core/camera.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/render/gl_backend.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_holder.hpp"
 #include "engine/render/mesh_renderer.hpp"

@@ -1,4 +1,5 @@
-# One static library per folder of the tree; sources are picked up by glob so a new file needs no edit here.
+# One static library per folder of the tree (or per few folders the build order welds together); sources are
+# picked up by glob so a new file needs no edit here.
 
 set(DOGFLOW_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -11,12 +12,22 @@ if(DOGFLOW_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-set(DOGFLOW_LIBRARIES "" CACHE INTERNAL "")
-
 # Turns "engine/math" into "dogflow_engine_math".
 function(dogflow_target_name out path)
   string(REPLACE "/" "_" name "${path}")
   set(${out} "dogflow_${name}" PARENT_SCOPE)
+endfunction()
+
+# The target that links library name: the fixed points' group for a member of that cycle, unless the consumer
+# is a member itself.
+function(dogflow_link_target out name consumer)
+  get_property(cycle GLOBAL PROPERTY DOGFLOW_CYCLE)
+  if(name IN_LIST cycle AND NOT consumer IN_LIST cycle)
+    set(${out} dogflow_fixed_points PARENT_SCOPE)
+  else()
+    dogflow_target_name(target "${name}")
+    set(${out} ${target} PARENT_SCOPE)
+  endif()
 endfunction()
 
 function(dogflow_apply_flags target)
@@ -24,12 +35,22 @@ function(dogflow_apply_flags target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
-# dogflow_library(folder [DEPS folder...] [SYSTEM target...])
-function(dogflow_library path)
-  cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM" ${ARGN})
-  dogflow_target_name(target "${path}")
-  file(GLOB sources CONFIGURE_DEPENDS
-       "${PROJECT_SOURCE_DIR}/${path}/*.cpp" "${PROJECT_SOURCE_DIR}/${path}/*.hpp")
+# dogflow_library(name [FOLDERS folder...] [DEPS library...] [SYSTEM target...]): one static library over the
+# sources of its folders (the folder named like it unless FOLDERS says otherwise). DEPS lists exactly the
+# libraries its files include, each declared before it; scripts/check-layers reads these calls.
+function(dogflow_library name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS;SYSTEM" ${ARGN})
+  if(NOT ARG_FOLDERS)
+    set(ARG_FOLDERS "${name}")
+  endif()
+  dogflow_target_name(target "${name}")
+  set(sources "")
+  foreach(folder IN LISTS ARG_FOLDERS)
+    file(GLOB folder_sources CONFIGURE_DEPENDS
+         "${PROJECT_SOURCE_DIR}/${folder}/*.cpp" "${PROJECT_SOURCE_DIR}/${folder}/*.hpp")
+    list(APPEND sources ${folder_sources})
+    set_property(GLOBAL PROPERTY DOGFLOW_OWNER_${folder} "${name}")
+  endforeach()
   add_library(${target} STATIC ${sources})
   if(NOT sources)
     # A folder not written yet still links, so dependants can name it.
@@ -39,23 +60,73 @@ function(dogflow_library path)
   set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
   dogflow_apply_flags(${target})
   foreach(dep IN LISTS ARG_DEPS)
-    dogflow_target_name(dep_target "${dep}")
+    dogflow_link_target(dep_target "${dep}" "${name}")
     target_link_libraries(${target} PUBLIC ${dep_target})
   endforeach()
   target_link_libraries(${target} PUBLIC ${ARG_SYSTEM} Threads::Threads)
-  set(DOGFLOW_LIBRARIES ${DOGFLOW_LIBRARIES} ${target} CACHE INTERNAL "")
 endfunction()
 
-# The toolkit and the mesh library reach back into the game at a few fixed points; every library links as one
-# rescanned group so those references resolve whatever the order. Programs link dogflow_all.
-function(dogflow_link_cycle)
-  list(JOIN DOGFLOW_LIBRARIES "," members)
-  add_library(dogflow_all INTERFACE)
-  target_link_libraries(dogflow_all INTERFACE "$<LINK_GROUP:RESCAN,${members}>")
+# dogflow_fixed_points(library HEADER header CALLERS library...): the callers reach back into library through
+# that one header of it. Declared before its members; they link as one rescanned group (dogflow_fixed_points),
+# which every library and program outside the cycle links in place of a member.
+function(dogflow_fixed_points implementer)
+  cmake_parse_arguments(ARG "" "HEADER" "CALLERS" ${ARGN})
+  if(NOT EXISTS "${PROJECT_SOURCE_DIR}/${ARG_HEADER}")
+    message(FATAL_ERROR "dogflow_fixed_points: ${ARG_HEADER} does not exist")
+  endif()
+  set(members ${ARG_CALLERS} ${implementer})
+  set_property(GLOBAL PROPERTY DOGFLOW_CYCLE ${members})
+  set(targets "")
+  foreach(member IN LISTS members)
+    dogflow_target_name(target "${member}")
+    list(APPEND targets ${target})
+  endforeach()
+  list(JOIN targets "," group)
+  add_library(dogflow_fixed_points INTERFACE)
+  target_link_libraries(dogflow_fixed_points INTERFACE "$<LINK_GROUP:RESCAN,${group}>")
 endfunction()
 
-# dogflow_test_suite(folder): every .cpp under tests/<folder> becomes one GoogleTest program.
+# dogflow_link_layers(target library...): a program links those libraries and what they pull in.
+function(dogflow_link_layers target)
+  foreach(name IN LISTS ARGN)
+    dogflow_link_target(link_target "${name}" "")
+    target_link_libraries(${target} PRIVATE ${link_target})
+  endforeach()
+endfunction()
+
+# The library whose folder is path or holds it ("game/tap" -> game).
+function(dogflow_owner out path)
+  set(folder "${path}")
+  while(folder)
+    get_property(name GLOBAL PROPERTY DOGFLOW_OWNER_${folder})
+    if(name)
+      set(${out} "${name}" PARENT_SCOPE)
+      return()
+    endif()
+    get_filename_component(folder "${folder}" DIRECTORY)
+  endwhile()
+  message(FATAL_ERROR "${path} lies in no library's folder")
+endfunction()
+
+# Above the engine, tests and benchmarks drive their layers through the headless harness of engine/app.
+function(dogflow_link_layers_with_harness target)
+  set(layers ${ARGN})
+  foreach(layer IN LISTS ARGN)
+    if(NOT layer MATCHES "^engine/")
+      list(APPEND layers engine/app)
+      break()
+    endif()
+  endforeach()
+  dogflow_link_layers(${target} ${layers})
+endfunction()
+
+# dogflow_test_suite(folder [LAYERS library...]): every .cpp under tests/<folder> becomes one GoogleTest program,
+# linking the library the folder mirrors unless LAYERS names others.
 function(dogflow_test_suite path)
+  cmake_parse_arguments(ARG "" "" "LAYERS" ${ARGN})
+  if(NOT ARG_LAYERS)
+    dogflow_owner(ARG_LAYERS "${path}")
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${path}/*.cpp")
   if(NOT sources)
     return()
@@ -63,14 +134,16 @@ function(dogflow_test_suite path)
   string(REPLACE "/" "_" name "${path}")
   add_executable(test_${name} ${sources})
   dogflow_apply_flags(test_${name})
-  target_link_libraries(test_${name} PRIVATE dogflow_all dogflow_test_support GTest::gtest_main GTest::gmock)
+  dogflow_link_layers_with_harness(test_${name} ${ARG_LAYERS})
+  target_link_libraries(test_${name} PRIVATE dogflow_test_support GTest::gtest_main GTest::gmock)
   gtest_discover_tests(test_${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "DOGFLOW_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
-# dogflow_benchmark(name file.cpp): one Google Benchmark program under bench/.
-function(dogflow_benchmark name)
-  add_executable(bench_${name} ${ARGN})
+# dogflow_benchmark(name layer): bench/<name>.cpp as one Google Benchmark program linking the layer it measures.
+function(dogflow_benchmark name layer)
+  add_executable(bench_${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
   dogflow_apply_flags(bench_${name})
-  target_link_libraries(bench_${name} PRIVATE dogflow_all benchmark::benchmark_main)
+  dogflow_link_layers_with_harness(bench_${name} ${layer})
+  target_link_libraries(bench_${name} PRIVATE benchmark::benchmark_main)
 endfunction()

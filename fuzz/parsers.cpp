@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/text.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "toolkit/data/string_parsers.hpp"
 #include "toolkit/data/string_ops.hpp"
 

@@ -118,5 +118,3 @@ void Bot::EmojiTick() {
   tm = Velmor::Rnd::Rng(ls->emojiMinTm, ls->emojiMaxTm);
   Emoji(isHappy2 ? Pick(happy2Emojis) : isHappy ? Pick(happyEmojis) : Pick(calmEmojis));
 }
-
-void Bot::OnDestroyed() { room = nullptr; }

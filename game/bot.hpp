@@ -33,8 +33,6 @@ class Bot : public Character {
 
   void OnStart() override;
   void OnFrame() override;
-  // Lets go of the room (the room holds this worker too).
-  void OnDestroyed() override;
 
  private:
   void Mood();

@@ -21,8 +21,6 @@ class Door : public Mb {
   void Init(eng::Color c_, eng::Color openC_, const eng::Ref<Room>& room_);
   void Open();
   void OnFrame() override;
-  // Lets go of the room, which holds this door.
-  void OnDestroyed() override { room = nullptr; }
 
  private:
   eng::Sequence OpenCor();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/time.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "game/gc.hpp"
 #include "toolkit/data/var_time.hpp"
 #include "toolkit/scene/app_loading.hpp"

@@ -38,7 +38,7 @@ void Colour(const eng::Ref<eng::Transform>& t, eng::Color c) {
 }  // namespace
 
 void Ls::Init() {
-  if (useLvl) Gc::Level = lvl;
+  Gc::Level = useLvl ? lvl : PlayableLvl(Gc::Level);
   LoadLevel();
   LeaderBoardData::SetDatas();
 }

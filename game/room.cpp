@@ -95,10 +95,3 @@ void Room::DstRoom() {
   bot->Death();
   for (const auto& boss : ls->bosses) boss->Angry();
 }
-
-void Room::OnDestroyed() {
-  bot = nullptr;
-  walls.clear();
-  doors.clear();
-  dogs.clear();
-}

@@ -33,6 +33,4 @@ class Room : public Mb {
 
   void OnTriggerEnter(const eng::Ref<eng::Collider>& other) override;
   void OnTriggerExit(const eng::Ref<eng::Collider>& other) override;
-  // Lets go of the worker, walls, doors and dogs (their handles would keep this room alive).
-  void OnDestroyed() override;
 };

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "mesh/ext_msh.hpp"
 #include "mesh/msh.hpp"
 

@@ -4,26 +4,26 @@
 #include <functional>
 
 #include "engine/render/mesh_renderer.hpp"
-#include "game/ls.hpp"
+#include "game/toolkit_hooks.hpp"
 #include "mesh/ext_msh.hpp"
 #include "mesh/msh.hpp"
 
 void Wall::Upd(float t_, eng::Color c) {
-  const auto ls = Ls::I();
+  const auto ls = ToolkitHooks::Wall();
   if (!mesh.Present()) {
     cGo = tf()->GetChild(0)->GetSceneObject();
     mat = cGo->GetComponent<eng::MeshRenderer>()->GetMaterial();
     Velmor::Msh::Init(mesh, cGo);
-    Cube(mesh, ls->wallN);
+    Cube(mesh, ls.wallN);
     vs = mesh->Vertices();
     xAxis = AxisOf(vs, &eng::Vector3::x);
     yAxis = AxisOf(vs, &eng::Vector3::y);
   }
-  const float k = t_ * ls->wallPwr / Tls().z;
+  const float k = t_ * ls.wallPwr / Tls().z;
   std::vector<float> hor(xAxis.values.size());
   std::vector<float> ver(yAxis.values.size());
-  for (std::size_t i = 0; i < hor.size(); ++i) hor[i] = ls->wallHorAc.Evaluate(xAxis.values[i] + 0.5f);
-  for (std::size_t i = 0; i < ver.size(); ++i) ver[i] = ls->wallVerAc.Evaluate(yAxis.values[i] + 0.5f);
+  for (std::size_t i = 0; i < hor.size(); ++i) hor[i] = ls.wallHorAc.Evaluate(xAxis.values[i] + 0.5f);
+  for (std::size_t i = 0; i < ver.size(); ++i) ver[i] = ls.wallVerAc.Evaluate(yAxis.values[i] + 0.5f);
   std::vector<eng::Vector3> moved(vs);
   for (std::size_t i = 0; i < moved.size(); ++i) moved[i].z += hor[xAxis.at[i]] * ver[yAxis.at[i]] * k;
   mesh->SetVertices(std::move(moved));  // also refreshes the bounds

@@ -4,14 +4,16 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 
-#include "engine/app/services.hpp"
-#include "engine/app/window.hpp"
-#include "engine/app/window_input.hpp"
+#include "engine/app/primitive_colliders.hpp"
 #include "engine/audio/audio_device.hpp"
+#include "engine/backends/sdl_audio_output.hpp"
+#include "engine/backends/window.hpp"
+#include "engine/backends/window_input.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/platform.hpp"
@@ -41,7 +43,6 @@ void Start(const AppOptions& options, const GameHooks& hooks) {
                                  : static_cast<std::uint32_t>(Clock::now().time_since_epoch().count());
   Random::InitState(static_cast<int>(seed));
   Store::OpenGlobal(options.store ? *options.store : Store::DefaultPath());
-  InstallFrameServices();
   if (hooks.setup) hooks.setup(options);
   if (Scenes::Count() > 0) Scenes::LoadNow(0);
 }
@@ -96,14 +97,32 @@ void CheckScreenshot(const std::filesystem::path& path, std::filesystem::file_ti
   if (error || written == before) throw InvalidOperation("the screenshot " + path.string() + " could not be written");
 }
 
+// The option values that only the file system can judge, before anything runs.
+void CheckPaths(const AppOptions& options) {
+  std::error_code error;
+  if (options.editorProject && !std::filesystem::is_directory(*options.editorProject, error))
+    throw CommandLineError("--editor needs an existing folder, not " + options.editorProject->string());
+  if (!options.screenshot) return;
+  const std::filesystem::path& file = *options.screenshot;
+  if (std::filesystem::is_directory(file, error))
+    throw CommandLineError("--screenshot needs a file name, not the folder " + file.string());
+  // Opening to append writes nothing; a file made by the test is removed again.
+  const bool existed = std::filesystem::exists(file, error);
+  const bool writable = std::ofstream(file, std::ios::app).is_open();
+  if (!existed) std::filesystem::remove(file, error);
+  if (!writable) throw CommandLineError("--screenshot cannot write " + file.string());
+}
+
 }  // namespace
 
 int RunApp(const AppOptions& options, const GameHooks& hooks) {
+  CheckPaths(options);
+  Engine::Reset();
   std::unique_ptr<Window> window = OpenSurface(options);
   std::error_code noFile;
   const auto screenshotBefore =
       options.screenshot ? std::filesystem::last_write_time(*options.screenshot, noFile) : std::filesystem::file_time_type{};
-  if (!options.headless) AudioDevice::OpenSdl();
+  if (!options.headless) AudioDevice::SetOutput(SdlAudioOutput::Open());
   Start(options, hooks);
   const std::int64_t frames = Run(options, window.get());
   if (options.screenshot) CheckScreenshot(*options.screenshot, screenshotBefore);
@@ -114,7 +133,7 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
   }
   Engine::Shutdown();
   Store::Global().Save();
-  AudioDevice::Close();
+  AudioDevice::SetOutput(nullptr);
   std::printf("%s\n", summary.c_str());
   std::fflush(stdout);
   return 0;

@@ -5,7 +5,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/app/services.hpp"
+#include "engine/app/primitive_colliders.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/input/input.hpp"
@@ -35,24 +35,17 @@ struct Harness::TempStore {
 
 Harness::Harness(HarnessOptions options) {
   Engine::Reset();
-  Input::Global() = Input();
-  InstallFrameServices();
   Platform::SetScreenSize(options.screenWidth, options.screenHeight);
-  Random::ResetSource();
   Random::InitState(static_cast<int>(options.seed));
   Log::SetEcho(options.echoLog);
-  logHook = Log::AddHook([this](const String& message, const String& stackTrace, LogType type) {
+  Log::AddHook([this](const String& message, const String& stackTrace, LogType type) {
     logs.push_back({type, message, stackTrace});
   });
   store = std::make_unique<TempStore>();
 }
 
-Harness::~Harness() {
-  Engine::Reset();
-  Log::RemoveHook(logHook);
-  Log::SetEcho(true);
-  Input::Global() = Input();
-}
+// The reset drops the log hook and closes the store before the temporary store goes.
+Harness::~Harness() { Engine::Reset(); }
 
 void Harness::Step(int count) {
   for (int i = 0; i < count; ++i) {

@@ -58,7 +58,6 @@ class Harness {
   struct TempStore;
   std::unique_ptr<TempStore> store;
   std::vector<LogEntry> logs;
-  int logHook = 0;
   std::int64_t frames = 0;
 };
 

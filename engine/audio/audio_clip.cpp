@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "engine/audio/audio_mixer.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace eng {
 

@@ -1,23 +1,18 @@
 #pragma once
-// The output the mixer plays into: the null backend (default: nothing is heard, playback time advances with
-// the frames) or the SDL audio device (its own thread pulls mixed samples).
-namespace eng {
+// The output the mixer plays into: the null output until another is set (and after Engine::Reset). Every
+// frame advances it by the frame's unscaled time.
+#include <memory>
 
-enum class AudioBackend { Null, Sdl };
+#include "engine/audio/audio_output.hpp"
+
+namespace eng {
 
 class AudioDevice {
  public:
-  // Adds the frame hook through which the null backend advances by each frame's unscaled time. Call again
-  // after Engine::Reset.
-  static void Install();
-  // Opens the default SDL output device; false, with a warning logged, when none opens (the null backend stays).
-  static bool OpenSdl();
-  // Closes the SDL device, if open, and returns to the null backend.
-  static void Close();
-  static AudioBackend Backend() noexcept;
+  // Replaces (and so closes) the current output; null returns to the null output.
+  static void SetOutput(std::unique_ptr<AudioOutput> output);
   // Output frames per second.
   static int SampleRate() noexcept;
-  // Null backend only: plays seconds of audio into nothing. Ignored while the SDL device is open.
   static void Advance(float seconds);
 };
 

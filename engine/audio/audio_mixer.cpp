@@ -3,26 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_state.hpp"
+
 namespace eng {
 namespace {
 
-struct Voice {
-  std::shared_ptr<SourceSettings> source;
-  std::shared_ptr<const ClipData> clip;
-  double position = 0.0;  // frames of the clip
-  float volumeScale = 1.0f;
-  bool oneShot = false;
-};
-
-struct MixerState {
-  std::vector<Voice> voices;
-  float listenerVolume = 1.0f;
-};
-
-MixerState& State() {
-  static MixerState state;
-  return state;
-}
+using detail::AudioState;
+using detail::ModuleState;
+using Voice = detail::AudioVoice;
 
 float SampleAt(const ClipData& clip, int frame, int channel) {
   return clip.samples[static_cast<std::size_t>(frame) * static_cast<std::size_t>(clip.channels) +
@@ -73,44 +61,44 @@ std::mutex& AudioMixer::Mutex() {
 
 void AudioMixer::Start(const std::shared_ptr<SourceSettings>& source, std::shared_ptr<const ClipData> clip,
                        bool oneShot, float volumeScale) {
-  auto& voices = State().voices;
+  auto& voices = ModuleState<AudioState>().voices;
   if (!oneShot)
     std::erase_if(voices, [&](const Voice& v) { return v.source == source && !v.oneShot; });
   voices.push_back(Voice{source, std::move(clip), 0.0, volumeScale, oneShot});
 }
 
 void AudioMixer::Stop(const SourceSettings* source, bool withOneShots) {
-  std::erase_if(State().voices,
+  std::erase_if(ModuleState<AudioState>().voices,
                 [&](const Voice& v) { return v.source.get() == source && (withOneShots || !v.oneShot); });
 }
 
-void AudioMixer::StopAll() { State().voices.clear(); }
+void AudioMixer::StopAll() { ModuleState<AudioState>().voices.clear(); }
 
 bool AudioMixer::IsPlaying(const SourceSettings* source) {
-  const auto& voices = State().voices;
+  const auto& voices = ModuleState<AudioState>().voices;
   return std::any_of(voices.begin(), voices.end(), [&](const Voice& v) { return v.source.get() == source; });
 }
 
 float AudioMixer::Time(const SourceSettings* source) {
-  for (const Voice& v : State().voices)
+  for (const Voice& v : ModuleState<AudioState>().voices)
     if (v.source.get() == source && !v.oneShot) return static_cast<float>(v.position / v.clip->frequency);
   return 0.0f;
 }
 
 void AudioMixer::SetTime(const SourceSettings* source, float seconds) {
-  for (Voice& v : State().voices)
+  for (Voice& v : ModuleState<AudioState>().voices)
     if (v.source.get() == source && !v.oneShot)
       v.position = std::clamp(static_cast<double>(seconds) * v.clip->frequency, 0.0,
                               std::nextafter(static_cast<double>(v.clip->frames), 0.0));
 }
 
-float AudioMixer::ListenerVolume() { return State().listenerVolume; }
+float AudioMixer::ListenerVolume() { return ModuleState<AudioState>().listenerVolume; }
 
-void AudioMixer::SetListenerVolume(float volume) { State().listenerVolume = volume; }
+void AudioMixer::SetListenerVolume(float volume) { ModuleState<AudioState>().listenerVolume = volume; }
 
 void AudioMixer::Mix(float* out, int frames, int rate) {
   if (out) std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
-  MixerState& state = State();
+  AudioState& state = ModuleState<AudioState>();
   std::erase_if(state.voices, [&](Voice& v) { return !Render(v, out, frames, rate, state.listenerVolume); });
   if (out)
     std::transform(out, out + static_cast<std::ptrdiff_t>(frames) * 2, out,

@@ -1,13 +1,13 @@
-#include "engine/render/gl_backend.hpp"
+#include "engine/backends/gl_backend.hpp"
 
 #define GL_GLEXT_PROTOTYPES
 #include <GL/glcorearb.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
-#include "engine/render/gl_shaders.hpp"
+#include "engine/backends/gl_shaders.hpp"
+#include "engine/core/errors.hpp"
 
 namespace eng {
 namespace {
@@ -75,7 +75,7 @@ struct GlBackend::State {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-      throw std::runtime_error("OpenGL framebuffer incomplete");
+      throw InvalidOperation("OpenGL framebuffer incomplete");
   }
 
   GpuMesh& Upload(const Mesh& mesh) {

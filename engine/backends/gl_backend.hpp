@@ -6,7 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/render/gl_context.hpp"
+#include "engine/backends/gl_context.hpp"
 #include "engine/render/render_backend.hpp"
 
 namespace eng {

@@ -1,4 +1,4 @@
-#include "engine/render/gl_context.hpp"
+#include "engine/backends/gl_context.hpp"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

@@ -1,10 +1,11 @@
-#include "engine/render/gl_shaders.hpp"
+#include "engine/backends/gl_shaders.hpp"
 
 #define GL_GLEXT_PROTOTYPES
 #include <GL/glcorearb.h>
 
-#include <stdexcept>
 #include <string>
+
+#include "engine/core/errors.hpp"
 
 namespace eng {
 namespace {
@@ -102,7 +103,7 @@ GLuint CompileStage(GLenum stage, const char* source) {
     char log[1024] = {};
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
     glDeleteShader(shader);
-    throw std::runtime_error(std::string("shader compile: ") + log);
+    throw InvalidOperation(std::string("shader compile: ") + log);
   }
   return shader;
 }
@@ -122,7 +123,7 @@ GLuint Link(const char* vertex, const char* fragment) {
     char log[1024] = {};
     glGetProgramInfoLog(program, sizeof log, nullptr, log);
     glDeleteProgram(program);
-    throw std::runtime_error(std::string("shader link: ") + log);
+    throw InvalidOperation(std::string("shader link: ") + log);
   }
   glUseProgram(program);
   glUniform1i(glGetUniformLocation(program, "uTexture"), 0);

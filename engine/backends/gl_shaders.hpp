@@ -1,5 +1,5 @@
 #pragma once
-// The backend's two programs and their uniform locations. Compile errors raise std::runtime_error.
+// The backend's two programs and their uniform locations. Compile and link errors raise InvalidOperation.
 #include <cstddef>
 
 namespace eng {

@@ -1,4 +1,4 @@
-#include "engine/audio/sdl_audio_output.hpp"
+#include "engine/backends/sdl_audio_output.hpp"
 
 #include <SDL.h>
 
@@ -20,39 +20,36 @@ void Callback(void* userdata, Uint8* stream, int length) {
 
 }  // namespace
 
-SdlAudioOutput::~SdlAudioOutput() { Close(); }
-
-bool SdlAudioOutput::Open() {
-  if (IsOpen()) return true;
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning("Audio: SDL audio is not available: " + std::string(SDL_GetError()));
-    return false;
+    return nullptr;
   }
+  std::unique_ptr<SdlAudioOutput> output(new SdlAudioOutput());
   SDL_AudioSpec want{};
   want.freq = 48000;
   want.format = AUDIO_F32SYS;
   want.channels = 2;
   want.samples = 1024;
   want.callback = &Callback;
-  want.userdata = &rate_;
+  want.userdata = &output->rate_;
   SDL_AudioSpec have{};
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (device == 0) {
     Log::Warning("Audio: no output device opens: " + std::string(SDL_GetError()));
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
+    return nullptr;
   }
-  rate_ = have.freq;
-  device_ = device;
+  output->rate_ = have.freq;
+  output->device_ = device;
   SDL_PauseAudioDevice(device, 0);
-  return true;
+  return output;
 }
 
-void SdlAudioOutput::Close() {
-  if (!IsOpen()) return;
+SdlAudioOutput::~SdlAudioOutput() {
+  if (device_ == 0) return;
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  device_ = 0;
 }
 
 }  // namespace eng

@@ -1,22 +1,27 @@
 #pragma once
 // The SDL audio device: stereo float output whose callback mixes under the mixer's lock.
 #include <cstdint>
+#include <memory>
+
+#include "engine/audio/audio_output.hpp"
 
 namespace eng {
 
-class SdlAudioOutput {
+class SdlAudioOutput final : public AudioOutput {
  public:
-  SdlAudioOutput() = default;
-  ~SdlAudioOutput();
+  // The default output device, started; null, with a warning logged, when none opens.
+  static std::unique_ptr<SdlAudioOutput> Open();
+  ~SdlAudioOutput() override;
   SdlAudioOutput(const SdlAudioOutput&) = delete;
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
-  bool Open();
-  void Close();
-  bool IsOpen() const noexcept { return device_ != 0; }
-  int Rate() const noexcept { return rate_; }
+  int SampleRate() const noexcept override { return rate_; }
+  // The device's own thread pulls the samples.
+  void Advance(float) override {}
 
  private:
+  SdlAudioOutput() = default;
+
   std::uint32_t device_ = 0;
   int rate_ = 0;
 };

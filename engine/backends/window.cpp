@@ -1,9 +1,9 @@
-#include "engine/app/window.hpp"
+#include "engine/backends/window.hpp"
 
 #include <SDL2/SDL.h>
 
+#include "engine/backends/gl_backend.hpp"
 #include "engine/core/platform.hpp"
-#include "engine/render/gl_backend.hpp"
 #include "engine/render/render_system.hpp"
 
 namespace eng {

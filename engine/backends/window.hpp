@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/gl_context.hpp"
+#include "engine/backends/gl_context.hpp"
 
 union SDL_Event;
 

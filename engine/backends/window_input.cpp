@@ -1,4 +1,4 @@
-#include "engine/app/window_input.hpp"
+#include "engine/backends/window_input.hpp"
 
 #include <SDL.h>
 

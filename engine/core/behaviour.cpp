@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/core_state.hpp"
 #include "engine/core/delayed_calls.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/reflection.hpp"
@@ -21,7 +22,7 @@ void Behaviour::SetEnabled(bool enabled) {
 void Behaviour::OnAttached() {
   const SceneObject* object = Owner();
   if (!object->InScene()) return;
-  auto& world = detail::GetWorld();
+  auto& world = detail::ModuleState<detail::CoreState>().world;
   slot_ = world.behaviours.size();
   world.behaviours.push_back(this);
   registered_ = true;
@@ -36,7 +37,7 @@ void Behaviour::OnHierarchyActiveChanged() {
 void Behaviour::Refresh() {
   const SceneObject* object = Owner();
   if (IsDestroyed() || dying_ || !object || !object->InScene()) return;
-  auto& world = detail::GetWorld();
+  auto& world = detail::ModuleState<detail::CoreState>().world;
   if (world.deferDepth > 0) {
     world.deferred.push_back(Ref<Behaviour>::FromThis(this));
     return;
@@ -70,7 +71,7 @@ void Behaviour::OnDestroying() {
   if (sequences_ > 0) StopAllSequences();
   if (invokes_ > 0) CancelInvoke();
   if (registered_) {
-    auto& world = detail::GetWorld();
+    auto& world = detail::ModuleState<detail::CoreState>().world;
     if (slot_ < world.behaviours.size() && world.behaviours[slot_] == this) {
       world.behaviours[slot_] = nullptr;
       world.holes = true;
@@ -116,7 +117,7 @@ void Behaviour::InvokeRepeating(std::string_view name, float delay, float rate) 
     Log::Error("no method named \"" + std::string(name) + "\" is registered for delayed calls");
     return;
   }
-  detail::AddDelayedCall(*this, *method, detail::GetClock().now + static_cast<double>(delay), rate, rate >= 0.0f);
+  detail::AddDelayedCall(*this, *method, detail::ModuleState<detail::CoreState>().clock.now + static_cast<double>(delay), rate, rate >= 0.0f);
 }
 
 void Behaviour::CancelInvoke(std::string_view name) {

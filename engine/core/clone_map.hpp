@@ -8,18 +8,19 @@ namespace eng {
 
 class CloneMap {
  public:
-  void Add(const Object* original, Ref<Object> clone) { map_[original] = std::move(clone); }
+  // The clone belongs to the copied tree, which the world owns while the map is in use.
+  void Add(const Object* original, Object& clone) { map_.insert_or_assign(original, &clone); }
 
   // The clone of ref's object when it was part of the copied tree, otherwise ref itself.
   template <class T>
   Ref<T> Remap(const Ref<T>& ref) const {
     const auto it = map_.find(static_cast<const Object*>(ref.Raw()));
     if (it == map_.end()) return ref;
-    return it->second.template As<T>();
+    return Ref<Object>::FromThis(it->second).template As<T>();
   }
 
  private:
-  std::unordered_map<const Object*, Ref<Object>> map_;
+  std::unordered_map<const Object*, Object*> map_;
 };
 
 }  // namespace eng

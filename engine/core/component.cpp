@@ -1,11 +1,30 @@
 #include "engine/core/component.hpp"
 
+#include "engine/core/component_registry.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/type_name.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace eng {
+
+namespace {
+std::size_t liveComponents = 0;
+}  // namespace
+
+Component::Component() {
+  MarkOwnedByWorld();
+  ++liveComponents;
+}
+
+Component::Component(const Component& other) : Object(other), cloner_(other.cloner_), typeId_(other.typeId_) {
+  MarkOwnedByWorld();
+  ++liveComponents;
+}
+
+Component::~Component() { --liveComponents; }
+
+std::size_t Component::LiveCount() noexcept { return liveComponents; }
 
 Ref<SceneObject> Component::GetSceneObject() const {
   if (!owner_) throw MissingReference("the scene object of a " + TypeName(typeid(*this)) + " is gone");
@@ -21,6 +40,7 @@ std::shared_ptr<Component> Component::Clone() const {
 
 void Component::Teardown() {
   OnDestroying();
+  detail::Components().Remove(*this);
   if (owner_ && !owner_->tearingDown_) owner_->RemoveComponent(this);
 }
 

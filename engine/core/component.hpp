@@ -1,5 +1,7 @@
 #pragma once
 // A part of a scene object. Every component knows its scene object and that object's transform.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -8,8 +10,19 @@
 
 namespace eng {
 
+class Component;
 class SceneObject;
 class Transform;
+
+namespace detail {
+class ComponentRegistry;
+// Defined with the registry (component_registry.hpp).
+template <class T>
+T* CastComponent(Component& component);
+template <class T>
+std::uint32_t ComponentTypeId();
+void SetComponentType(Component& component, std::uint32_t typeId) noexcept;
+}  // namespace detail
 
 class Component : public Object {
  public:
@@ -29,6 +42,9 @@ class Component : public Object {
   template <class T>
   Ref<T> GetComponentInParent(bool includeInactive = false) const;
 
+  // Components alive in memory (in the scene, in templates, or waiting to be freed).
+  static std::size_t LiveCount() noexcept;
+
   // A copy for instancing, without owner. The default copy-constructs the type that AddComponent made;
   // a kind that is not copyable overrides this.
   virtual std::shared_ptr<Component> Clone() const;
@@ -36,9 +52,10 @@ class Component : public Object {
   virtual void RemapReferences(const CloneMap&) {}
 
  protected:
-  Component() = default;
+  Component();
   // The copy has no owner yet.
-  Component(const Component& other) : Object(other), cloner_(other.cloner_) {}
+  Component(const Component& other);
+  ~Component() override;
 
   // After the component joined its owner.
   virtual void OnAttached() {}
@@ -49,15 +66,21 @@ class Component : public Object {
 
  private:
   friend class SceneObject;
+  friend class detail::ComponentRegistry;
+  friend void detail::SetComponentType(Component&, std::uint32_t) noexcept;
   using Cloner = std::shared_ptr<Component> (*)(const Component&);
 
   void Teardown() final;
 
   SceneObject* owner_ = nullptr;
   Cloner cloner_ = nullptr;
+  std::uint32_t typeId_ = 0;       // the component registry's id of the most-derived type
+  std::uint32_t registrySlot_ = 0;  // place in that type's list while in the scene
+  bool listed_ = false;
 };
 
 }  // namespace eng
 
 // The component lookups above are defined with SceneObject.
+#include "engine/core/component_registry.hpp"
 #include "engine/core/scene_object.hpp"

@@ -2,27 +2,12 @@
 
 #include <vector>
 
+#include "engine/core/core_state.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/time_state.hpp"
-#include "engine/core/world.hpp"
 
 namespace eng::detail {
 
 namespace {
-
-struct DelayedCall {
-  Behaviour* owner;
-  const MethodInfo* method;
-  double due;
-  float rate;
-  bool repeating;
-  bool cancelled = false;
-};
-
-std::vector<DelayedCall>& Calls() {
-  static std::vector<DelayedCall> calls;
-  return calls;
-}
 
 void Cancel(DelayedCall& call) {
   if (call.cancelled) return;
@@ -33,25 +18,25 @@ void Cancel(DelayedCall& call) {
 }  // namespace
 
 void AddDelayedCall(Behaviour& owner, const MethodInfo& method, double due, float rate, bool repeating) {
-  Calls().push_back({&owner, &method, due, rate, repeating});
+  ModuleState<CoreState>().delayedCalls.push_back({&owner, &method, due, rate, repeating});
   ++BehaviourAccess::Invokes(owner);
 }
 
 void CancelDelayedCalls(const Behaviour& owner, const std::string_view* name) {
-  for (auto& call : Calls())
+  for (auto& call : ModuleState<CoreState>().delayedCalls)
     if (call.owner == &owner && (!name || call.method->Name() == *name)) Cancel(call);
 }
 
 bool HasDelayedCall(const Behaviour& owner, const std::string_view* name) {
-  for (const auto& call : Calls())
+  for (const auto& call : ModuleState<CoreState>().delayedCalls)
     if (!call.cancelled && call.owner == &owner && (!name || call.method->Name() == *name)) return true;
   return false;
 }
 
 // Each call runs at most once per frame; calls added while running wait for the next frame.
 void RunDelayedCalls() {
-  auto& calls = Calls();
-  const double now = GetClock().now;
+  auto& calls = ModuleState<CoreState>().delayedCalls;
+  const double now = ModuleState<CoreState>().clock.now;
   const std::size_t count = calls.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (calls[i].cancelled || now + kTimeEpsilon < calls[i].due) continue;
@@ -65,8 +50,8 @@ void RunDelayedCalls() {
 }
 
 void ClearDelayedCalls() {
-  for (auto& call : Calls()) Cancel(call);
-  Calls().clear();
+  for (auto& call : ModuleState<CoreState>().delayedCalls) Cancel(call);
+  ModuleState<CoreState>().delayedCalls.clear();
 }
 
 }  // namespace eng::detail

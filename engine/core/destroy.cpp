@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/core_state.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time_state.hpp"
 #include "engine/core/transform.hpp"
@@ -15,7 +16,7 @@ void Destroy(const Ref<Object>& object, float delay) {
     Log::Error(u"a transform cannot be destroyed on its own; destroy its scene object", object);
     return;
   }
-  detail::GetWorld().destroys.push_back({object, detail::GetClock().now + std::max(0.0, static_cast<double>(delay))});
+  detail::ModuleState<detail::CoreState>().world.destroys.push_back({object, detail::ModuleState<detail::CoreState>().clock.now + std::max(0.0, static_cast<double>(delay))});
 }
 
 }  // namespace eng

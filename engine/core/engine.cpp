@@ -2,29 +2,26 @@
 
 #include <algorithm>
 
+#include "engine/core/core_state.hpp"
 #include "engine/core/delayed_calls.hpp"
-#include "engine/core/layers.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/platform.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/scenes_state.hpp"
 #include "engine/core/sequence_scheduler.hpp"
-#include "engine/core/time_state.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/core/world.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace eng {
 
 namespace {
 
 using detail::BehaviourAccess;
-using detail::GetClock;
-using detail::GetWorld;
+using detail::CoreState;
+using detail::ModuleState;
 
 void RunHooks(FramePhase phase) {
-  const auto hooks = GetWorld().hooks;  // a hook may add or remove hooks
+  const auto hooks = ModuleState<CoreState>().world.hooks;  // a hook may add or remove hooks
   for (const auto& hook : hooks)
     if (hook.phase == phase) RunGuarded(hook.run);
 }
@@ -32,28 +29,28 @@ void RunHooks(FramePhase phase) {
 // One callback over the behaviours that existed when the pass began, in creation order.
 template <class Call>
 void Pass(Call call) {
-  auto& behaviours = GetWorld().behaviours;
+  auto& behaviours = ModuleState<CoreState>().world.behaviours;
   const std::size_t count = behaviours.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* behaviour = behaviours[i];
     if (behaviour && BehaviourAccess::Runs(*behaviour))
-      RunGuarded([&] { call(*behaviour); }, Ref<Object>::FromThis(behaviour));
+      RunGuarded([&] { call(*behaviour); }, static_cast<Object*>(behaviour));
   }
 }
 
 void RunPendingStarts() {
-  auto& world = GetWorld();
+  auto& world = ModuleState<CoreState>().world;
   while (!world.pendingStarts.empty()) {
     const auto pending = std::move(world.pendingStarts);
     world.pendingStarts.clear();
     for (const auto& behaviour : pending)
-      if (!behaviour.IsNull()) RunGuarded([&] { BehaviourAccess::RunStart(*behaviour.Raw()); }, behaviour);
+      if (Behaviour* b = behaviour.Raw()) RunGuarded([&] { BehaviourAccess::RunStart(*b); }, behaviour);
   }
 }
 
 void RunFixedSteps() {
-  auto& clock = GetClock();
-  auto& world = GetWorld();
+  auto& clock = ModuleState<CoreState>().clock;
+  auto& world = ModuleState<CoreState>().world;
   const float frameDelta = clock.delta;
   while (clock.fixedNow + clock.fixedDelta <= clock.now + detail::kTimeEpsilon) {
     clock.fixedNow += clock.fixedDelta;
@@ -66,26 +63,32 @@ void RunFixedSteps() {
 }
 
 void RunDestruction() {
-  auto& world = GetWorld();
-  const double now = GetClock().now;
+  auto& world = ModuleState<CoreState>().world;
+  const double now = ModuleState<CoreState>().clock.now;
   while (true) {
     std::vector<detail::World::PendingDestroy> due;
     std::vector<detail::World::PendingDestroy> later;
     for (auto& entry : world.destroys) (entry.due <= now + detail::kTimeEpsilon ? due : later).push_back(std::move(entry));
     world.destroys = std::move(later);
     if (due.empty()) break;
-    for (const auto& entry : due) RunGuarded([&] { entry.object.Raw()->DestroyNow(); });
+    for (const auto& entry : due)
+      if (Object* object = entry.object.Raw()) RunGuarded([&] { object->DestroyNow(); });
   }
   detail::CompactWorld();
 }
 
-void DestroyEverything() {
-  auto& world = GetWorld();
-  const detail::TearDownScope tearDown;
+// Destroys the root objects of one of the world's lists, and with them their subtrees.
+void DestroyRoots(const std::vector<std::shared_ptr<SceneObject>>& objects) {
   std::vector<std::shared_ptr<SceneObject>> roots;
-  for (const auto& object : world.objects)
+  for (const auto& object : objects)
     if (object && !object->TransformRaw().ParentRaw()) roots.push_back(object);
   for (const auto& object : roots) RunGuarded([&] { object->DestroyNow(); });
+}
+
+void DestroyEverything() {
+  auto& world = ModuleState<CoreState>().world;
+  const detail::TearDownScope tearDown;
+  DestroyRoots(world.objects);
   world.destroys.clear();
   detail::CompactWorld();
 }
@@ -93,10 +96,10 @@ void DestroyEverything() {
 }  // namespace
 
 void Engine::Step(float dt) {
-  auto& world = GetWorld();
+  auto& world = ModuleState<CoreState>().world;
   if (world.inFrame) throw InvalidOperation("a frame cannot begin inside another");
   world.inFrame = true;
-  auto& clock = GetClock();
+  auto& clock = ModuleState<CoreState>().clock;
   const float real = dt > 0.0f ? dt : 0.0f;
   ++clock.frameCount;
   clock.unscaledDelta = real;
@@ -122,20 +125,22 @@ void Engine::Step(float dt) {
   world.inFrame = false;
 }
 
-bool Engine::InFrame() noexcept { return GetWorld().inFrame; }
+bool Engine::InFrame() noexcept { return ModuleState<CoreState>().world.inFrame; }
 
-bool Engine::TearingDown() noexcept { return GetWorld().tearingDown; }
+bool Engine::TearingDown() noexcept { return ModuleState<CoreState>().world.tearingDown; }
 
-void Engine::SetPhysicsStep(std::function<void(float)> step) { GetWorld().physicsStep = std::move(step); }
+void Engine::SetPhysicsStep(std::function<void(float)> step) {
+  ModuleState<CoreState>().world.physicsStep = std::move(step);
+}
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
-  auto& world = GetWorld();
+  auto& world = ModuleState<CoreState>().world;
   world.hooks.push_back({world.nextHookId, phase, std::move(hook)});
   return world.nextHookId++;
 }
 
 void Engine::RemoveHook(int id) {
-  std::erase_if(GetWorld().hooks, [id](const auto& hook) { return hook.id == id; });
+  std::erase_if(ModuleState<CoreState>().world.hooks, [id](const auto& hook) { return hook.id == id; });
 }
 
 void Engine::Shutdown() {
@@ -147,19 +152,10 @@ void Engine::Reset() {
   Shutdown();
   detail::ClearSequences();
   detail::ClearDelayedCalls();
-  detail::ClearScenes();
   Resources::Clear();
-  auto& world = GetWorld();
-  world.pendingStarts.clear();
-  world.deferred.clear();
-  world.hooks.clear();
-  world.physicsStep = nullptr;
-  world.inFrame = false;
-  GetClock() = detail::Clock{};
-  Platform::Reset();
-  Layers::Clear();
-  Log::ClearHooks();
-  Log::SetEcho(true);
+  DestroyRoots(ModuleState<CoreState>().world.templates);  // templates that no resource path held
+  detail::CompactWorld();
+  detail::ResetModules();
 }
 
 }  // namespace eng

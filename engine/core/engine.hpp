@@ -28,8 +28,9 @@ class Engine {
 
   // Quit callbacks, then every scene object is destroyed (disable and destruction callbacks run).
   static void Shutdown();
-  // Back to a fresh engine: Shutdown, then scenes, resources, time, platform settings, layer names, hooks and
-  // log hooks are cleared. Tests and the harness start from here.
+  // Back to a fresh engine: Shutdown, then sequences, delayed calls, resources and templates go, every
+  // module's state is reset and every module is initialised again (engine/core/modules.hpp). Tests, the
+  // harness and the app start from here.
   static void Reset();
 };
 

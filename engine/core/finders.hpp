@@ -1,11 +1,12 @@
 #pragma once
-// Searches over the loaded scene, in creation order.
+// Searches over the loaded scene, in creation order, and the passes over one component type.
+#include <algorithm>
 #include <concepts>
+#include <cstdint>
 #include <functional>
-#include <typeinfo>
 #include <vector>
 
-#include "engine/core/component_cast.hpp"
+#include "engine/core/component_registry.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
 
@@ -16,42 +17,70 @@ namespace detail {
 // returns true.
 void VisitSceneObjects(const std::function<bool(const Ref<SceneObject>&)>& visitor);
 
-// The scene objects (persistent ones included, active or not) for which holds is true, in creation order.
-// The list is kept per type and rebuilt only after scene objects or components were added or removed, so
-// holds must depend on the components alone.
-const std::vector<SceneObject*>& SceneObjectsHolding(const std::type_info& type,
-                                                     bool (*holds)(const SceneObject&));
-// That list when it is up to date, else null.
-const std::vector<SceneObject*>* CachedSceneObjectsHolding(const std::type_info& type);
-
+// Creation order of components: their objects' order, then their order on the object.
 template <class T>
-bool Holds(const SceneObject& object) {
-  for (const auto& component : object.Components())
-    if (ComponentCast<T>(component.get())) return true;
-  return false;
+struct CreationKey {
+  std::int64_t object;
+  std::int64_t component;
+  T* self;
+  bool operator<(const CreationKey& other) const noexcept {
+    return object != other.object ? object < other.object : component < other.component;
+  }
+};
+template <class T>
+CreationKey<T> KeyOf(T& component) noexcept {
+  return {component.Owner()->InstanceId(), component.InstanceId(), &component};
 }
 }  // namespace detail
+
+// Calls visit(T&) for every component of the scene that is a T, active or not, in no set order. Components
+// must not be destroyed during the visit.
+template <class T, class Visit>
+  requires std::derived_from<T, Component>
+void ForEachComponent(Visit&& visit) {
+  detail::Components().ForEach<T>(std::forward<Visit>(visit));
+}
+
+// The components of the scene that are a T, on objects active in the scene unless includeInactive, in
+// creation order.
+template <class T>
+  requires std::derived_from<T, Component>
+std::vector<T*> ComponentsInCreationOrder(bool includeInactive = false) {
+  std::vector<detail::CreationKey<T>> keys;
+  ForEachComponent<T>([&](T& component) {
+    if (includeInactive || component.Owner()->ActiveInHierarchy()) keys.push_back(detail::KeyOf(component));
+  });
+  std::sort(keys.begin(), keys.end());
+  std::vector<T*> out;
+  out.reserve(keys.size());
+  for (const auto& key : keys) out.push_back(key.self);
+  return out;
+}
 
 // The first scene object or component of type T on an object active in the scene; null when none.
 template <class T>
   requires std::derived_from<T, SceneObject> || std::derived_from<T, Component>
 Ref<T> FindObjectOfType() {
   if constexpr (std::derived_from<T, Component>) {
-    // A scan stops at the first match, so a stale list is not worth rebuilding here.
-    if (const auto* holders = detail::CachedSceneObjectsHolding(typeid(T))) {
-      for (const SceneObject* object : *holders)
-        if (object->ActiveInHierarchy()) return object->GetComponent<T>();
-      return Ref<T>();
-    }
+    T* first = nullptr;
+    detail::CreationKey<T> firstKey{};
+    ForEachComponent<T>([&](T& component) {
+      if (!component.Owner()->ActiveInHierarchy()) return;
+      const detail::CreationKey<T> key = detail::KeyOf(component);
+      if (!first || key < firstKey) {
+        first = &component;
+        firstKey = key;
+      }
+    });
+    return Ref<T>::FromThis(first);
+  } else {
+    Ref<T> found;
+    detail::VisitSceneObjects([&](const Ref<SceneObject>& object) {
+      if (object->ActiveInHierarchy()) found = object;
+      return !found.IsNull();
+    });
+    return found;
   }
-  Ref<T> found;
-  detail::VisitSceneObjects([&](const Ref<SceneObject>& object) {
-    if (!object->ActiveInHierarchy()) return false;
-    if constexpr (std::derived_from<T, SceneObject>) found = object;
-    else found = object->GetComponent<T>();
-    return !found.IsNull();
-  });
-  return found;
 }
 
 // Every one of type T on objects active in the scene; with includeInactive also on inactive objects and on
@@ -60,24 +89,22 @@ template <class T>
   requires std::derived_from<T, SceneObject> || std::derived_from<T, Component>
 std::vector<Ref<T>> FindObjectsOfType(bool includeInactive = false) {
   std::vector<Ref<T>> out;
-  const auto collect = [&](const SceneObject& object) {
-    if constexpr (std::derived_from<T, SceneObject>) out.push_back(Ref<T>::FromThis(const_cast<SceneObject*>(&object)));
-    else for (auto& c : object.GetComponents<T>()) out.push_back(std::move(c));
-  };
   if constexpr (std::derived_from<T, SceneObject>) {
     detail::VisitSceneObjects([&](const Ref<SceneObject>& object) {
-      if (includeInactive || object->ActiveInHierarchy()) collect(*object);
+      if (includeInactive || object->ActiveInHierarchy()) out.push_back(object);
       return false;
     });
   } else {
-    for (const SceneObject* object : detail::SceneObjectsHolding(typeid(T), &detail::Holds<T>))
-      if (includeInactive || object->ActiveInHierarchy()) collect(*object);
+    const std::vector<T*> found = ComponentsInCreationOrder<T>(includeInactive);
+    out.reserve(found.size());
+    for (T* component : found) out.push_back(Ref<T>::FromThis(component));
   }
   if (includeInactive) {
     Resources::ForEach([&](const Ref<Object>& asset) {
       if (auto holder = asset.As<SceneObject>(); !holder.IsNull())
         holder->VisitSubtree(true, [&](const SceneObject& object) {
-          collect(object);
+          if constexpr (std::derived_from<T, SceneObject>) out.push_back(Ref<T>::FromThis(const_cast<SceneObject*>(&object)));
+          else for (auto& c : object.GetComponents<T>()) out.push_back(std::move(c));
           return false;
         });
     });

@@ -21,12 +21,12 @@ Ref<SceneObject> CopyTree(const SceneObject& source, const Ref<Transform>& paren
   to.SetLocalRotation(from.LocalRotation());
   to.SetLocalScale(from.LocalScale());
   if (!parent.IsNull()) to.SetParent(parent, false);
-  map.Add(&source, copy);
-  map.Add(&from, copy->GetTransform());
+  map.Add(&source, *copy.Raw());
+  map.Add(&from, to);
   for (const auto& component : source.Components()) {
     if (component.get() == &from) continue;
     auto clone = component->Clone();
-    map.Add(component.get(), Ref<Object>(clone));
+    map.Add(component.get(), *clone);
     copies.push_back(clone);
     copy->AttachComponent(std::move(clone));
   }
@@ -88,7 +88,7 @@ namespace detail {
 
 Ref<Component> Counterpart(const Ref<Component>& original, const Ref<SceneObject>& instance) {
   const auto& from = original->GetSceneObject()->Components();
-  const auto it = std::find_if(from.begin(), from.end(), [&](const auto& c) { return c == original.Shared(); });
+  const auto it = std::find_if(from.begin(), from.end(), [&](const auto& c) { return c.get() == original.Raw(); });
   const auto index = static_cast<std::size_t>(it - from.begin());
   const auto& to = instance->Components();
   return index < to.size() ? Ref<Component>(to[index]) : Ref<Component>();

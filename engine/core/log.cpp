@@ -4,23 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/core_state.hpp"
 #include "engine/core/type_name.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace eng {
 
 namespace {
 
-struct LogState {
-  std::vector<std::pair<int, Log::Hook>> hooks;
-  int nextId = 1;
-  bool echo = true;
-};
-
-LogState& State() {
-  static LogState state;
-  return state;
-}
+using detail::CoreState;
+using detail::ModuleState;
 
 const char* Label(LogType type) {
   switch (type) {
@@ -37,7 +30,7 @@ const char* Label(LogType type) {
 
 void Log::Write(LogType type, std::u16string_view message, const Ref<Object>& context, bool withStackTrace) {
   (void)withStackTrace;  // no stack traces are collected; the trace is always empty
-  auto& state = State();
+  auto& state = ModuleState<CoreState>().log;
   const String text(message);
   if (state.echo) {
     std::string line = std::string("[") + Label(type) + "] " + ToUtf8(text);
@@ -115,18 +108,18 @@ String Log::Format(std::u16string_view format, std::initializer_list<std::u16str
 }
 
 int Log::AddHook(Hook hook) {
-  auto& state = State();
+  auto& state = ModuleState<CoreState>().log;
   state.hooks.emplace_back(state.nextId, std::move(hook));
   return state.nextId++;
 }
 
 void Log::RemoveHook(int id) {
-  auto& hooks = State().hooks;
+  auto& hooks = ModuleState<CoreState>().log.hooks;
   std::erase_if(hooks, [id](const auto& entry) { return entry.first == id; });
 }
 
-void Log::ClearHooks() { State().hooks.clear(); }
+void Log::ClearHooks() { ModuleState<CoreState>().log.hooks.clear(); }
 
-void Log::SetEcho(bool echo) noexcept { State().echo = echo; }
+void Log::SetEcho(bool echo) noexcept { ModuleState<CoreState>().log.echo = echo; }
 
 }  // namespace eng

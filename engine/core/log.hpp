@@ -63,4 +63,14 @@ void RunGuarded(F&& f, const Ref<Object>& context = nullptr) noexcept {
   }
 }
 
+// The same with a context reached only when something is logged, for the frame loop's passes.
+template <class F>
+void RunGuarded(F&& f, Object* context) noexcept {
+  try {
+    f();
+  } catch (...) {
+    Log::CurrentException(Ref<Object>::FromThis(context));
+  }
+}
+
 }  // namespace eng

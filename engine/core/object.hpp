@@ -15,6 +15,8 @@ class Object : public std::enable_shared_from_this<Object> {
   void SetName(String name) { name_ = std::move(name); }
   std::int64_t InstanceId() const { return instanceId_; }
   bool IsDestroyed() const { return destroyed_; }
+  // Scene objects and components: the world owns them and handles to them own nothing.
+  bool OwnedByWorld() const noexcept { return ownedByWorld_; }
 
   // Carries out a destruction now (end of frame). Kinds with parts of their own override Teardown.
   void DestroyNow();
@@ -26,6 +28,7 @@ class Object : public std::enable_shared_from_this<Object> {
   Object(const Object& other);
   Object& operator=(const Object&) = delete;
 
+  void MarkOwnedByWorld() noexcept { ownedByWorld_ = true; }
   // Called once by DestroyNow before the object counts as destroyed.
   virtual void Teardown() {}
 
@@ -33,6 +36,7 @@ class Object : public std::enable_shared_from_this<Object> {
   String name_;
   std::int64_t instanceId_;
   bool destroyed_ = false;
+  bool ownedByWorld_ = false;
 };
 
 }  // namespace eng

@@ -1,30 +1,24 @@
 #include "engine/core/platform.hpp"
 
+#include "engine/core/core_state.hpp"
+
 namespace eng {
 
-namespace {
-struct PlatformState {
-  bool editor = false;
-  PlatformId id = PlatformId::Android;
-  int width = 1280;
-  int height = 720;
-  bool quit = false;
-};
-PlatformState state;
-}  // namespace
+using detail::CoreState;
+using detail::ModuleState;
 
-bool Platform::IsEditor() noexcept { return state.editor; }
-void Platform::SetEditor(bool editor) noexcept { state.editor = editor; }
-PlatformId Platform::Id() noexcept { return state.id; }
-void Platform::SetId(PlatformId id) noexcept { state.id = id; }
-int Platform::ScreenWidth() noexcept { return state.width; }
-int Platform::ScreenHeight() noexcept { return state.height; }
+bool Platform::IsEditor() noexcept { return ModuleState<CoreState>().platform.editor; }
+void Platform::SetEditor(bool editor) noexcept { ModuleState<CoreState>().platform.editor = editor; }
+PlatformId Platform::Id() noexcept { return ModuleState<CoreState>().platform.id; }
+void Platform::SetId(PlatformId id) noexcept { ModuleState<CoreState>().platform.id = id; }
+int Platform::ScreenWidth() noexcept { return ModuleState<CoreState>().platform.width; }
+int Platform::ScreenHeight() noexcept { return ModuleState<CoreState>().platform.height; }
 void Platform::SetScreenSize(int width, int height) noexcept {
-  state.width = width;
-  state.height = height;
+  ModuleState<CoreState>().platform.width = width;
+  ModuleState<CoreState>().platform.height = height;
 }
-void Platform::RequestQuit() noexcept { state.quit = true; }
-bool Platform::QuitRequested() noexcept { return state.quit; }
-void Platform::Reset() noexcept { state = PlatformState{}; }
+void Platform::RequestQuit() noexcept { ModuleState<CoreState>().platform.quit = true; }
+bool Platform::QuitRequested() noexcept { return ModuleState<CoreState>().platform.quit; }
+void Platform::Reset() noexcept { ModuleState<CoreState>().platform = detail::PlatformState{}; }
 
 }  // namespace eng

@@ -1,7 +1,7 @@
 #include "engine/core/ref.hpp"
 
 #include "engine/core/type_name.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace eng {
 
@@ -12,6 +12,10 @@ void ThrowNullReference(const std::type_info& type) {
 void ThrowMissingReference(const Object& object) {
   throw MissingReference("the " + TypeName(typeid(object)) + " \"" + ToUtf8(object.Name()) +
                          "\" has been destroyed but is still used through a handle");
+}
+
+void ThrowMissingReference(const std::type_info& type) {
+  throw MissingReference("a " + TypeName(type) + " has been destroyed but is still used through a handle");
 }
 
 }  // namespace eng

@@ -1,37 +1,40 @@
 #include "engine/core/resources.hpp"
 
-#include <map>
+#include <utility>
 
 #include "engine/core/asset_scope.hpp"
+#include "engine/core/core_state.hpp"
 #include "engine/core/log.hpp"
 
 namespace eng {
 
 namespace {
 
-struct Entry {
-  Ref<Object> object;
-  std::function<Ref<SceneObject>()> builder;  // until first load
-};
+using detail::CoreState;
+using detail::ModuleState;
+using Entry = detail::ResourceEntry;
 
-std::map<String, Entry, std::less<>>& Entries() {
-  static std::map<String, Entry, std::less<>> entries;
-  return entries;
+// Puts entry under path. A template it replaces goes with it: the world keeps templates for the resources.
+void Put(std::u16string_view path, Entry entry) {
+  Entry& slot = ModuleState<CoreState>().resources[String(path)];
+  const auto replaced = std::exchange(slot, std::move(entry)).object.As<SceneObject>();
+  if (replaced.Present() && !replaced->InScene() && !replaced.SameAs(slot.object)) replaced.Raw()->DestroyNow();
 }
 
 }  // namespace
 
 void Resources::AddTemplate(std::u16string_view path, std::function<Ref<SceneObject>()> builder) {
-  Entries()[String(path)] = Entry{nullptr, std::move(builder)};
+  Put(path, Entry{nullptr, std::move(builder)});
 }
 
-void Resources::Add(std::u16string_view path, Ref<Object> asset) { Entries()[String(path)] = Entry{std::move(asset), {}}; }
+void Resources::Add(std::u16string_view path, Ref<Object> asset) { Put(path, Entry{std::move(asset), {}}); }
 
-bool Resources::Contains(std::u16string_view path) { return Entries().find(path) != Entries().end(); }
+bool Resources::Contains(std::u16string_view path) { return ModuleState<CoreState>().resources.contains(path); }
 
 Ref<Object> Resources::LoadObject(std::u16string_view path) {
-  const auto it = Entries().find(path);
-  if (it == Entries().end()) return nullptr;
+  auto& entries = ModuleState<CoreState>().resources;
+  const auto it = entries.find(path);
+  if (it == entries.end()) return nullptr;
   Entry& entry = it->second;
   if (entry.builder) {
     AssetScope scope;
@@ -45,7 +48,8 @@ std::vector<Ref<Object>> Resources::LoadAll(std::u16string_view folder) {
   String prefix(folder);
   if (prefix.empty() || prefix.back() != u'/') prefix += u'/';
   std::vector<String> paths;
-  for (auto it = Entries().lower_bound(prefix); it != Entries().end() && it->first.starts_with(prefix); ++it)
+  const auto& entries = ModuleState<CoreState>().resources;
+  for (auto it = entries.lower_bound(prefix); it != entries.end() && it->first.starts_with(prefix); ++it)
     paths.push_back(it->first);
   std::vector<Ref<Object>> objects;
   for (const String& path : paths)
@@ -54,15 +58,14 @@ std::vector<Ref<Object>> Resources::LoadAll(std::u16string_view folder) {
 }
 
 void Resources::ForEach(const std::function<void(const Ref<Object>&)>& visitor) {
-  for (const auto& [path, entry] : Entries())
+  for (const auto& [path, entry] : ModuleState<CoreState>().resources)
     if (!entry.object.IsNull()) visitor(entry.object);
 }
 
 void Resources::Clear() {
-  auto entries = std::move(Entries());
-  Entries().clear();
+  auto entries = std::exchange(ModuleState<CoreState>().resources, {});
   for (auto& [path, entry] : entries)
-    if (!entry.object.IsNull()) entry.object.Raw()->DestroyNow();
+    if (Object* object = entry.object.Raw()) object->DestroyNow();
 }
 
 }  // namespace eng

@@ -13,7 +13,8 @@ namespace eng {
 
 class Resources {
  public:
-  // A template built by builder on first load. A later registration replaces an earlier one.
+  // A template built by builder on first load. A later registration replaces an earlier one, and the template
+  // it replaces is destroyed.
   static void AddTemplate(std::u16string_view path, std::function<Ref<SceneObject>()> builder);
   static void Add(std::u16string_view path, Ref<Object> asset);
   static bool Contains(std::u16string_view path);

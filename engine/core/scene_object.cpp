@@ -3,34 +3,45 @@
 #include <algorithm>
 
 #include "engine/core/asset_scope.hpp"
+#include "engine/core/core_state.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace eng {
+
+namespace {
+std::size_t liveSceneObjects = 0;
+}  // namespace
 
 Ref<SceneObject> SceneObject::Create(String name) {
   auto object = std::make_shared<SceneObject>(PassKey{}, std::move(name));
   auto transform = std::make_shared<Transform>();
+  detail::SetComponentType(*transform, detail::ComponentTypeId<Transform>());
   transform->owner_ = object.get();
   object->transform_ = transform.get();
+  auto& world = detail::ModuleState<detail::CoreState>().world;
+  object->inScene_ = !AssetScope::Active();
+  if (object->inScene_) world.components.Add(*transform);
   object->components_.push_back(std::move(transform));
-  if (!AssetScope::Active()) {
-    auto& world = detail::GetWorld();
-    object->inScene_ = true;
-    object->worldSlot_ = world.objects.size();
-    world.objects.push_back(object);
-    ++world.sceneEpoch;
-  }
+  auto& owners = object->inScene_ ? world.objects : world.templates;
+  object->worldSlot_ = owners.size();
+  owners.push_back(object);
   return Ref<SceneObject>(object);
 }
 
-SceneObject::SceneObject(PassKey, String name) : Object(std::move(name)) {}
+SceneObject::SceneObject(PassKey, String name) : Object(std::move(name)) {
+  MarkOwnedByWorld();
+  ++liveSceneObjects;
+}
 
 SceneObject::~SceneObject() {
   for (auto& component : components_) component->owner_ = nullptr;
+  --liveSceneObjects;
 }
+
+std::size_t SceneObject::LiveCount() noexcept { return liveSceneObjects; }
 
 Ref<Transform> SceneObject::GetTransform() const { return Ref<Transform>::FromThis(transform_); }
 
@@ -49,7 +60,7 @@ void SceneObject::AttachComponent(std::shared_ptr<Component> component) {
   component->owner_ = this;
   Component& added = *component;
   components_.push_back(std::move(component));
-  ++detail::GetWorld().sceneEpoch;
+  if (inScene_) detail::Components().Add(added);
   added.OnAttached();
 }
 
@@ -58,7 +69,6 @@ void SceneObject::RemoveComponent(const Component* component) {
                                [component](const auto& c) { return c.get() == component; });
   if (it == components_.end()) return;
   components_.erase(it);
-  ++detail::GetWorld().sceneEpoch;
 }
 
 void SceneObject::RefreshActiveInHierarchy() {
@@ -114,26 +124,25 @@ void SceneObject::Teardown() {
   for (const auto& component : components) component->owner_ = nullptr;
   components_.clear();
   transform_ = nullptr;
-  if (inScene_) {
-    auto& world = detail::GetWorld();
-    if (worldSlot_ < world.objects.size() && world.objects[worldSlot_].get() == this) {
-      const auto self = std::move(world.objects[worldSlot_]);  // released when this call returns
-      world.objects[worldSlot_] = nullptr;
-      world.holes = true;
-      ++world.sceneEpoch;
-      inScene_ = false;
-    }
+  auto& world = detail::ModuleState<detail::CoreState>().world;
+  auto& owners = inScene_ ? world.objects : world.templates;
+  inScene_ = false;
+  if (worldSlot_ < owners.size() && owners[worldSlot_].get() == this) {
+    const auto self = std::move(owners[worldSlot_]);  // the memory goes when this call returns
+    world.holes = true;
   }
 }
 
 namespace detail {
 
 void CompactWorld() {
-  auto& world = GetWorld();
+  auto& world = detail::ModuleState<detail::CoreState>().world;
   if (!world.holes) return;
   world.holes = false;
-  std::erase(world.objects, nullptr);
-  for (std::size_t i = 0; i < world.objects.size(); ++i) world.objects[i]->worldSlot_ = i;
+  for (auto* owners : {&world.objects, &world.templates}) {
+    std::erase(*owners, nullptr);
+    for (std::size_t i = 0; i < owners->size(); ++i) (*owners)[i]->worldSlot_ = i;
+  }
   std::erase(world.behaviours, nullptr);
   for (std::size_t i = 0; i < world.behaviours.size(); ++i) BehaviourAccess::SetSlot(*world.behaviours[i], i);
 }

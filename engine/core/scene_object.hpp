@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
-#include "engine/core/component_cast.hpp"
 #include "engine/core/reflection.hpp"
 #include "engine/core/ref.hpp"
 
@@ -31,6 +30,9 @@ class SceneObject final : public Object {
 
   SceneObject(PassKey, String name);
   ~SceneObject() override;
+
+  // Scene objects alive in memory (in the scene, templates, or waiting to be freed).
+  static std::size_t LiveCount() noexcept;
 
   Ref<Transform> GetTransform() const;
   // Unchecked fast access for engine code.
@@ -64,6 +66,13 @@ class SceneObject final : public Object {
   Ref<T> GetComponent() const;
   template <class T>
   std::vector<Ref<T>> GetComponents() const;
+  // Unchecked fast lookup for engine code: the first component that is a T, or null.
+  template <class T>
+  T* GetComponentRaw() const {
+    for (const auto& component : components_)
+      if (T* typed = detail::CastComponent<T>(*component)) return typed;
+    return nullptr;
+  }
   // Depth first over this object and its descendants; objects not active in the scene are skipped
   // unless includeInactive.
   template <class T>
@@ -102,8 +111,7 @@ class SceneObject final : public Object {
   }
   template <class T>
   static Ref<T> Cast(const std::shared_ptr<Component>& component) {
-    if (auto* typed = ComponentCast<T>(component.get())) return Ref<T>(std::shared_ptr<T>(component, typed));
-    return Ref<T>();
+    return Ref<T>(detail::CastComponent<T>(*component), component);
   }
 
   std::vector<std::shared_ptr<Component>> components_;
@@ -127,6 +135,7 @@ Ref<T> SceneObject::AddComponent(Args&&... args) {
   Reflection::EnsureRegistered<T>();
   auto component = std::make_shared<T>(std::forward<Args>(args)...);
   if constexpr (std::is_copy_constructible_v<T>) static_cast<Component&>(*component).cloner_ = &CloneAs<T>;
+  detail::SetComponentType(*component, detail::ComponentTypeId<T>());
   Ref<T> result(component);
   AttachComponent(std::move(component));
   return result;

@@ -1,46 +1,32 @@
 #include "engine/core/scenes.hpp"
 
-#include <map>
 #include <memory>
 #include <vector>
 
+#include "engine/core/core_state.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/scenes_state.hpp"
-#include "engine/core/time_state.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/core/world.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace eng {
 
 namespace {
 
-struct SceneEntry {
-  String name;
-  std::function<void()> build;
-};
-
-struct SceneState {
-  std::map<int, SceneEntry> scenes;
-  int active = -1;
-  int requested = -1;
-};
-
-SceneState& State() {
-  static SceneState state;
-  return state;
-}
+using detail::CoreState;
+using detail::ModuleState;
+using detail::SceneEntry;
 
 const SceneEntry& Entry(int index) {
-  const auto it = State().scenes.find(index);
-  if (it == State().scenes.end()) throw ArgumentOutOfRange("no scene is registered at index " + std::to_string(index));
+  const auto it = ModuleState<CoreState>().scenes.scenes.find(index);
+  if (it == ModuleState<CoreState>().scenes.scenes.end()) throw ArgumentOutOfRange("no scene is registered at index " + std::to_string(index));
   return it->second;
 }
 
 void LoadScene(int index) {
   const SceneEntry& entry = Entry(index);
-  auto& world = detail::GetWorld();
+  auto& world = ModuleState<CoreState>().world;
   std::vector<std::shared_ptr<SceneObject>> leaving;
   for (const auto& object : world.objects)
     if (object && !object->TransformRaw().ParentRaw() && !object->IsPersistent()) leaving.push_back(object);
@@ -49,8 +35,8 @@ void LoadScene(int index) {
     for (const auto& object : leaving) object->DestroyNow();
   }
   detail::CompactWorld();
-  State().active = index;
-  detail::GetClock().sceneLoaded = detail::GetClock().now;
+  ModuleState<CoreState>().scenes.active = index;
+  ModuleState<CoreState>().clock.sceneLoaded = ModuleState<CoreState>().clock.now;
   const auto build = entry.build;
   detail::CallbackDeferral deferral;
   RunGuarded(build);
@@ -59,37 +45,35 @@ void LoadScene(int index) {
 }  // namespace
 
 void Scenes::Register(int index, String name, std::function<void()> build) {
-  State().scenes[index] = SceneEntry{std::move(name), std::move(build)};
+  ModuleState<CoreState>().scenes.scenes[index] = SceneEntry{std::move(name), std::move(build)};
 }
 
-int Scenes::Count() noexcept { return static_cast<int>(State().scenes.size()); }
+int Scenes::Count() noexcept { return static_cast<int>(ModuleState<CoreState>().scenes.scenes.size()); }
 
 void Scenes::Load(int index) {
   Entry(index);
-  State().requested = index;
+  ModuleState<CoreState>().scenes.requested = index;
 }
 
 void Scenes::LoadNow(int index) {
-  if (detail::GetWorld().inFrame) throw InvalidOperation("LoadNow is for use outside a frame; use Load");
-  State().requested = -1;
+  if (ModuleState<CoreState>().world.inFrame) throw InvalidOperation("LoadNow is for use outside a frame; use Load");
+  ModuleState<CoreState>().scenes.requested = -1;
   LoadScene(index);
 }
 
-int Scenes::ActiveIndex() noexcept { return State().active; }
+int Scenes::ActiveIndex() noexcept { return ModuleState<CoreState>().scenes.active; }
 
 String Scenes::ActiveName() {
-  const auto it = State().scenes.find(State().active);
-  return it == State().scenes.end() ? String() : it->second.name;
+  const auto it = ModuleState<CoreState>().scenes.scenes.find(ModuleState<CoreState>().scenes.active);
+  return it == ModuleState<CoreState>().scenes.scenes.end() ? String() : it->second.name;
 }
 
 namespace detail {
 
 void RunRequestedSceneLoad() {
-  const int index = std::exchange(State().requested, -1);
+  const int index = std::exchange(ModuleState<CoreState>().scenes.requested, -1);
   if (index >= 0) LoadScene(index);
 }
-
-void ClearScenes() { State() = SceneState{}; }
 
 }  // namespace detail
 

@@ -4,6 +4,5 @@
 namespace eng::detail {
 
 void RunRequestedSceneLoad();
-void ClearScenes();
 
 }  // namespace eng::detail

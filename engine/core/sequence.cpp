@@ -5,6 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/core/core_state.hpp"
 #include "engine/core/sequence_scheduler.hpp"
 #include "engine/core/time_state.hpp"
 #include "engine/core/world.hpp"
@@ -14,16 +15,6 @@ namespace eng {
 namespace detail {
 
 namespace {
-
-struct Scheduler {
-  std::vector<std::shared_ptr<SequenceState>> running;  // start order
-  std::uint64_t stamp = 0;
-};
-
-Scheduler& GetScheduler() {
-  static Scheduler scheduler;
-  return scheduler;
-}
 
 void Finish(SequenceState& state) {
   if (state.done) return;
@@ -54,7 +45,7 @@ void Resume(SequenceState& state) {
 }
 
 bool Due(const SequenceState& state, ResumePass pass, std::uint64_t passStamp) {
-  const Clock& clock = GetClock();
+  const Clock& clock = ModuleState<CoreState>().clock;
   switch (pass) {
     case ResumePass::EndOfFrame: return !state.awaited && state.kind == WaitKind::EndOfFrame && state.stamp <= passStamp;
     case ResumePass::FixedStep: return !state.awaited && state.kind == WaitKind::FixedStep && state.stamp <= passStamp;
@@ -90,7 +81,7 @@ SequenceHandle StartSequenceOn(Behaviour& owner, Sequence sequence, std::string 
   state->name = std::move(name);
   coroutine.promise().state = state.get();
   ++BehaviourAccess::Sequences(owner);
-  GetScheduler().running.push_back(state);
+  ModuleState<CoreState>().sequences.running.push_back(state);
   Resume(*state);
   return SequenceAccess::Make(std::move(state));
 }
@@ -102,13 +93,13 @@ void StopSequenceState(const std::shared_ptr<SequenceState>& state) {
 }
 
 void StopSequencesOf(const Behaviour& owner, const std::string* name) {
-  const auto running = GetScheduler().running;
+  const auto running = ModuleState<CoreState>().sequences.running;
   for (const auto& state : running)
     if (state->owner == &owner && (!name || state->name == *name)) StopSequenceState(state);
 }
 
 void ResumeSequences(ResumePass pass) {
-  auto& scheduler = GetScheduler();
+  auto& scheduler = ModuleState<CoreState>().sequences;
   const std::uint64_t passStamp = scheduler.stamp;
   const std::size_t count = scheduler.running.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -130,28 +121,28 @@ void ResumeSequences(ResumePass pass) {
 }
 
 void ClearSequences() {
-  auto& scheduler = GetScheduler();
+  auto& scheduler = ModuleState<CoreState>().sequences;
   const auto running = std::move(scheduler.running);
   scheduler.running.clear();
   for (const auto& state : running) Finish(*state);
 }
 
 void WaitAwaiter::await_suspend(std::coroutine_handle<>) const noexcept {
-  const Clock& clock = GetClock();
+  const Clock& clock = ModuleState<CoreState>().clock;
   self->awaited.reset();
   self->kind = wait.Kind();
   self->seconds = wait.Duration();
   self->since = wait.Kind() == WaitKind::RealSeconds ? clock.real : clock.now;
   self->frame = clock.frameCount;
-  self->stamp = ++GetScheduler().stamp;
+  self->stamp = ++ModuleState<CoreState>().sequences.stamp;
 }
 
 bool SequenceAwaiter::await_ready() const noexcept { return !other || other->done; }
 
 void SequenceAwaiter::await_suspend(std::coroutine_handle<>) const noexcept {
   self->awaited = other;
-  self->frame = GetClock().frameCount;
-  self->stamp = ++GetScheduler().stamp;
+  self->frame = ModuleState<CoreState>().clock.frameCount;
+  self->stamp = ++ModuleState<CoreState>().sequences.stamp;
 }
 
 }  // namespace detail

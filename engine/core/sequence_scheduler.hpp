@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/sequence.hpp"
@@ -22,6 +23,12 @@ struct SequenceState {
   bool done = false;
   bool running = false;
   bool stopRequested = false;
+};
+
+// The running sequences in start order, and the stamp of the latest wait or pass.
+struct SequenceList {
+  std::vector<std::shared_ptr<SequenceState>> running;
+  std::uint64_t stamp = 0;
 };
 
 // Starts seq on owner (runs it to its first wait); a null handle when owner's object is not active.

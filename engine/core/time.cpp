@@ -1,34 +1,33 @@
 #include "engine/core/time.hpp"
 
-#include "engine/core/time_state.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/core_state.hpp"
+#include "engine/core/errors.hpp"
 
 namespace eng {
 
-namespace detail {
-Clock& GetClock() {
-  static Clock clock;
-  return clock;
+using detail::CoreState;
+using detail::ModuleState;
+
+float Time::Now() noexcept { return static_cast<float>(ModuleState<CoreState>().clock.now); }
+float Time::Delta() noexcept { return ModuleState<CoreState>().clock.delta; }
+float Time::RealNow() noexcept { return static_cast<float>(ModuleState<CoreState>().clock.real); }
+float Time::UnscaledDelta() noexcept { return ModuleState<CoreState>().clock.unscaledDelta; }
+float Time::SinceSceneLoad() noexcept {
+  const auto& clock = ModuleState<CoreState>().clock;
+  return static_cast<float>(clock.now - clock.sceneLoaded);
 }
-}  // namespace detail
-
-using detail::GetClock;
-
-float Time::Now() noexcept { return static_cast<float>(GetClock().now); }
-float Time::Delta() noexcept { return GetClock().delta; }
-float Time::RealNow() noexcept { return static_cast<float>(GetClock().real); }
-float Time::UnscaledDelta() noexcept { return GetClock().unscaledDelta; }
-float Time::SinceSceneLoad() noexcept { return static_cast<float>(GetClock().now - GetClock().sceneLoaded); }
-float Time::FixedNow() noexcept { return static_cast<float>(GetClock().fixedNow); }
-float Time::Scale() noexcept { return GetClock().scale; }
-void Time::SetScale(float scale) noexcept { GetClock().scale = scale > 0.0f ? scale : 0.0f; }
-float Time::FixedDelta() noexcept { return GetClock().fixedDelta; }
+float Time::FixedNow() noexcept { return static_cast<float>(ModuleState<CoreState>().clock.fixedNow); }
+float Time::Scale() noexcept { return ModuleState<CoreState>().clock.scale; }
+void Time::SetScale(float scale) noexcept {
+  ModuleState<CoreState>().clock.scale = scale > 0.0f ? scale : 0.0f;
+}
+float Time::FixedDelta() noexcept { return ModuleState<CoreState>().clock.fixedDelta; }
 void Time::SetFixedDelta(float seconds) {
   if (!(seconds > 0.0f)) throw ArgumentError("the fixed step must be positive");
-  GetClock().fixedDelta = seconds;
+  ModuleState<CoreState>().clock.fixedDelta = seconds;
 }
-int Time::TargetFrameRate() noexcept { return GetClock().targetFrameRate; }
-void Time::SetTargetFrameRate(int fps) noexcept { GetClock().targetFrameRate = fps; }
-std::int64_t Time::FrameCount() noexcept { return GetClock().frameCount; }
+int Time::TargetFrameRate() noexcept { return ModuleState<CoreState>().clock.targetFrameRate; }
+void Time::SetTargetFrameRate(int fps) noexcept { ModuleState<CoreState>().clock.targetFrameRate = fps; }
+std::int64_t Time::FrameCount() noexcept { return ModuleState<CoreState>().clock.frameCount; }
 
 }  // namespace eng

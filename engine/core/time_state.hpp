@@ -1,5 +1,5 @@
 #pragma once
-// Engine internals: the clock behind Time, advanced by the frame driver.
+// Engine internals: the clock behind Time (part of CoreState), advanced by the frame driver.
 #include <cstdint>
 
 namespace eng::detail {
@@ -16,8 +16,6 @@ struct Clock {
   int targetFrameRate = -1;
   std::int64_t frameCount = 0;
 };
-
-Clock& GetClock();
 
 // Tolerance of time comparisons, so that sums of frame times reach the duration they add up to.
 inline constexpr double kTimeEpsilon = 1e-6;

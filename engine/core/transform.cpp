@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/scene_object.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace eng {
 
@@ -28,7 +28,6 @@ Ref<Transform> Transform::Parent() const { return Ref<Transform>::FromThis(paren
 void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays) {
   Transform* next = parent.IsNull() ? nullptr : parent.Get();
   if (next == parent_) return;
-  const auto keepAlive = Owner() ? Owner()->shared_from_this() : nullptr;
   for (const Transform* t = next; t; t = t->parent_)
     if (t == this) throw InvalidOperation("a transform cannot become a child of its own subtree");
   const Vector3 position = worldPositionStays ? Position() : Vector3();
@@ -68,7 +67,6 @@ int Transform::SiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) return;
   Transform* parent = parent_;
-  const auto keepAlive = Owner()->shared_from_this();
   parent->RemoveChild(this);
   const int clamped = std::clamp(index, 0, static_cast<int>(parent->children_.size()));
   parent->InsertChild(static_cast<std::size_t>(clamped), this);
@@ -221,20 +219,16 @@ void Transform::Unlink() noexcept {
   parent_ = nullptr;
   for (Transform* child : children_) child->parent_ = nullptr;
   children_.clear();
-  childOwners_.clear();
 }
 
 void Transform::InsertChild(std::size_t index, Transform* child) {
-  childOwners_.insert(childOwners_.begin() + static_cast<std::ptrdiff_t>(index), child->Owner()->shared_from_this());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
 }
 
 void Transform::RemoveChild(Transform* child) noexcept {
   const auto it = std::find(children_.begin(), children_.end(), child);
   if (it == children_.end()) return;
-  const auto index = it - children_.begin();
   children_.erase(it);
-  childOwners_.erase(childOwners_.begin() + index);
 }
 
 }  // namespace eng

@@ -111,7 +111,6 @@ class Transform final : public Component {
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-  std::vector<std::shared_ptr<Object>> childOwners_;  // a parent keeps its children's objects alive
 
   mutable Matrix4x4 localToWorld_ = Matrix4x4::identity;
   mutable Quaternion worldRotation_;

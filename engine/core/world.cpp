@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/asset_scope.hpp"
+#include "engine/core/core_state.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene_object.hpp"
 
@@ -10,13 +11,13 @@ namespace eng {
 
 namespace detail {
 
-World& GetWorld() {
-  static World world;
-  return world;
-}
+TearDownScope::TearDownScope() noexcept { ModuleState<CoreState>().world.tearingDown = true; }
+TearDownScope::~TearDownScope() { ModuleState<CoreState>().world.tearingDown = false; }
+
+CallbackDeferral::CallbackDeferral() noexcept { ++ModuleState<CoreState>().world.deferDepth; }
 
 CallbackDeferral::~CallbackDeferral() {
-  auto& world = GetWorld();
+  auto& world = ModuleState<CoreState>().world;
   if (--world.deferDepth > 0) return;
   while (!world.deferred.empty()) {
     auto queued = std::move(world.deferred);
@@ -28,8 +29,8 @@ CallbackDeferral::~CallbackDeferral() {
 
 }  // namespace detail
 
-AssetScope::AssetScope() noexcept { ++detail::GetWorld().assetDepth; }
-AssetScope::~AssetScope() { --detail::GetWorld().assetDepth; }
-bool AssetScope::Active() noexcept { return detail::GetWorld().assetDepth > 0; }
+AssetScope::AssetScope() noexcept { ++detail::ModuleState<detail::CoreState>().world.assetDepth; }
+AssetScope::~AssetScope() { --detail::ModuleState<detail::CoreState>().world.assetDepth; }
+bool AssetScope::Active() noexcept { return detail::ModuleState<detail::CoreState>().world.assetDepth > 0; }
 
 }  // namespace eng

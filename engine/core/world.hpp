@@ -1,12 +1,13 @@
 #pragma once
 // Engine internals shared by the core's own files: the scene's objects and behaviours in creation order,
-// pending work of the frame, hooks. Not for use outside engine/core.
+// pending work of the frame, hooks (part of CoreState). Not for use outside engine/core.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/component_registry.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/ref.hpp"
 
@@ -16,11 +17,13 @@ class SceneObject;
 
 namespace eng::detail {
 
+// The only owner of scene objects: those of the scene, and the templates made inside an AssetScope.
 struct World {
-  std::vector<std::shared_ptr<SceneObject>> objects;  // null where one was removed
-  std::vector<Behaviour*> behaviours;                 // null where one was removed
-  bool holes = false;                                 // a slot of either list was nulled since CompactWorld
-  std::uint64_t sceneEpoch = 1;                       // bumped when scene objects or their components change
+  std::vector<std::shared_ptr<SceneObject>> objects;    // creation order; null where one was removed
+  std::vector<std::shared_ptr<SceneObject>> templates;  // null where one was removed
+  std::vector<Behaviour*> behaviours;                   // null where one was removed
+  bool holes = false;                                   // a slot of a list was nulled since CompactWorld
+  ComponentRegistry components;
   int deferDepth = 0;
   std::vector<Ref<Behaviour>> deferred;
   std::vector<Ref<Behaviour>> pendingStarts;
@@ -42,16 +45,14 @@ struct World {
   int nextHookId = 1;
 };
 
-World& GetWorld();
-
-// Drops the empty slots of the object and behaviour lists, keeping the order.
+// Drops the empty slots of the object, template and behaviour lists, keeping the order.
 void CompactWorld();
 
 // Marks the world as tearing down while it lives.
 class TearDownScope {
  public:
-  TearDownScope() noexcept { GetWorld().tearingDown = true; }
-  ~TearDownScope() { GetWorld().tearingDown = false; }
+  TearDownScope() noexcept;
+  ~TearDownScope();
   TearDownScope(const TearDownScope&) = delete;
   TearDownScope& operator=(const TearDownScope&) = delete;
 };
@@ -60,7 +61,7 @@ class TearDownScope {
 // order when it ends, each guarded.
 class CallbackDeferral {
  public:
-  CallbackDeferral() noexcept { ++GetWorld().deferDepth; }
+  CallbackDeferral() noexcept;
   ~CallbackDeferral();
   CallbackDeferral(const CallbackDeferral&) = delete;
   CallbackDeferral& operator=(const CallbackDeferral&) = delete;

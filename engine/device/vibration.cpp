@@ -1,24 +1,20 @@
 #include "engine/device/vibration.hpp"
 
+#include "engine/device/device_state.hpp"
+
 namespace eng {
 
-namespace {
+using detail::DeviceState;
+using detail::ModuleState;
 
-std::vector<VibrationRequest>& Recorded() {
-  static std::vector<VibrationRequest> requests;
-  return requests;
-}
-
-}  // namespace
-
-void Vibration::Vibrate(long long milliseconds) { Recorded().push_back({milliseconds, {}, -1}); }
+void Vibration::Vibrate(long long milliseconds) { ModuleState<DeviceState>().vibration.Add({milliseconds, {}, -1}); }
 
 void Vibration::Vibrate(std::span<const long long> pattern, int repeat) {
-  Recorded().push_back({0, std::vector<long long>(pattern.begin(), pattern.end()), repeat});
+  ModuleState<DeviceState>().vibration.Add({0, std::vector<long long>(pattern.begin(), pattern.end()), repeat});
 }
 
-const std::vector<VibrationRequest>& Vibration::Requests() { return Recorded(); }
+const std::vector<VibrationRequest>& Vibration::Requests() { return ModuleState<DeviceState>().vibration.Records(); }
 
-void Vibration::Clear() { Recorded().clear(); }
+void Vibration::Clear() { ModuleState<DeviceState>().vibration.Clear(); }
 
 }  // namespace eng

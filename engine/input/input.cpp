@@ -1,5 +1,7 @@
 #include "engine/input/input.hpp"
 
+#include "engine/input/input_state.hpp"
+
 namespace eng {
 
 namespace {
@@ -23,10 +25,7 @@ Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 
-Input& Input::Global() {
-  static Input input;
-  return input;
-}
+Input& Input::Global() { return detail::ModuleState<detail::InputState>().global; }
 
 void Input::PressPointer(Vector2 position) { queue.emplace_back(PointerPress{position}); }
 

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/scalar.hpp"
+#include "engine/math/vector_algorithms.hpp"
 
 namespace eng {
 
@@ -28,10 +29,7 @@ float& Vector3::operator[](int i) {
 
 float Vector3::magnitude() const noexcept { return std::sqrt(sqrMagnitude()); }
 
-Vector3 Vector3::normalized() const noexcept {
-  const float mag = magnitude();
-  return mag > 1e-5f ? *this / mag : zero;
-}
+Vector3 Vector3::normalized() const noexcept { return detail::Normalized(*this); }
 
 float Vector3::Distance(Vector3 a, Vector3 b) noexcept { return (a - b).magnitude(); }
 
@@ -66,10 +64,7 @@ Vector3 Vector3::SlerpUnclamped(Vector3 a, Vector3 b, float t) noexcept {
 Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) noexcept { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) noexcept {
-  const Vector3 to = target - current;
-  const float sqDist = to.sqrMagnitude();
-  if (sqDist == 0.0f || (maxDistanceDelta >= 0.0f && sqDist <= maxDistanceDelta * maxDistanceDelta)) return target;
-  return current + to / std::sqrt(sqDist) * maxDistanceDelta;
+  return detail::MoveTowards(current, target, maxDistanceDelta);
 }
 
 Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta,
@@ -90,9 +85,7 @@ Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadians
 }
 
 Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) noexcept {
-  const float sq = v.sqrMagnitude();
-  if (sq > maxLength * maxLength) return v / std::sqrt(sq) * maxLength;
-  return v;
+  return detail::ClampMagnitude(v, maxLength);
 }
 
 Vector3 Vector3::Reflect(Vector3 inDirection, Vector3 inNormal) noexcept {
@@ -111,11 +104,7 @@ Vector3 Vector3::ProjectOnPlane(Vector3 v, Vector3 planeNormal) noexcept {
   return v - planeNormal * (Dot(v, planeNormal) / sq);
 }
 
-float Vector3::Angle(Vector3 from, Vector3 to) noexcept {
-  const float den = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-  if (den < 1e-15f) return 0.0f;
-  return std::acos(Mathf::Clamp(Dot(from, to) / den, -1.0f, 1.0f)) * Mathf::Rad2Deg;
-}
+float Vector3::Angle(Vector3 from, Vector3 to) noexcept { return detail::Angle(from, to); }
 
 float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) noexcept {
   const float angle = Angle(from, to);
@@ -124,24 +113,7 @@ float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) noexcept {
 
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime) noexcept {
-  smoothTime = smoothTime > 0.0001f ? smoothTime : 0.0001f;
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
-  const float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  Vector3 change = current - target;
-  const Vector3 originalTo = target;
-  const float maxChange = maxSpeed * smoothTime;
-  const float sq = change.sqrMagnitude();
-  if (sq > maxChange * maxChange) change = change / std::sqrt(sq) * maxChange;
-  target = current - change;
-  const Vector3 temp = (currentVelocity + omega * change) * deltaTime;
-  currentVelocity = (currentVelocity - omega * temp) * k;
-  Vector3 output = target + (change + temp) * k;
-  if (Dot(originalTo - current, output - originalTo) > 0.0f) {
-    output = originalTo;
-    currentVelocity = zero;
-  }
-  return output;
+  return detail::SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 void Vector3::OrthoNormalize(Vector3& normal, Vector3& tangent) noexcept {

@@ -7,8 +7,8 @@ namespace eng {
 
 class CapsuleCollider : public Collider {
  public:
-  Vector3 Centre() const noexcept { return centre_; }
-  void SetCentre(Vector3 centre) { centre_ = centre; ShapeChanged(); }
+  using Collider::Centre;
+  using Collider::SetCentre;
   float Radius() const noexcept { return radius_; }
   void SetRadius(float radius) { radius_ = radius; ShapeChanged(); }
   float Height() const noexcept { return height_; }
@@ -18,10 +18,8 @@ class CapsuleCollider : public Collider {
 
  protected:
   ColliderShape BuildShape(Vector3 scale) const override;
-  Vector3 ShapeCentre() const override { return centre_; }
 
  private:
-  Vector3 centre_;
   float radius_ = 0.5f;
   float height_ = 2.0f;
   int direction_ = 1;

@@ -12,7 +12,11 @@ namespace eng {
 Collider::Collider() = default;
 
 Collider::Collider(const Collider& other)
-    : Component(other), enabled_(other.enabled_), isTrigger_(other.isTrigger_), material_(other.material_) {}
+    : Component(other),
+      enabled_(other.enabled_),
+      isTrigger_(other.isTrigger_),
+      material_(other.material_),
+      centre_(other.centre_) {}
 
 Collider::~Collider() {
   if (sim_.inWorld) PhysicsWorld::Get().RemoveCollider(*this, false);

@@ -47,8 +47,12 @@ class Collider : public Component {
   // The shape at this world scale, in the collider's own axes, centred on ShapeCentre(); an empty shape for
   // kinds that take no part in the simulation.
   virtual ColliderShape BuildShape(Vector3 scale) const = 0;
-  // Centre of the shape in the transform's local space.
-  virtual Vector3 ShapeCentre() const = 0;
+  // Centre of the shape in the transform's local space: Centre() unless a kind places its shape itself.
+  virtual Vector3 ShapeCentre() const { return centre_; }
+
+  // The centre in the transform's local space, for the kinds that publish it (box, sphere, capsule).
+  Vector3 Centre() const noexcept { return centre_; }
+  void SetCentre(Vector3 centre) { centre_ = centre; ShapeChanged(); }
 
  private:
   friend class PhysicsWorld;
@@ -59,6 +63,7 @@ class Collider : public Component {
   bool enabled_ = true;
   bool isTrigger_ = false;
   Ref<PhysicMaterial> material_;
+  Vector3 centre_;
   std::uint64_t shapeVersion_ = 0;
 
   // Simulation state, kept by PhysicsWorld.

@@ -5,7 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/behaviour.hpp"
-#include "engine/core/component_cast.hpp"
+#include "engine/core/component_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/bullet_convert.hpp"
 #include "engine/physics/collider.hpp"
@@ -151,7 +151,7 @@ bool ContactTracker::VisitReceivers(const Collider& self, Visit visit) {
   for (SceneObject* object : objects) {
     if (!object || object->IsDestroyed()) continue;
     for (const auto& component : object->Components())
-      if (auto* behaviour = ComponentCast<Behaviour>(component.get()); behaviour && behaviour->IsActiveAndEnabled())
+      if (auto* behaviour = detail::Components().Cast<Behaviour>(*component); behaviour && behaviour->IsActiveAndEnabled())
         if (visit(behaviour)) return true;
   }
   return false;

@@ -2,7 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "engine/physics/bullet_convert.hpp"
 #include "engine/physics/shape_size.hpp"
 

@@ -6,7 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/scene_object.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "engine/physics/bullet_convert.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"

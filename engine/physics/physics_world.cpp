@@ -7,6 +7,7 @@
 #include "engine/physics/bullet_convert.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/contact_islands.hpp"
+#include "engine/physics/physics_state.hpp"
 #include "engine/physics/rigid_body.hpp"
 
 namespace eng {
@@ -54,8 +55,9 @@ void PhysicsWorld::EraseSwap(std::vector<T*>& list, T& item) {
 }
 
 PhysicsWorld& PhysicsWorld::Get() {
-  static PhysicsWorld world;
-  return world;
+  auto& world = detail::ModuleState<detail::PhysicsState>().world;
+  if (!world) world = std::make_unique<PhysicsWorld>();
+  return *world;
 }
 
 PhysicsWorld::PhysicsWorld()

@@ -1,17 +1,14 @@
 #include "engine/render/overlay.hpp"
 
+#include "engine/render/render_state.hpp"
+
 namespace eng {
-namespace {
 
-std::vector<OverlayBatch>& Store() {
-  static std::vector<OverlayBatch> batches;
-  return batches;
-}
+using detail::ModuleState;
+using detail::RenderState;
 
-}  // namespace
-
-void Overlay::Add(OverlayBatch batch) { Store().push_back(std::move(batch)); }
-const std::vector<OverlayBatch>& Overlay::Batches() { return Store(); }
-void Overlay::Clear() { Store().clear(); }
+void Overlay::Add(OverlayBatch batch) { ModuleState<RenderState>().overlay.Add(std::move(batch)); }
+const std::vector<OverlayBatch>& Overlay::Batches() { return ModuleState<RenderState>().overlay.Records(); }
+void Overlay::Clear() { ModuleState<RenderState>().overlay.Clear(); }
 
 }  // namespace eng

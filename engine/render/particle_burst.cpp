@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace eng {
 

@@ -6,6 +6,7 @@
 
 #include "engine/render/mesh_holder.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_state.hpp"
 
 namespace eng {
 namespace {
@@ -137,16 +138,10 @@ Ref<Mesh> Quad() {
   return b.Build(u"Quad");
 }
 
-Primitives::ColliderHook& Hook() {
-  static Primitives::ColliderHook hook;
-  return hook;
-}
-
 }  // namespace
 
 Ref<Mesh> Primitives::GetMesh(PrimitiveType type) {
-  static Ref<Mesh> meshes[6];
-  Ref<Mesh>& slot = meshes[static_cast<int>(type)];
+  Ref<Mesh>& slot = detail::ModuleState<detail::RenderState>().primitiveMeshes[static_cast<std::size_t>(type)];
   if (!slot) {
     switch (type) {
       case PrimitiveType::Sphere: slot = Sphere(); break;
@@ -161,7 +156,8 @@ Ref<Mesh> Primitives::GetMesh(PrimitiveType type) {
 }
 
 Ref<Material> Primitives::DefaultMaterial() {
-  static Ref<Material> material = MakeRef<Material>(u"Default-Material");
+  Ref<Material>& material = detail::ModuleState<detail::RenderState>().defaultMaterial;
+  if (!material) material = MakeRef<Material>(u"Default-Material");
   return material;
 }
 
@@ -170,10 +166,12 @@ Ref<SceneObject> Primitives::CreatePrimitive(PrimitiveType type) {
   auto object = SceneObject::Create(names[static_cast<int>(type)]);
   object->AddComponent<MeshHolder>()->SetSharedMesh(GetMesh(type));
   object->AddComponent<MeshRenderer>()->SetSharedMaterial(DefaultMaterial());
-  if (Hook()) Hook()(*object, type);
+  if (const auto& hook = detail::ModuleState<detail::RenderState>().colliderHook) hook(*object, type);
   return object;
 }
 
-void Primitives::SetColliderHook(ColliderHook hook) { Hook() = std::move(hook); }
+void Primitives::SetColliderHook(ColliderHook hook) {
+  detail::ModuleState<detail::RenderState>().colliderHook = std::move(hook);
+}
 
 }  // namespace eng

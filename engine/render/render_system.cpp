@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/component_cast.hpp"
-#include "engine/core/engine.hpp"
 #include "engine/core/finders.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/platform.hpp"
@@ -18,28 +16,15 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/particle_system_renderer.hpp"
 #include "engine/render/png_writer.hpp"
-#include "engine/render/render_settings.hpp"
+#include "engine/render/render_state.hpp"
 #include "engine/render/strip_builder.hpp"
 #include "engine/render/trail_renderer.hpp"
 
 namespace eng {
 namespace {
 
-std::unique_ptr<RenderBackend>& BackendSlot() {
-  static std::unique_ptr<RenderBackend> backend = std::make_unique<NullBackend>();
-  return backend;
-}
-
-struct CaptureRequest {
-  std::filesystem::path path;
-  int superSize = 1;
-  bool pending = false;
-};
-
-CaptureRequest& Capture() {
-  static CaptureRequest request;
-  return request;
-}
+using detail::ModuleState;
+using detail::RenderState;
 
 // The scene's drawable components, gathered in one pass.
 struct SceneParts {
@@ -52,26 +37,22 @@ struct SceneParts {
 
 SceneParts CollectScene() {
   SceneParts parts;
-  detail::VisitSceneObjects([&](const Ref<SceneObject>& object) {
-    if (!object->ActiveInHierarchy()) return false;
-    const MeshHolder* holder = nullptr;
-    const MeshRenderer* meshRenderer = nullptr;
-    const ParticleSystem* system = nullptr;
-    const ParticleSystemRenderer* systemRenderer = nullptr;
-    for (const auto& component : object->Components()) {
-      Component* c = component.get();
-      if (auto* h = ComponentCast<MeshHolder>(c)) holder = h;
-      else if (auto* r = ComponentCast<MeshRenderer>(c)) meshRenderer = r->Enabled() ? r : meshRenderer;
-      else if (auto* l = ComponentCast<Light>(c)) { if (l->Enabled()) parts.lights.push_back(l); }
-      else if (auto* line = ComponentCast<LineRenderer>(c)) { if (line->Enabled()) parts.lines.push_back(line); }
-      else if (auto* trail = ComponentCast<TrailRenderer>(c)) { if (trail->Enabled()) parts.trails.push_back(trail); }
-      else if (auto* ps = ComponentCast<ParticleSystem>(c)) system = ps;
-      else if (auto* psr = ComponentCast<ParticleSystemRenderer>(c)) systemRenderer = psr->Enabled() ? psr : nullptr;
-    }
-    if (meshRenderer && holder && holder->SharedMesh()) parts.meshes.emplace_back(meshRenderer, holder->SharedMesh().Raw());
-    if (system && system->ParticleCount() > 0 && systemRenderer) parts.particles.emplace_back(system, systemRenderer);
-    return false;
-  });
+  for (const MeshRenderer* renderer : ComponentsInCreationOrder<MeshRenderer>()) {
+    if (!renderer->Enabled()) continue;
+    const MeshHolder* holder = renderer->Owner()->GetComponentRaw<MeshHolder>();
+    if (holder && holder->SharedMesh()) parts.meshes.emplace_back(renderer, holder->SharedMesh().Raw());
+  }
+  for (const Light* light : ComponentsInCreationOrder<Light>())
+    if (light->Enabled()) parts.lights.push_back(light);
+  for (LineRenderer* line : ComponentsInCreationOrder<LineRenderer>())
+    if (line->Enabled()) parts.lines.push_back(line);
+  for (TrailRenderer* trail : ComponentsInCreationOrder<TrailRenderer>())
+    if (trail->Enabled()) parts.trails.push_back(trail);
+  for (const ParticleSystem* system : ComponentsInCreationOrder<ParticleSystem>()) {
+    if (system->ParticleCount() == 0) continue;
+    const auto* renderer = system->Owner()->GetComponentRaw<ParticleSystemRenderer>();
+    if (renderer && renderer->Enabled()) parts.particles.emplace_back(system, renderer);
+  }
   return parts;
 }
 
@@ -154,31 +135,31 @@ CameraView MakeView(const Camera& camera, const SceneParts& parts) {
 
 }  // namespace
 
-void RenderSystem::Install() { Engine::AddHook(FramePhase::Render, [] { AdvanceAnimated(); }); }
-
 void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
-  BackendSlot() = backend ? std::move(backend) : std::make_unique<NullBackend>();
+  ModuleState<RenderState>().backend = backend ? std::move(backend) : std::make_unique<NullBackend>();
 }
 
-RenderBackend& RenderSystem::Backend() { return *BackendSlot(); }
+RenderBackend& RenderSystem::Backend() { return *ModuleState<RenderState>().backend; }
 
 void RenderSystem::AdvanceAnimated() {
-  const auto animators = FindObjectsOfType<Animator>();
-  const auto trails = FindObjectsOfType<TrailRenderer>();
-  const auto systems = FindObjectsOfType<ParticleSystem>();
-  for (auto& animator : animators)
-    if (animator) animator->Advance(Time::Delta());
-  for (auto& trail : trails)
-    if (trail && trail->Enabled()) trail->Advance(Time::Now());
-  for (auto& system : systems)
-    if (system) system->Advance(Time::Delta(), Time::UnscaledDelta());
+  // Each advances on its own (particle systems draw from their own random sources), so any order will do.
+  const auto active = [](const Component& c) { return c.Owner()->ActiveInHierarchy(); };
+  ForEachComponent<Animator>([&](Animator& animator) {
+    if (active(animator)) animator.Advance(Time::Delta());
+  });
+  ForEachComponent<TrailRenderer>([&](TrailRenderer& trail) {
+    if (active(trail) && trail.Enabled()) trail.Advance(Time::Now());
+  });
+  ForEachComponent<ParticleSystem>([&](ParticleSystem& system) {
+    if (active(system)) system.Advance(Time::Delta(), Time::UnscaledDelta());
+  });
 }
 
 RenderFrame RenderSystem::Gather() {
   RenderFrame frame;
   frame.width = Platform::ScreenWidth();
   frame.height = Platform::ScreenHeight();
-  frame.ambient = RenderSettings::ambientLight;
+  frame.ambient = ModuleState<RenderState>().ambientLight;
   const SceneParts parts = CollectScene();
   for (const auto& [renderer, mesh] : parts.meshes) {
     const Matrix4x4 model = renderer->Owner()->TransformRaw().LocalToWorldMatrix();
@@ -203,7 +184,7 @@ RenderFrame RenderSystem::Gather() {
 void RenderSystem::DrawFrame() {
   const RenderFrame frame = Gather();
   Backend().Draw(frame, Overlay::Batches());
-  CaptureRequest& capture = Capture();
+  detail::CaptureRequest& capture = ModuleState<RenderState>().capture;
   if (capture.pending) {
     capture.pending = false;
     std::vector<Color32> pixels;
@@ -229,10 +210,10 @@ void RenderSystem::DrawFrame() {
 }
 
 void ScreenCapture::CaptureScreenshot(std::filesystem::path path, int superSize) {
-  Capture() = {std::move(path), superSize, true};
+  ModuleState<RenderState>().capture = {std::move(path), superSize, true};
 }
 
-bool ScreenCapture::Pending() noexcept { return Capture().pending; }
+bool ScreenCapture::Pending() noexcept { return ModuleState<RenderState>().capture.pending; }
 
 bool ScreenCapture::ReadScreen(std::vector<Color32>& pixels, int& width, int& height) {
   return RenderSystem::Backend().ReadPixels(pixels, width, height);

@@ -1,8 +1,9 @@
 #pragma once
-// The bridge between the scene and a backend. Install adds the frame loop's render hook, which advances
-// animators, trails and particle systems. DrawFrame (the app calls it after each Engine::Step, so after the
-// GUI pass) gathers the scene, has the backend draw it with the overlay, writes a requested screenshot, then
-// clears the overlay and expires debug lines. The null backend is used until another is set.
+// The bridge between the scene and a backend. The render module's init adds the frame loop's render hook,
+// which advances animators, trails and particle systems. DrawFrame (the app calls it after each Engine::Step,
+// so after the GUI pass) gathers the scene, has the backend draw it with the overlay, writes a requested
+// screenshot, then clears the overlay and expires debug lines. The null backend is used until another is set
+// (and after Engine::Reset).
 #include <filesystem>
 #include <memory>
 
@@ -12,8 +13,6 @@ namespace eng {
 
 class RenderSystem {
  public:
-  // Once per engine (again after Engine::Reset, which drops hooks).
-  static void Install();
   static void SetBackend(std::unique_ptr<RenderBackend> backend);
   static RenderBackend& Backend();
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace eng {
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/store/sqlite_statement.hpp"
+#include "engine/store/store_state.hpp"
 
 namespace eng {
 
@@ -118,23 +119,14 @@ std::filesystem::path Store::DefaultPath() {
   return folder / "dogflow" / "store.db";
 }
 
-namespace {
-
-std::unique_ptr<Store>& GlobalSlot() {
-  static std::unique_ptr<Store> store;
-  return store;
-}
-
-}  // namespace
-
 Store& Store::Global() {
-  auto& slot = GlobalSlot();
+  auto& slot = detail::ModuleState<detail::StoreState>().global;
   if (!slot) slot = std::make_unique<Store>(DefaultPath());
   return *slot;
 }
 
 Store& Store::OpenGlobal(const std::filesystem::path& path) {
-  auto& slot = GlobalSlot();
+  auto& slot = detail::ModuleState<detail::StoreState>().global;
   slot.reset();
   slot = std::make_unique<Store>(path);
   return *slot;

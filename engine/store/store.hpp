@@ -25,6 +25,7 @@ class Store {
   // $XDG_DATA_HOME/dogflow/store.db, else ~/.local/share/dogflow/store.db.
   static std::filesystem::path DefaultPath();
   // The store the game uses: the one given to OpenGlobal, else the one at DefaultPath, opened on first use.
+  // Engine::Reset closes it, discarding what was not saved.
   static Store& Global();
   // Closes the global store (discarding what was not saved) and opens the one at path in its place.
   static Store& OpenGlobal(const std::filesystem::path& path);

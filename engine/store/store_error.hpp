@@ -1,6 +1,6 @@
 #pragma once
 // Raised when the store file cannot be opened, read or written; the message names the file.
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace eng {
 

@@ -4,24 +4,13 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/pointer_events.hpp"
+#include "engine/ui/ui_state.hpp"
 
 namespace eng {
 namespace {
 
-struct EventState {
-  bool pressing = false;
-  Ref<Component> down;
-  Ref<Component> click;
-  Ref<Component> drag;
-  Ref<Component> selected;
-  Vector2 pressPosition;
-  Vector2 lastPosition;
-};
-
-EventState& State() {
-  static EventState state;
-  return state;
-}
+using detail::ModuleState;
+using detail::UiState;
 
 bool Live(const Component& component) {
   const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
@@ -50,7 +39,7 @@ I* Handler(const Ref<Component>& component) {
 }
 
 void Select(const Ref<Component>& handler) {
-  EventState& state = State();
+  detail::UiEventState& state = ModuleState<UiState>().events;
   if (handler == state.selected) return;
   Ref<Component> previous = state.selected;
   state.selected = handler;
@@ -73,7 +62,7 @@ Graphic* EventSystem::Raycast(Vector2 screenPoint) {
 }
 
 void EventSystem::Process() {
-  EventState& state = State();
+  detail::UiEventState& state = ModuleState<UiState>().events;
   const Input& input = Input::Global();
   const Vector3 p3 = input.PointerPosition();
   const Vector2 position(p3.x, p3.y);
@@ -109,7 +98,7 @@ void EventSystem::Process() {
 }
 
 Ref<SceneObject> EventSystem::Selected() {
-  const Ref<Component>& selected = State().selected;
+  const Ref<Component>& selected = ModuleState<UiState>().events.selected;
   return selected.Present() ? selected->GetSceneObject() : Ref<SceneObject>();
 }
 
@@ -117,6 +106,6 @@ void EventSystem::SetSelected(const Ref<SceneObject>& object) {
   Select(FindHandler<SelectHandler>(object.Present() ? object.Raw() : nullptr));
 }
 
-void EventSystem::Reset() { State() = EventState{}; }
+void EventSystem::Reset() { ModuleState<UiState>().events = detail::UiEventState{}; }
 
 }  // namespace eng

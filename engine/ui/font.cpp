@@ -8,7 +8,8 @@
 #include <iterator>
 #include <string>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
+#include "engine/ui/ui_state.hpp"
 
 namespace eng {
 namespace {
@@ -67,7 +68,7 @@ const std::vector<std::filesystem::path>& Font::SystemFontFiles() {
 }
 
 Ref<Font> Font::Default() {
-  static Ref<Font> font;
+  Ref<Font>& font = detail::ModuleState<detail::UiState>().defaultFont;
   if (!font.IsNull()) return font;
   std::string tried;
   for (const auto& file : SystemFontFiles()) {

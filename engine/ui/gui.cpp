@@ -4,20 +4,13 @@
 #include "engine/math/quaternion.hpp"
 #include "engine/ui/text_mesh_builder.hpp"
 #include "engine/ui/ui_batcher.hpp"
+#include "engine/ui/ui_state.hpp"
 
 namespace eng {
 namespace {
 
-struct GuiState {
-  Color color = Color::white;
-  Matrix4x4 matrix = Matrix4x4::identity;
-  float layoutY = 0.0f;
-};
-
-GuiState& State() {
-  static GuiState state;
-  return state;
-}
+using detail::ModuleState;
+using detail::UiState;
 
 // From a y-up box of rect's size, with its origin at rect's lower-left corner, to screen pixels.
 Matrix4x4 BoxToScreen(const Rect& rect) {
@@ -25,11 +18,11 @@ Matrix4x4 BoxToScreen(const Rect& rect) {
   const Matrix4x4 mirror = Matrix4x4::Scale(Vector3(1, -1, 1));
   const Matrix4x4 guiToScreen = Matrix4x4::Translate(Vector3(0, h, 0)) * mirror;
   const Matrix4x4 boxToGui = Matrix4x4::Translate(Vector3(rect.x, rect.y + rect.height, 0)) * mirror;
-  return guiToScreen * State().matrix * boxToGui;
+  return guiToScreen * ModuleState<UiState>().gui.matrix * boxToGui;
 }
 
 void Tint(UiMesh& mesh) {
-  const Color tint = State().color;
+  const Color tint = ModuleState<UiState>().gui.color;
   for (OverlayVertex& v : mesh.vertices) v.color = v.color * tint;
 }
 
@@ -70,15 +63,16 @@ void Gui::DrawTexture(const Rect& rect, const Ref<Texture2D>& texture) {
   batcher.Flush();
 }
 
-Color Gui::GetColor() noexcept { return State().color; }
-void Gui::SetColor(Color color) noexcept { State().color = color; }
-const Matrix4x4& Gui::GetMatrix() noexcept { return State().matrix; }
-void Gui::SetMatrix(const Matrix4x4& matrix) noexcept { State().matrix = matrix; }
+Color Gui::GetColor() noexcept { return ModuleState<UiState>().gui.color; }
+void Gui::SetColor(Color color) noexcept { ModuleState<UiState>().gui.color = color; }
+const Matrix4x4& Gui::GetMatrix() noexcept { return ModuleState<UiState>().gui.matrix; }
+void Gui::SetMatrix(const Matrix4x4& matrix) noexcept { ModuleState<UiState>().gui.matrix = matrix; }
 
 void Gui::RotateAroundPivot(float angle, Vector2 pivot) {
   const Vector3 p(pivot.x, pivot.y, 0);
-  State().matrix = Matrix4x4::Translate(p) * Matrix4x4::Rotate(Quaternion::Euler(0, 0, angle)) *
-                   Matrix4x4::Translate(-p) * State().matrix;
+  Matrix4x4& matrix = ModuleState<UiState>().gui.matrix;
+  matrix = Matrix4x4::Translate(p) * Matrix4x4::Rotate(Quaternion::Euler(0, 0, angle)) * Matrix4x4::Translate(-p) *
+           matrix;
 }
 
 const GuiStyle& Gui::DefaultLabelStyle() {
@@ -103,10 +97,10 @@ const GuiStyle& Gui::DefaultBoxStyle() {
   return style;
 }
 
-void Gui::BeginPass() { State() = GuiState{}; }
+void Gui::BeginPass() { ModuleState<UiState>().gui = detail::GuiState{}; }
 
 void GuiLayout::Label(const GuiContent& content, const GuiStyle& style) {
-  GuiState& state = State();
+  detail::GuiState& state = ModuleState<UiState>().gui;
   const auto width = static_cast<float>(Platform::ScreenWidth());
   Vector2 size = style.CalcSize(content);
   if (style.wordWrap) size = Vector2(width, style.CalcHeight(content, width));

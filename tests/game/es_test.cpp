@@ -61,7 +61,6 @@ TEST_F(EsTest, BuildingsLineBothSidesOfTheRoadUpToTheLength) {
     }
   EXPECT_EQ(es->GetTransform()->GetChild(0)->EulerAngles(), eng::Vector3(0, 90, 0));
   EXPECT_EQ(es->GetTransform()->GetChild(3)->EulerAngles(), eng::Vector3(0, 270, 0));
-  eng::Resources::Clear();
 }
 
 TEST_F(EsTest, ColumnMaterialsTakeColoursAndHeightFog) {

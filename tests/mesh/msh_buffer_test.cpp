@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "engine/app/harness.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "engine/render/mesh_holder.hpp"
 #include "mesh/msh.hpp"
+#include "tests/support/test_support.hpp"
 
 namespace {
 
@@ -14,11 +15,9 @@ using eng::Vector3;
 using Velmor::Msh;
 using V3s = std::vector<Vector3>;
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
+using testsupport::ExpectNear;
+
+constexpr float kTol = 1e-5f;
 
 // A square in the XZ plane and one stray vertex (index 2) no triangle uses.
 Msh SquareWithStray(bool isVerNor) {
@@ -48,7 +47,7 @@ TEST(MshBufferTest, SmoothUploadDropsUnusedVertexAndPadsTextureCoordinates) {
   // The fifth coordinate was missing and became (0, 0).
   EXPECT_EQ(mesh->Uv(), (std::vector<Vector2>{{0, 0}, {0, 1}, {1, 1}, {0, 0}}));
   ASSERT_EQ(mesh->Normals().size(), 4u);
-  for (const Vector3& n : mesh->Normals()) ExpectNear(n, {0, 1, 0});
+  for (const Vector3& n : mesh->Normals()) ExpectNear(n, {0, 1, 0}, kTol);
 }
 
 TEST(MshBufferTest, FlatUploadGivesEveryCornerItsOwnVertex) {
@@ -81,8 +80,8 @@ TEST(MshBufferTest, SmoothingPrePassSplitsFlatButKeepsSharedNormals) {
   ASSERT_EQ(mesh->VertexCount(), 6);
   const V3s& n = mesh->Normals();
   // Vertex 0 of the buffer is corner 0 of both triangles, vertex 1 corners 2 and 4.
-  ExpectNear(n[0], n[3]);
-  ExpectNear(n[2], n[4]);
+  ExpectNear(n[0], n[3], kTol);
+  ExpectNear(n[2], n[4], kTol);
   EXPECT_GT(Vector3::Angle(n[1], n[5]), 30.0f);
 }
 
@@ -118,8 +117,8 @@ TEST(MshBufferTest, UpdTfScalesTurnsAndMovesVerticesAndTurnsNormals) {
   mesh->SetVertices({{1, 0, 0}});
   mesh->SetNormals({{1, 0, 0}});
   Msh::UpdTf(mesh, Velmor::Tf::PRS({0, 1, 0}, Vector3(0, 90, 0), Vector3(2, 1, 1)));
-  ExpectNear(mesh->Vertices()[0], {0, 1, -2});
-  ExpectNear(mesh->Normals()[0], {0, 0, -1});
+  ExpectNear(mesh->Vertices()[0], {0, 1, -2}, kTol);
+  ExpectNear(mesh->Normals()[0], {0, 0, -1}, kTol);
 }
 
 TEST(MshBufferTest, AddOffsetsEachMeshByTheVerticesBeforeIt) {

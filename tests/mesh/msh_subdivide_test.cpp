@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "mesh/msh.hpp"
 
 namespace {

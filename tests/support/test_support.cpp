@@ -3,6 +3,8 @@
 #include <atomic>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 namespace testsupport {
 
 TempPath::TempPath(const std::string& fileName) {
@@ -16,6 +18,12 @@ TempPath::TempPath(const std::string& fileName) {
 TempPath::~TempPath() {
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
+}
+
+void ExpectNear(eng::Vector3 actual, eng::Vector3 expected, float tolerance, const char* what) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
+  EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
+  EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
 }
 
 }  // namespace testsupport

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/math/vector3.hpp"
+
 namespace testsupport {
 
 // A file path in a fresh temporary folder, removed when the object goes.
@@ -19,5 +21,8 @@ class TempPath {
   std::filesystem::path folder;
   std::filesystem::path path;
 };
+
+// Each component of actual within tolerance of expected's; what labels a failure.
+void ExpectNear(eng::Vector3 actual, eng::Vector3 expected, float tolerance, const char* what = "");
 
 }  // namespace testsupport

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace Velmor::Rgx {
 

@@ -1,6 +1,6 @@
 #include "toolkit/data/render_modes.hpp"
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "engine/render/animator_controller.hpp"
 
 namespace Velmor::ExtOther {

@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "engine/store/store.hpp"
-#include "game/gc.hpp"
+#include "game/toolkit_hooks.hpp"
 #include "toolkit/data/type_casts.hpp"
 
 namespace Velmor::ExtData {
@@ -41,7 +41,7 @@ V ReadAs(std::u16string_view key, const V& def) {
 }
 
 const std::any* Default(Data a) {
-  const auto& datas = Gc::Datas();
+  const auto& datas = ToolkitHooks::Datas();
   const auto it = datas.find(a);
   return it == datas.end() ? nullptr : &it->second;
 }

@@ -12,7 +12,7 @@
 
 #include "engine/core/text.hpp"
 #include "engine/math/color.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"

@@ -1,6 +1,6 @@
 #include "toolkit/data/string_format.hpp"
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "toolkit/data/string_ops.hpp"
 
 namespace Velmor::ExtStr {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "toolkit/data/char_ops.hpp"
 #include "toolkit/data/regex.hpp"
 

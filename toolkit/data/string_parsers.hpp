@@ -8,7 +8,7 @@
 #include "engine/core/enum_table.hpp"
 #include "engine/core/text.hpp"
 #include "engine/math/color.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector4.hpp"
 #include "engine/math/vector_int.hpp"

@@ -1,38 +1,37 @@
 #include "toolkit/scene/app_animations.hpp"
 
 #include "engine/math/quaternion.hpp"
-#include "game/gc.hpp"
-#include "game/hud/cc.hpp"
+#include "game/toolkit_hooks.hpp"
 #include "toolkit/scene/app_loading.hpp"
 #include "toolkit/scene/mb.hpp"
 
 namespace Velmor::A {
 
 void Anim(const eng::Ref<eng::SceneObject>& go, std::vector<Fo> lis, bool isSmt) {
-  Singleton<Gc>::I()->Anim(go, std::move(lis), isSmt);
+  ToolkitHooks::Anim(go, std::move(lis), isSmt);
 }
 
 eng::Sequence AnimCor(const eng::Ref<eng::SceneObject>& go, std::vector<Fo> lis, bool isSmt) {
-  return Gc::AnimCor(go, std::move(lis), isSmt);
+  return ToolkitHooks::AnimCor(go, std::move(lis), isSmt);
 }
 
 void AnimTxtDst(const eng::Ref<eng::SceneObject>& go, std::vector<Fo> lis, bool isSmt, eng::String word,
                 bool isPerfect) {
-  Singleton<Gc>::I()->AnimTxtDst(go, std::move(lis), isSmt, std::move(word), isPerfect);
+  ToolkitHooks::AnimTxtDst(go, std::move(lis), isSmt, std::move(word), isPerfect);
 }
 
 eng::Sequence AnimTxtDstCor(const eng::Ref<eng::SceneObject>& go, std::vector<Fo> lis, bool isSmt,
                             eng::String word, bool isPerfect) {
-  return Gc::AnimTxtDstCor(go, std::move(lis), isSmt, std::move(word), isPerfect);
+  return ToolkitHooks::AnimTxtDstCor(go, std::move(lis), isSmt, std::move(word), isPerfect);
 }
 
 void Text3d(eng::Vector3 pos, eng::String word, bool isPerfect) {
-  const auto text = Mb::Ins(LoadGo(u"Main/Text3d"), pos, eng::Quaternion::identity, Singleton<Gc>::I()->tf());
+  const auto text = Mb::Ins(LoadGo(u"Main/Text3d"), pos, eng::Quaternion::identity, ToolkitHooks::GcTf());
   AnimUp3d(text, std::move(word), isPerfect);
 }
 
 void TextUi(eng::String word, bool isPerfect) {
-  const auto text = Mb::Ins(LoadGo(u"Main/TextUi"), Singleton<Cc>::I()->hud->GetTransform());
+  const auto text = Mb::Ins(LoadGo(u"Main/TextUi"), ToolkitHooks::HudTf());
   AnimScl(text, std::move(word), isPerfect);
 }
 

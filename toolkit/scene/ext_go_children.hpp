@@ -6,7 +6,7 @@
 
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "toolkit/scene/ext_go_components.hpp"
 #include "toolkit/scene/mb.hpp"
 

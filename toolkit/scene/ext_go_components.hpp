@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/scene_object.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "toolkit/scene/ext_go_receiver.hpp"
 #include "toolkit/scene/getter_policy.hpp"
 

@@ -27,10 +27,8 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
 #include "engine/ui/world_text.hpp"
+#include "game/toolkit_hooks.hpp"
 #include "toolkit/scene/ext_go_components.hpp"
-
-// The game's colour-picker panel; Cp needs its definition only where it is called.
-class ColorPicker;
 
 namespace Velmor::ExtGo {
 

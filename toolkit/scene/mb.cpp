@@ -2,15 +2,15 @@
 
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
-#include "game/gc.hpp"
+#include "game/toolkit_hooks.hpp"
 
-bool Mb::IsStarting() { return Gc::State == GameState::Starting; }
-bool Mb::IsPlaying() { return Gc::State == GameState::Playing; }
-bool Mb::IsPause() { return Gc::State == GameState::Pause; }
-bool Mb::IsLevelCompleted() { return Gc::State == GameState::LevelCompleted; }
-bool Mb::IsGameOver() { return Gc::State == GameState::GameOver; }
-bool Mb::IsSettings() { return Gc::State == GameState::Settings; }
-bool Mb::IsShifting() { return Gc::State == GameState::Shifting; }
+bool Mb::IsStarting() { return ToolkitHooks::State() == GameState::Starting; }
+bool Mb::IsPlaying() { return ToolkitHooks::State() == GameState::Playing; }
+bool Mb::IsPause() { return ToolkitHooks::State() == GameState::Pause; }
+bool Mb::IsLevelCompleted() { return ToolkitHooks::State() == GameState::LevelCompleted; }
+bool Mb::IsGameOver() { return ToolkitHooks::State() == GameState::GameOver; }
+bool Mb::IsSettings() { return ToolkitHooks::State() == GameState::Settings; }
+bool Mb::IsShifting() { return ToolkitHooks::State() == GameState::Shifting; }
 
 bool Mb::IsMb() { return eng::Input::Global().PointerHeld(); }
 bool Mb::IsMbD() { return eng::Input::Global().PointerDown(); }

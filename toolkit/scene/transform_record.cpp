@@ -1,6 +1,6 @@
 #include "toolkit/scene/transform_record.hpp"
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "toolkit/data/transform_casts.hpp"
 
 namespace Velmor {

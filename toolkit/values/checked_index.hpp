@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace Velmor {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "engine/math/numeric.hpp"
 #include "toolkit/values/colour_factories.hpp"
 #include "toolkit/values/float_text.hpp"

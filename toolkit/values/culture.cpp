@@ -3,7 +3,7 @@
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace Velmor {
 

@@ -1,6 +1,6 @@
 #include <cstddef>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "toolkit/data/uv_rects.hpp"
 #include "toolkit/scene/app_fills.hpp"
 #include "toolkit/values/curves.hpp"

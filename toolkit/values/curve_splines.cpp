@@ -1,6 +1,6 @@
 #include <cstddef>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "toolkit/values/checked_index.hpp"
 #include "toolkit/values/curves.hpp"
 #include "toolkit/values/vector3_helpers.hpp"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace Velmor::M {
 

@@ -5,24 +5,11 @@
 
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector_int.hpp"
-#include "toolkit/values/sign_letters.hpp"
+#include "toolkit/values/vector_builders.hpp"
 
 namespace Velmor::V2I {
 
-inline constexpr eng::Vector2Int O{0, 0};
-inline constexpr eng::Vector2Int I{1, 1};
-inline constexpr eng::Vector2Int l{-1, 0};
-inline constexpr eng::Vector2Int r{1, 0};
-inline constexpr eng::Vector2Int d{0, -1};
-inline constexpr eng::Vector2Int u{0, 1};
-#define VELMOR_V2I_PATTERN(L1, L2) inline constexpr eng::Vector2Int L1##L2{VELMOR_SIGN_##L1, VELMOR_SIGN_##L2};
-VELMOR_SIGN_PATTERNS2(VELMOR_V2I_PATTERN)
-#undef VELMOR_V2I_PATTERN
-
-constexpr eng::Vector2Int X(int x) noexcept { return {x, 0}; }
-constexpr eng::Vector2Int Y(int y) noexcept { return {0, y}; }
-constexpr eng::Vector2Int V(int x, int y) noexcept { return {x, y}; }
-constexpr eng::Vector2Int V(int v) noexcept { return {v, v}; }
+VELMOR_VECTOR2_BUILDERS(eng::Vector2Int, int)
 
 eng::Vector2Int C(eng::Vector2Int v, eng::Vector2Int a, eng::Vector2Int b) noexcept;
 bool IsBet(eng::Vector2Int v, eng::Vector2Int a, eng::Vector2Int b) noexcept;

@@ -9,17 +9,11 @@
 #include "toolkit/values/culture.hpp"
 #include "toolkit/values/int_vector2_helpers.hpp"
 #include "toolkit/values/int_vector3_helpers.hpp"
-#include "toolkit/values/sign_letters.hpp"
+#include "toolkit/values/vector_builders.hpp"
 
 namespace Velmor::ExtV2I {
 
-constexpr eng::Vector2Int X(eng::Vector2Int v, int x) noexcept { return {x, v.y}; }
-constexpr eng::Vector2Int Y(eng::Vector2Int v, int y) noexcept { return {v.x, y}; }
-
-#define VELMOR_EXTV2I_MASK(L1, L2) \
-  inline eng::Vector2Int L1##L2(eng::Vector2Int v) noexcept { return {VELMOR_MASK_##L1(v.x), VELMOR_MASK_##L2(v.y)}; }
-VELMOR_SIGN_MASKS2(VELMOR_EXTV2I_MASK)
-#undef VELMOR_EXTV2I_MASK
+VELMOR_EXT_VECTOR2_BUILDERS(eng::Vector2Int, int)
 
 // Quotients truncate; a zero divisor gives 0 in that component.
 inline eng::Vector2Int Scl(eng::Vector2Int a, eng::Vector2Int v) { return Velmor::V2I::Scl(std::array{a, v}); }
@@ -44,19 +38,7 @@ eng::String S(eng::Vector2Int a, const Culture& culture = Culture::Invariant());
 
 namespace Velmor::ExtV3I {
 
-constexpr eng::Vector3Int X(eng::Vector3Int v, int x) noexcept { return {x, v.y, v.z}; }
-constexpr eng::Vector3Int Y(eng::Vector3Int v, int y) noexcept { return {v.x, y, v.z}; }
-constexpr eng::Vector3Int Z(eng::Vector3Int v, int z) noexcept { return {v.x, v.y, z}; }
-constexpr eng::Vector3Int Xy(eng::Vector3Int v, int x, int y) noexcept { return {x, y, v.z}; }
-constexpr eng::Vector3Int Xz(eng::Vector3Int v, int x, int z) noexcept { return {x, v.y, z}; }
-constexpr eng::Vector3Int Yz(eng::Vector3Int v, int y, int z) noexcept { return {v.x, y, z}; }
-
-#define VELMOR_EXTV3I_MASK(L1, L2, L3)                                         \
-  inline eng::Vector3Int L1##L2##L3(eng::Vector3Int v) noexcept {              \
-    return {VELMOR_MASK_##L1(v.x), VELMOR_MASK_##L2(v.y), VELMOR_MASK_##L3(v.z)}; \
-  }
-VELMOR_SIGN_MASKS3(VELMOR_EXTV3I_MASK)
-#undef VELMOR_EXTV3I_MASK
+VELMOR_EXT_VECTOR3_BUILDERS(eng::Vector3Int, int)
 
 inline eng::Vector3Int Scl(eng::Vector3Int a, eng::Vector3Int v) { return Velmor::V3I::Scl(std::array{a, v}); }
 inline eng::Vector3Int Div(eng::Vector3Int a, eng::Vector3Int v) { return Velmor::V3I::Div(std::array{a, v}); }

@@ -8,18 +8,12 @@
 #include "engine/math/vector_int.hpp"
 #include "toolkit/values/culture.hpp"
 #include "toolkit/values/int_vector2_helpers.hpp"
-#include "toolkit/values/sign_letters.hpp"
 #include "toolkit/values/vector2_helpers.hpp"
+#include "toolkit/values/vector_builders.hpp"
 
 namespace Velmor::ExtV2 {
 
-constexpr eng::Vector2 X(eng::Vector2 v, float x) noexcept { return {x, v.y}; }
-constexpr eng::Vector2 Y(eng::Vector2 v, float y) noexcept { return {v.x, y}; }
-
-#define VELMOR_EXTV2_MASK(L1, L2) \
-  inline eng::Vector2 L1##L2(eng::Vector2 v) noexcept { return {VELMOR_MASK_##L1(v.x), VELMOR_MASK_##L2(v.y)}; }
-VELMOR_SIGN_MASKS2(VELMOR_EXTV2_MASK)
-#undef VELMOR_EXTV2_MASK
+VELMOR_EXT_VECTOR2_BUILDERS(eng::Vector2, float)
 
 inline eng::Vector2 Scl(eng::Vector2 a, eng::Vector2 v) { return Velmor::V2::Scl(std::array{a, v}); }
 inline eng::Vector2 Div(eng::Vector2 a, eng::Vector2 v) { return Velmor::V2::Div(std::array{a, v}); }

@@ -3,26 +3,13 @@
 #include <span>
 
 #include "engine/math/vector2.hpp"
-#include "toolkit/values/sign_letters.hpp"
+#include "toolkit/values/vector_builders.hpp"
 
 namespace Velmor::V2 {
 
-inline constexpr eng::Vector2 O{0, 0};
-inline constexpr eng::Vector2 I{1, 1};
-inline constexpr eng::Vector2 l{-1, 0};
-inline constexpr eng::Vector2 r{1, 0};
-inline constexpr eng::Vector2 d{0, -1};
-inline constexpr eng::Vector2 u{0, 1};
+VELMOR_VECTOR2_BUILDERS(eng::Vector2, float)
 inline constexpr eng::Vector2 negInf = eng::Vector2::negativeInfinity;
 inline constexpr eng::Vector2 posInf = eng::Vector2::positiveInfinity;
-#define VELMOR_V2_PATTERN(L1, L2) inline constexpr eng::Vector2 L1##L2{VELMOR_SIGN_##L1, VELMOR_SIGN_##L2};
-VELMOR_SIGN_PATTERNS2(VELMOR_V2_PATTERN)
-#undef VELMOR_V2_PATTERN
-
-constexpr eng::Vector2 X(float x) noexcept { return {x, 0}; }
-constexpr eng::Vector2 Y(float y) noexcept { return {0, y}; }
-constexpr eng::Vector2 V(float x, float y) noexcept { return {x, y}; }
-constexpr eng::Vector2 V(float v) noexcept { return {v, v}; }
 
 // Each component clamped between the same components of a and b, in either order.
 eng::Vector2 C(eng::Vector2 v, eng::Vector2 a, eng::Vector2 b) noexcept;

@@ -8,24 +8,12 @@
 #include "engine/math/vector_int.hpp"
 #include "toolkit/values/culture.hpp"
 #include "toolkit/values/int_vector3_helpers.hpp"
-#include "toolkit/values/sign_letters.hpp"
 #include "toolkit/values/vector3_helpers.hpp"
+#include "toolkit/values/vector_builders.hpp"
 
 namespace Velmor::ExtV3 {
 
-constexpr eng::Vector3 X(eng::Vector3 v, float x) noexcept { return {x, v.y, v.z}; }
-constexpr eng::Vector3 Y(eng::Vector3 v, float y) noexcept { return {v.x, y, v.z}; }
-constexpr eng::Vector3 Z(eng::Vector3 v, float z) noexcept { return {v.x, v.y, z}; }
-constexpr eng::Vector3 Xy(eng::Vector3 v, float x, float y) noexcept { return {x, y, v.z}; }
-constexpr eng::Vector3 Xz(eng::Vector3 v, float x, float z) noexcept { return {x, v.y, z}; }
-constexpr eng::Vector3 Yz(eng::Vector3 v, float y, float z) noexcept { return {v.x, y, z}; }
-
-#define VELMOR_EXTV3_MASK(L1, L2, L3)                                       \
-  inline eng::Vector3 L1##L2##L3(eng::Vector3 v) noexcept {                 \
-    return {VELMOR_MASK_##L1(v.x), VELMOR_MASK_##L2(v.y), VELMOR_MASK_##L3(v.z)}; \
-  }
-VELMOR_SIGN_MASKS3(VELMOR_EXTV3_MASK)
-#undef VELMOR_EXTV3_MASK
+VELMOR_EXT_VECTOR3_BUILDERS(eng::Vector3, float)
 
 inline eng::Vector3 Scl(eng::Vector3 a, eng::Vector3 v) { return Velmor::V3::Scl(std::array{a, v}); }
 inline eng::Vector3 Div(eng::Vector3 a, eng::Vector3 v) { return Velmor::V3::Div(std::array{a, v}); }

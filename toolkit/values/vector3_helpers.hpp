@@ -4,36 +4,13 @@
 
 #include "engine/math/scalar.hpp"
 #include "engine/math/vector3.hpp"
-#include "toolkit/values/sign_letters.hpp"
+#include "toolkit/values/vector_builders.hpp"
 
 namespace Velmor::V3 {
 
-inline constexpr eng::Vector3 O{0, 0, 0};
-inline constexpr eng::Vector3 I{1, 1, 1};
-inline constexpr eng::Vector3 l{-1, 0, 0};
-inline constexpr eng::Vector3 r{1, 0, 0};
-inline constexpr eng::Vector3 d{0, -1, 0};
-inline constexpr eng::Vector3 u{0, 1, 0};
-inline constexpr eng::Vector3 b{0, 0, -1};
-inline constexpr eng::Vector3 f{0, 0, 1};
+VELMOR_VECTOR3_BUILDERS(eng::Vector3, float)
 inline constexpr eng::Vector3 negInf = eng::Vector3::negativeInfinity;
 inline constexpr eng::Vector3 posInf = eng::Vector3::positiveInfinity;
-#define VELMOR_V3_PATTERN(L1, L2, L3) \
-  inline constexpr eng::Vector3 L1##L2##L3{VELMOR_SIGN_##L1, VELMOR_SIGN_##L2, VELMOR_SIGN_##L3};
-VELMOR_SIGN_PATTERNS3(VELMOR_V3_PATTERN)
-#undef VELMOR_V3_PATTERN
-
-constexpr eng::Vector3 X(float x) noexcept { return {x, 0, 0}; }
-constexpr eng::Vector3 Y(float y) noexcept { return {0, y, 0}; }
-constexpr eng::Vector3 Z(float z) noexcept { return {0, 0, z}; }
-constexpr eng::Vector3 Xy(float x, float y) noexcept { return {x, y, 0}; }
-constexpr eng::Vector3 Xz(float x, float z) noexcept { return {x, 0, z}; }
-constexpr eng::Vector3 Yz(float y, float z) noexcept { return {0, y, z}; }
-constexpr eng::Vector3 Xy(float v) noexcept { return {v, v, 0}; }
-constexpr eng::Vector3 Xz(float v) noexcept { return {v, 0, v}; }
-constexpr eng::Vector3 Yz(float v) noexcept { return {0, v, v}; }
-constexpr eng::Vector3 V(float x, float y, float z) noexcept { return {x, y, z}; }
-constexpr eng::Vector3 V(float v) noexcept { return {v, v, v}; }
 
 // Each component clamped between the same components of a and b, in either order.
 eng::Vector3 C(eng::Vector3 v, eng::Vector3 a, eng::Vector3 b) noexcept;

@@ -3,35 +3,13 @@
 #include <span>
 
 #include "engine/math/vector4.hpp"
-#include "toolkit/values/sign_letters.hpp"
+#include "toolkit/values/vector_builders.hpp"
 
 namespace Velmor::V4 {
 
-inline constexpr eng::Vector4 O{0, 0, 0, 0};
-inline constexpr eng::Vector4 I{1, 1, 1, 1};
+VELMOR_VECTOR4_BUILDERS(eng::Vector4, float)
 inline constexpr eng::Vector4 negInf = eng::Vector4::negativeInfinity;
 inline constexpr eng::Vector4 posInf = eng::Vector4::positiveInfinity;
-#define VELMOR_V4_PATTERN(L1, L2, L3, L4) \
-  inline constexpr eng::Vector4 L1##L2##L3##L4{VELMOR_SIGN_##L1, VELMOR_SIGN_##L2, VELMOR_SIGN_##L3, VELMOR_SIGN_##L4};
-VELMOR_SIGN_PATTERNS4(VELMOR_V4_PATTERN)
-#undef VELMOR_V4_PATTERN
-
-constexpr eng::Vector4 X(float x) noexcept { return {x, 0, 0, 0}; }
-constexpr eng::Vector4 Y(float y) noexcept { return {0, y, 0, 0}; }
-constexpr eng::Vector4 Z(float z) noexcept { return {0, 0, z, 0}; }
-constexpr eng::Vector4 W(float w) noexcept { return {0, 0, 0, w}; }
-constexpr eng::Vector4 Xy(float x, float y) noexcept { return {x, y, 0, 0}; }
-constexpr eng::Vector4 Xz(float x, float z) noexcept { return {x, 0, z, 0}; }
-constexpr eng::Vector4 Xw(float x, float w) noexcept { return {x, 0, 0, w}; }
-constexpr eng::Vector4 Yz(float y, float z) noexcept { return {0, y, z, 0}; }
-constexpr eng::Vector4 Yw(float y, float w) noexcept { return {0, y, 0, w}; }
-constexpr eng::Vector4 Zw(float z, float w) noexcept { return {0, 0, z, w}; }
-constexpr eng::Vector4 Xyz(float x, float y, float z) noexcept { return {x, y, z, 0}; }
-constexpr eng::Vector4 Xyw(float x, float y, float w) noexcept { return {x, y, 0, w}; }
-constexpr eng::Vector4 Xzw(float x, float z, float w) noexcept { return {x, 0, z, w}; }
-constexpr eng::Vector4 Yzw(float y, float z, float w) noexcept { return {0, y, z, w}; }
-constexpr eng::Vector4 V(float x, float y, float z, float w) noexcept { return {x, y, z, w}; }
-constexpr eng::Vector4 V(float v) noexcept { return {v, v, v, v}; }
 
 eng::Vector4 C(eng::Vector4 v, eng::Vector4 a, eng::Vector4 b) noexcept;
 bool IsBet(eng::Vector4 v, eng::Vector4 a, eng::Vector4 b) noexcept;

@@ -10,7 +10,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene_object.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace eng {
 namespace {
@@ -28,7 +28,6 @@ class AudioSourceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Engine::Reset();
-    AudioListener::SetVolume(1.0f);
     source = SceneObject::Create(u"Speaker")->AddComponent<AudioSource>();
   }
   void TearDown() override { Engine::Reset(); }
@@ -54,7 +53,6 @@ TEST_F(AudioSourceTest, OneShotEndsAfterItsClipLength) {
 }
 
 TEST_F(AudioSourceTest, FrameHookAdvancesTheNullBackend) {
-  AudioDevice::Install();
   source->SetClip(ConstantClip(0.5f));
   source->Play();
   for (int i = 0; i < 29; ++i) Engine::Step(1.0f / 60.0f);

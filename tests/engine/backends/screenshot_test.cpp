@@ -2,14 +2,15 @@
 
 #include <filesystem>
 
+#include "engine/backends/gl_backend.hpp"
 #include "engine/core/camera.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/render/gl_backend.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/overlay.hpp"
 #include "engine/render/primitives.hpp"
 #include "engine/render/render_settings.hpp"
+#include "engine/render/render_system.hpp"
 #include "tests/engine/render/render_fixture.hpp"
 #include "tests/support/test_support.hpp"
 
@@ -27,7 +28,6 @@ class ScreenshotTest : public RenderTest {
     if (!context) GTEST_SKIP() << "no OpenGL context: " << error;
     Platform::SetScreenSize(64, 96);
     RenderSystem::SetBackend(std::make_unique<GlBackend>(*context));
-    savedAmbient = RenderSettings::ambientLight;
     RenderSettings::ambientLight = Color::white;
 
     auto cameraObject = SceneObject::Create(u"Camera");
@@ -41,10 +41,8 @@ class ScreenshotTest : public RenderTest {
     cube->GetComponent<MeshRenderer>()->SetSharedMaterial(material);
   }
   void TearDown() override {
-    RenderSettings::ambientLight = savedAmbient;
-    RenderSystem::SetBackend(nullptr);
+    RenderTest::TearDown();  // drops the backend before its context
     context.reset();
-    RenderTest::TearDown();
   }
 
   Color32 Pixel(const std::vector<Color32>& pixels, int x, int y) const {
@@ -52,7 +50,6 @@ class ScreenshotTest : public RenderTest {
   }
 
   std::unique_ptr<GlContext> context;
-  Color savedAmbient;
   Ref<Camera> camera;
   Ref<SceneObject> cube;
 };

@@ -12,6 +12,7 @@ class Spawner : public eng::Behaviour {
  public:
   void Spawn() {
     ++spawned;
+    ++spawnedEver;
     at.push_back(eng::Time::FrameCount());
   }
   void Other() { ++others; }
@@ -19,6 +20,7 @@ class Spawner : public eng::Behaviour {
 
   int spawned = 0;
   int others = 0;
+  static inline int spawnedEver = 0;  // outlives the spawners
   std::vector<std::int64_t> at;
 };
 
@@ -61,13 +63,14 @@ TEST_F(DelayedCallTest, CancelAllLeavesNothingPending) {
 }
 
 TEST_F(DelayedCallTest, DestructionCancelsDelayedCalls) {
+  Spawner::spawnedEver = 0;
   spawner->InvokeRepeating("Spawn", 0.0f, 0.1f);
   Frames(1);
   EXPECT_EQ(spawner->spawned, 1);
   eng::Destroy(object);
   Frames(60);
   EXPECT_FALSE(spawner.Present());
-  EXPECT_EQ(spawner.Raw()->spawned, 1);
+  EXPECT_EQ(Spawner::spawnedEver, 1);
 }
 
 TEST_F(DelayedCallTest, ScaledTimeStopsDelayedCalls) {

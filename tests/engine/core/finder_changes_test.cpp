@@ -19,7 +19,7 @@ struct Tagged {
 };
 class Mixed : public eng::Behaviour, public Tagged {};
 
-using FinderCacheTest = CoreTest;
+using FinderChangesTest = CoreTest;
 
 std::vector<eng::SceneObject*> Owners(const std::vector<eng::Ref<Part>>& parts) {
   std::vector<eng::SceneObject*> out;
@@ -27,7 +27,7 @@ std::vector<eng::SceneObject*> Owners(const std::vector<eng::Ref<Part>>& parts) 
   return out;
 }
 
-TEST_F(FinderCacheTest, FindersFollowComponentAndObjectChangesBetweenQueries) {
+TEST_F(FinderChangesTest, FindersFollowComponentAndObjectChangesBetweenQueries) {
   auto older = eng::SceneObject::Create(u"older");
   auto newer = eng::SceneObject::Create(u"newer");
   auto newerPart = newer->AddComponent<Part>();
@@ -55,7 +55,7 @@ TEST_F(FinderCacheTest, FindersFollowComponentAndObjectChangesBetweenQueries) {
   EXPECT_EQ(eng::FindObjectOfType<Part>()->Owner(), latest.Raw());
 }
 
-TEST_F(FinderCacheTest, LookupsFindABaseThatSitsAtAnOffset) {
+TEST_F(FinderChangesTest, LookupsFindABaseThatSitsAtAnOffset) {
   for (int i = 0; i < 3; ++i) {
     auto object = eng::SceneObject::Create();
     auto mixed = object->AddComponent<Mixed>();

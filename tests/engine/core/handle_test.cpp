@@ -5,8 +5,9 @@
 #include "core_fixture.hpp"
 #include "engine/core/destroy.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace {
 
@@ -86,21 +87,59 @@ TEST_F(HandleTest, ComponentsOfADestroyedObjectAreMissingToo) {
 class SelfHolder : public eng::Behaviour {
  public:
   eng::Ref<eng::SceneObject> self;
+  eng::Ref<SelfHolder> partner;
 };
 
-TEST_F(HandleTest, DestroyedObjectIsFreedEvenWhenItsPartsHoldHandlesToIt) {
+TEST_F(HandleTest, DestroyedObjectIsFreedWhileHandlesToItRemain) {
+  const std::size_t objectsBefore = eng::SceneObject::LiveCount();
+  const std::size_t componentsBefore = eng::Component::LiveCount();
   auto object = eng::SceneObject::Create(u"o");
-  object->AddComponent<SelfHolder>()->self = object;
+  auto holder = object->AddComponent<SelfHolder>();
+  holder->self = object;
   auto child = eng::SceneObject::Create(u"c");
   child->GetTransform()->SetParent(object->GetTransform());
-  const std::weak_ptr<eng::SceneObject> objectMemory = object.Shared();
-  const std::weak_ptr<eng::SceneObject> childMemory = child.Shared();
+  holder->partner = child->AddComponent<SelfHolder>();
+  holder->partner->partner = holder;  // the two name each other
+  EXPECT_EQ(eng::SceneObject::LiveCount(), objectsBefore + 2);
+  EXPECT_EQ(eng::Component::LiveCount(), componentsBefore + 4);
   eng::Destroy(object);
   Frames(1);
-  object.Reset();
-  child.Reset();
-  EXPECT_TRUE(objectMemory.expired());
-  EXPECT_TRUE(childMemory.expired());
+  EXPECT_EQ(eng::SceneObject::LiveCount(), objectsBefore) << "the handles held here own nothing";
+  EXPECT_EQ(eng::Component::LiveCount(), componentsBefore);
+  EXPECT_FALSE(object.IsNull());
+  EXPECT_EQ(object.Raw(), nullptr);
+  EXPECT_THROW((void)object->Name(), eng::MissingReference);
+  EXPECT_THROW((void)holder->self, eng::MissingReference);
+  EXPECT_FALSE(child.Present());
+}
+
+TEST_F(HandleTest, HandlesToAFreedObjectNeverEqualItsSuccessor) {
+  auto first = eng::SceneObject::Create(u"a");
+  const eng::Ref<eng::SceneObject> kept = first;
+  eng::Destroy(first);
+  Frames(1);
+  auto second = eng::SceneObject::Create(u"b");
+  EXPECT_TRUE(kept == first);
+  EXPECT_FALSE(kept == second);
+}
+
+TEST_F(HandleTest, TemplatesAreOwnedUntilTheResourcesLetThemGo) {
+  const std::size_t before = eng::SceneObject::LiveCount();
+  eng::Resources::AddTemplate(u"T/Box", [] {
+    auto root = eng::SceneObject::Create(u"box");
+    eng::SceneObject::Create(u"lid")->GetTransform()->SetParent(root->GetTransform());
+    return root;
+  });
+  const auto box = eng::Resources::Load<eng::SceneObject>(u"T/Box");
+  ASSERT_TRUE(box.Present());
+  EXPECT_EQ(box->GetTransform()->ChildCount(), 1);
+  EXPECT_EQ(eng::SceneObject::LiveCount(), before + 2);
+  eng::Resources::AddTemplate(u"T/Box", [] { return eng::SceneObject::Create(u"plain box"); });
+  EXPECT_FALSE(box.Present()) << "a template goes when another takes its path";
+  EXPECT_EQ(eng::Resources::Load<eng::SceneObject>(u"T/Box")->Name(), u"plain box");
+  EXPECT_EQ(eng::SceneObject::LiveCount(), before + 1);
+  eng::Resources::Clear();
+  EXPECT_EQ(eng::SceneObject::LiveCount(), before);
 }
 
 }  // namespace

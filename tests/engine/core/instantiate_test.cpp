@@ -6,6 +6,7 @@
 #include "engine/core/instantiate.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/finders.hpp"
+#include "tests/support/test_support.hpp"
 
 namespace {
 
@@ -13,11 +14,7 @@ using coretest::CoreTest;
 
 constexpr float kTol = 1e-4f;
 
-void ExpectNear(eng::Vector3 a, eng::Vector3 b) {
-  EXPECT_NEAR(a.x, b.x, kTol);
-  EXPECT_NEAR(a.y, b.y, kTol);
-  EXPECT_NEAR(a.z, b.z, kTol);
-}
+using testsupport::ExpectNear;
 
 class Door : public eng::Behaviour {
  public:
@@ -110,10 +107,10 @@ TEST_P(PlacementTest, PlacesTheInstance) {
   auto copy = p.make(original, parent->GetTransform());
   auto t = copy->GetTransform();
   EXPECT_EQ(t->Parent() == parent->GetTransform(), p.parented) << p.label;
-  ExpectNear(t->Position(), p.position);
+  ExpectNear(t->Position(), p.position, kTol);
   EXPECT_NEAR(t->EulerAngles().y, p.yaw, 1e-2f) << p.label;
-  ExpectNear(t->LocalScale(), p.localScale);
-  ExpectNear(t->LossyScale(), p.worldScale);
+  ExpectNear(t->LocalScale(), p.localScale, kTol);
+  ExpectNear(t->LossyScale(), p.worldScale, kTol);
 }
 
 const eng::Quaternion kYaw45 = eng::Quaternion::Euler(0, 45, 0);
@@ -138,7 +135,7 @@ TEST_F(InstantiateTest, ChildOfInstanceFollowsTheScaledParent) {
   auto copy = eng::Instantiate(original, parent->GetTransform());
   auto panel = copy->GetTransform()->Find(u"Panel");
   // Panel local (0, 1, 0) under the copy (scale 2 in the world) lies 2 units above the copy.
-  ExpectNear(panel->Position(), copy->GetTransform()->Position() + eng::Vector3(0, 2, 0));
+  ExpectNear(panel->Position(), copy->GetTransform()->Position() + eng::Vector3(0, 2, 0), kTol);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "engine/core/destroy.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace {
 

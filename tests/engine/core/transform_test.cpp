@@ -3,7 +3,8 @@
 #include "core_fixture.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
+#include "tests/support/test_support.hpp"
 
 namespace {
 
@@ -11,11 +12,7 @@ using coretest::CoreTest;
 
 constexpr float kTol = 1e-4f;
 
-void ExpectNear(eng::Vector3 a, eng::Vector3 b, const char* what = "") {
-  EXPECT_NEAR(a.x, b.x, kTol) << what;
-  EXPECT_NEAR(a.y, b.y, kTol) << what;
-  EXPECT_NEAR(a.z, b.z, kTol) << what;
-}
+using testsupport::ExpectNear;
 
 class TransformTest : public CoreTest {
  protected:
@@ -34,15 +31,15 @@ TEST_F(TransformTest, WorldAndLocalRoundTripUnderARotatedScaledParent) {
   auto child = Make(u"c", parent);
   child->SetLocalPosition({1, 0, 0});
   // +x of the parent points to world -z after a 90 degree yaw; scale 2 along it.
-  ExpectNear(child->Position(), {1, 2, 1});
+  ExpectNear(child->Position(), {1, 2, 1}, kTol);
   child->SetPosition({5, 6, 7});
-  ExpectNear(child->Position(), {5, 6, 7});
-  ExpectNear(parent->TransformPoint(child->LocalPosition()), {5, 6, 7});
-  ExpectNear(parent->InverseTransformPoint({5, 6, 7}), child->LocalPosition());
+  ExpectNear(child->Position(), {5, 6, 7}, kTol);
+  ExpectNear(parent->TransformPoint(child->LocalPosition()), {5, 6, 7}, kTol);
+  ExpectNear(parent->InverseTransformPoint({5, 6, 7}), child->LocalPosition(), kTol);
   const eng::Quaternion world = eng::Quaternion::Euler(10, 20, 30);
   child->SetRotation(world);
   EXPECT_TRUE(child->Rotation() == world);
-  ExpectNear(child->LossyScale(), {2, 3, 4});
+  ExpectNear(child->LossyScale(), {2, 3, 4}, kTol);
 }
 
 TEST_F(TransformTest, MapsDirectionsPointsAndVectors) {
@@ -51,33 +48,33 @@ TEST_F(TransformTest, MapsDirectionsPointsAndVectors) {
   t->SetPosition({1, 1, 1});
   EXPECT_NEAR(t->TransformDirection({0, 0, 1}).magnitude(), 1.0f, kTol);
   EXPECT_NEAR(t->TransformVector({0, 0, 1}).magnitude(), 5.0f, kTol);
-  ExpectNear(t->TransformPoint({0, 0, 0}), {1, 1, 1});
-  ExpectNear(t->InverseTransformVector({0, 0, 5}), {0, 0, 1});
+  ExpectNear(t->TransformPoint({0, 0, 0}), {1, 1, 1}, kTol);
+  ExpectNear(t->InverseTransformVector({0, 0, 5}), {0, 0, 1}, kTol);
   t->SetEulerAngles({0, 90, 0});
-  ExpectNear(t->Forward(), {1, 0, 0});
-  ExpectNear(t->Right(), {0, 0, -1});
-  ExpectNear(t->Up(), {0, 1, 0});
-  ExpectNear(t->InverseTransformDirection({1, 0, 0}), {0, 0, 1});
+  ExpectNear(t->Forward(), {1, 0, 0}, kTol);
+  ExpectNear(t->Right(), {0, 0, -1}, kTol);
+  ExpectNear(t->Up(), {0, 1, 0}, kTol);
+  ExpectNear(t->InverseTransformDirection({1, 0, 0}), {0, 0, 1}, kTol);
 }
 
 TEST_F(TransformTest, TranslateRotateAndLookAt) {
   auto t = Make(u"t");
   t->SetEulerAngles({0, 90, 0});
   t->Translate({0, 0, 1});
-  ExpectNear(t->Position(), {1, 0, 0}, "own axes");
+  ExpectNear(t->Position(), {1, 0, 0}, kTol, "own axes");
   t->Translate({0, 0, 1}, eng::Space::World);
-  ExpectNear(t->Position(), {1, 0, 1}, "world axes");
+  ExpectNear(t->Position(), {1, 0, 1}, kTol, "world axes");
   t->SetPosition({2, 0, 0});
   t->SetRotation(eng::Quaternion::identity);
   t->RotateAround({0, 0, 0}, {0, 1, 0}, 90);
-  ExpectNear(t->Position(), {0, 0, -2}, "rotate around");
+  ExpectNear(t->Position(), {0, 0, -2}, kTol, "rotate around");
   EXPECT_NEAR(t->EulerAngles().y, 90.0f, 1e-2f);
   t->Rotate({0, -90, 0});
   EXPECT_TRUE(t->Rotation() == eng::Quaternion::identity);
   t->Rotate({1, 0, 0}, 90, eng::Space::World);
-  ExpectNear(t->Forward(), {0, -1, 0}, "rotate about world x");
+  ExpectNear(t->Forward(), {0, -1, 0}, kTol, "rotate about world x");
   t->LookAt(eng::Vector3(0, 0, 5));
-  ExpectNear(t->Forward(), eng::Vector3(0, 0, 7).normalized(), "look at");
+  ExpectNear(t->Forward(), eng::Vector3(0, 0, 7).normalized(), kTol, "look at");
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldPoseOrLocalValues) {
@@ -87,16 +84,16 @@ TEST_F(TransformTest, SetParentKeepsWorldPoseOrLocalValues) {
   auto a = Make(u"a");
   a->SetPosition({1, 1, 1});
   a->SetParent(parent);
-  ExpectNear(a->Position(), {1, 1, 1});
-  ExpectNear(a->LossyScale(), {1, 1, 1});
-  ExpectNear(a->LocalScale(), {0.5f, 0.5f, 0.5f});
+  ExpectNear(a->Position(), {1, 1, 1}, kTol);
+  ExpectNear(a->LossyScale(), {1, 1, 1}, kTol);
+  ExpectNear(a->LocalScale(), {0.5f, 0.5f, 0.5f}, kTol);
   auto b = Make(u"b");
   b->SetPosition({1, 1, 1});
   b->SetParent(parent, false);
-  ExpectNear(b->LocalPosition(), {1, 1, 1});
-  ExpectNear(b->Position(), {12, 2, 2});
+  ExpectNear(b->LocalPosition(), {1, 1, 1}, kTol);
+  ExpectNear(b->Position(), {12, 2, 2}, kTol);
   b->SetParent(nullptr);
-  ExpectNear(b->Position(), {12, 2, 2});
+  ExpectNear(b->Position(), {12, 2, 2}, kTol);
   EXPECT_TRUE(b->Parent().IsNull());
 }
 
@@ -113,13 +110,13 @@ TEST_F(TransformTest, MovingAnAncestorMovesCachedDescendants) {
   auto mid = Make(u"mid", root);
   auto leaf = Make(u"leaf", mid);
   leaf->SetLocalPosition({0, 0, 1});
-  ExpectNear(leaf->Position(), {0, 0, 1});
+  ExpectNear(leaf->Position(), {0, 0, 1}, kTol);
   root->SetPosition({0, 5, 0});
-  ExpectNear(leaf->Position(), {0, 5, 1});
+  ExpectNear(leaf->Position(), {0, 5, 1}, kTol);
   mid->SetLocalScale({1, 1, 3});
-  ExpectNear(leaf->Position(), {0, 5, 3});
+  ExpectNear(leaf->Position(), {0, 5, 3}, kTol);
   root->SetEulerAngles({0, 90, 0});
-  ExpectNear(leaf->Position(), {3, 5, 0});
+  ExpectNear(leaf->Position(), {3, 5, 0}, kTol);
 }
 
 TEST_F(TransformTest, ChildrenOrderSiblingIndexAndRoot) {

@@ -4,10 +4,12 @@
 
 #include <vector>
 
+#include "engine/core/engine.hpp"
+
 namespace {
 
 TEST(Vibration, RecordsRequestsInOrderUntilCleared) {
-  eng::Vibration::Clear();
+  eng::Engine::Reset();
   eng::Vibration::Vibrate(15);
   const std::vector<long long> pattern = {10, 10};
   eng::Vibration::Vibrate(pattern, 1);
@@ -19,6 +21,12 @@ TEST(Vibration, RecordsRequestsInOrderUntilCleared) {
   EXPECT_EQ(requests[1].pattern, pattern);
   EXPECT_EQ(requests[1].repeat, 1);
   eng::Vibration::Clear();
+  EXPECT_TRUE(eng::Vibration::Requests().empty());
+}
+
+TEST(Vibration, EngineResetForgetsTheRequests) {
+  eng::Vibration::Vibrate(15);
+  eng::Engine::Reset();
   EXPECT_TRUE(eng::Vibration::Requests().empty());
 }
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "math_test_util.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace {
 

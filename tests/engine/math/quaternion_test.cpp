@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "math_test_util.hpp"
 
 namespace {

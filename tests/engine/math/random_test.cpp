@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "math_test_util.hpp"
 
 namespace {

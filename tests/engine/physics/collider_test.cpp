@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "engine/physics/mesh_collider.hpp"
 #include "physics_fixture.hpp"
 

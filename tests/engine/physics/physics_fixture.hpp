@@ -1,5 +1,5 @@
 #pragma once
-// A fresh engine and default physics settings per test, scene builders and a behaviour counting the
+// A fresh engine per test, scene builders and a behaviour counting the
 // physics callbacks it receives.
 #include <gtest/gtest.h>
 
@@ -54,13 +54,7 @@ class PhysicsTest : public ::testing::Test {
     eng::Engine::Reset();
     eng::Log::SetEcho(false);
   }
-  void TearDown() override {
-    eng::Engine::Reset();
-    eng::Physics::SetGravity({0.0f, -9.81f, 0.0f});
-    eng::Physics::SetQueriesHitTriggers(true);
-    for (int a = 0; a < eng::Physics::kLayerCount; ++a)
-      for (int b = 0; b < eng::Physics::kLayerCount; ++b) eng::Physics::IgnoreLayerCollision(a, b, false);
-  }
+  void TearDown() override { eng::Engine::Reset(); }
 
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) eng::Engine::Step(kFrame);

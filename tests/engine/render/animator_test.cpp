@@ -51,7 +51,6 @@ TEST_F(AnimatorTest, UnknownStateChangesNothing) {
 }
 
 TEST_F(AnimatorTest, TheFrameLoopAdvancesAnimators) {
-  RenderSystem::Install();
   Engine::Step(0.5f);
   EXPECT_GT(animator->GetCurrentStateInfo().normalizedTime, 0.0f);
 }

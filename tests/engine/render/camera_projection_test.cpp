@@ -4,15 +4,14 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
 #include "tests/engine/render/render_fixture.hpp"
+#include "tests/support/test_support.hpp"
 
 namespace eng {
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, tolerance);
-  EXPECT_NEAR(a.y, b.y, tolerance);
-  EXPECT_NEAR(a.z, b.z, tolerance);
-}
+using testsupport::ExpectNear;
+
+constexpr float kTol = 1e-3f;
 
 struct CameraCase {
   const char* name;
@@ -40,10 +39,10 @@ TEST_P(CameraProjectionTest, WorldScreenWorldRoundTrip) {
     const Vector3 world = t.Position() + t.Rotation() * local;
     const Vector3 screen = camera->WorldToScreenPoint(world);
     EXPECT_NEAR(screen.z, local.z, 1e-3f);
-    ExpectNear(camera->ScreenToWorldPoint(screen), world);
+    ExpectNear(camera->ScreenToWorldPoint(screen), world, kTol);
     const Vector3 viewport = camera->WorldToViewportPoint(world);
-    ExpectNear(camera->ViewportToWorldPoint(viewport), world);
-    ExpectNear(camera->ViewportToScreenPoint(viewport), screen);
+    ExpectNear(camera->ViewportToWorldPoint(viewport), world, kTol);
+    ExpectNear(camera->ViewportToScreenPoint(viewport), screen, kTol);
   }
 }
 
@@ -51,11 +50,11 @@ TEST_P(CameraProjectionTest, CentreOfScreenIsOnTheForwardAxis) {
   auto camera = MakeCamera();
   const Transform& t = *camera->GetTransform();
   const Vector3 ahead = t.Position() + t.Forward() * 7.0f;
-  ExpectNear(camera->WorldToScreenPoint(ahead), Vector3(270.0f, 480.0f, 7.0f));
-  ExpectNear(camera->WorldToViewportPoint(ahead), Vector3(0.5f, 0.5f, 7.0f));
+  ExpectNear(camera->WorldToScreenPoint(ahead), Vector3(270.0f, 480.0f, 7.0f), kTol);
+  ExpectNear(camera->WorldToViewportPoint(ahead), Vector3(0.5f, 0.5f, 7.0f), kTol);
   const Ray ray = camera->ScreenPointToRay(Vector3(270.0f, 480.0f, 0.0f));
-  ExpectNear(ray.direction(), t.Forward());
-  ExpectNear(ray.origin(), t.Position() + t.Forward() * camera->nearClipPlane);
+  ExpectNear(ray.direction(), t.Forward(), kTol);
+  ExpectNear(ray.origin(), t.Position() + t.Forward() * camera->nearClipPlane, kTol);
 }
 
 TEST_P(CameraProjectionTest, RayThroughAPointPassesThroughIt) {

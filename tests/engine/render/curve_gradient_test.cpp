@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "engine/render/animation_curve.hpp"
 #include "engine/render/gradient.hpp"
 #include "engine/render/min_max_curve.hpp"

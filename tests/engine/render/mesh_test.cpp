@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/primitives.hpp"
+#include "tests/support/test_support.hpp"
 
 namespace eng {
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-5f);
-  EXPECT_NEAR(a.y, b.y, 1e-5f);
-  EXPECT_NEAR(a.z, b.z, 1e-5f);
-}
+using testsupport::ExpectNear;
+
+constexpr float kTol = 1e-5f;
 
 // Two triangles folded along the edge x = 0: one in the plane y = 0, one in the plane x = 0.
 std::vector<Vector3> FoldVertices() { return {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}}; }
@@ -23,10 +22,10 @@ TEST(MeshNormals, SharedIndicesAverageTheFaces) {
   mesh.RecalculateNormals();
   const Vector3 up = Vector3::Cross(Vector3(0, 0, 1), Vector3(1, 0, 0));  // first face
   const Vector3 side = Vector3::Cross(Vector3(0, 1, 0), Vector3(0, 0, 1));  // second face
-  ExpectNear(mesh.Normals()[0], (up + side).normalized());
-  ExpectNear(mesh.Normals()[1], (up + side).normalized());
-  ExpectNear(mesh.Normals()[2], up);
-  ExpectNear(mesh.Normals()[3], side);
+  ExpectNear(mesh.Normals()[0], (up + side).normalized(), kTol);
+  ExpectNear(mesh.Normals()[1], (up + side).normalized(), kTol);
+  ExpectNear(mesh.Normals()[2], up, kTol);
+  ExpectNear(mesh.Normals()[3], side, kTol);
 }
 
 TEST(MeshNormals, CoincidentSeparateVerticesStaySeparate) {
@@ -37,8 +36,8 @@ TEST(MeshNormals, CoincidentSeparateVerticesStaySeparate) {
   mesh.SetVertices(vertices);
   mesh.SetTriangles({0, 1, 2, 4, 3, 5});
   mesh.RecalculateNormals();
-  ExpectNear(mesh.Normals()[0], Vector3(0, 1, 0));
-  ExpectNear(mesh.Normals()[4], Vector3(1, 0, 0));
+  ExpectNear(mesh.Normals()[0], Vector3(0, 1, 0), kTol);
+  ExpectNear(mesh.Normals()[4], Vector3(1, 0, 0), kTol);
 }
 
 TEST(MeshNormals, DegenerateTrianglesAddNothing) {
@@ -47,9 +46,9 @@ TEST(MeshNormals, DegenerateTrianglesAddNothing) {
   // A line (0, 2, 3), a repeated index (2, 2, 0) and one real face.
   mesh.SetTriangles({0, 2, 3, 2, 2, 0, 0, 1, 2});
   mesh.RecalculateNormals();
-  ExpectNear(mesh.Normals()[0], Vector3(0, 1, 0));
-  ExpectNear(mesh.Normals()[3], Vector3::zero);  // only in a degenerate triangle
-  ExpectNear(mesh.Normals()[4], Vector3::zero);  // in no triangle
+  ExpectNear(mesh.Normals()[0], Vector3(0, 1, 0), kTol);
+  ExpectNear(mesh.Normals()[3], Vector3::zero, kTol);  // only in a degenerate triangle
+  ExpectNear(mesh.Normals()[4], Vector3::zero, kTol);  // in no triangle
 }
 
 TEST(Mesh, RejectsBadTrianglesAndKeepsSubmeshes) {
@@ -72,8 +71,8 @@ TEST(Mesh, RejectsBadTrianglesAndKeepsSubmeshes) {
 TEST(Mesh, BoundsHoldEveryVertex) {
   Mesh mesh;
   mesh.SetVertices({{-1, 2, 0}, {3, -2, 1}, {0, 0, 5}});
-  ExpectNear(mesh.GetBounds().min(), Vector3(-1, -2, 0));
-  ExpectNear(mesh.GetBounds().max(), Vector3(3, 2, 5));
+  ExpectNear(mesh.GetBounds().min(), Vector3(-1, -2, 0), kTol);
+  ExpectNear(mesh.GetBounds().max(), Vector3(3, 2, 5), kTol);
 }
 
 // Every built-in shape is closed or flat, with its faces turned outward: each normal points away from the
@@ -93,8 +92,8 @@ TEST(Primitives, NormalsPointOutward) {
       EXPECT_GT(Vector3::Dot(normals[i], fromAxis), 0.0f) << static_cast<int>(type) << " vertex " << i;
     }
   }
-  ExpectNear(Primitives::GetMesh(PrimitiveType::Plane)->Normals()[0], Vector3::up);
-  ExpectNear(Primitives::GetMesh(PrimitiveType::Quad)->Normals()[0], Vector3::back);
+  ExpectNear(Primitives::GetMesh(PrimitiveType::Plane)->Normals()[0], Vector3::up, kTol);
+  ExpectNear(Primitives::GetMesh(PrimitiveType::Quad)->Normals()[0], Vector3::back, kTol);
 }
 
 }  // namespace

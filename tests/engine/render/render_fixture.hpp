@@ -4,17 +4,12 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/platform.hpp"
-#include "engine/render/render_system.hpp"
 
 class RenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Engine::Reset();
     eng::Platform::SetScreenSize(540, 960);
-    eng::RenderSystem::SetBackend(nullptr);
   }
-  void TearDown() override {
-    eng::RenderSystem::SetBackend(nullptr);
-    eng::Engine::Reset();
-  }
+  void TearDown() override { eng::Engine::Reset(); }
 };

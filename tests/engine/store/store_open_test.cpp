@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 
+#include "engine/core/engine.hpp"
 #include "engine/store/store.hpp"
 #include "tests/support/test_support.hpp"
 
@@ -127,8 +128,7 @@ TEST(StoreOpenTest, GlobalIsTheStoreLastOpened) {
   EXPECT_EQ(Store::Global().Path(), second.Path());
   EXPECT_FALSE(Store::Global().HasKey(u"k"));
   EXPECT_EQ(Store::OpenGlobal(first.Path()).GetInt(u"k"), 1);
-  // Let go of the temporary files.
-  Store::OpenGlobal(":memory:");
+  eng::Engine::Reset();  // closes the global store, letting go of the temporary files
 }
 
 }  // namespace

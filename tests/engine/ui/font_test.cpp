@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "engine/ui/font.hpp"
 
 namespace eng {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/render/overlay.hpp"
 #include "engine/ui/gui.hpp"
@@ -15,14 +16,10 @@ class GuiTest : public ::testing::Test {
   void SetUp() override {
     for (const auto& file : Font::SystemFontFiles())
       if (std::filesystem::exists(file)) hasFont = true;
+    Engine::Reset();
     Platform::SetScreenSize(800, 600);
-    Overlay::Clear();
-    Gui::BeginPass();
   }
-  void TearDown() override {
-    Overlay::Clear();
-    Platform::Reset();
-  }
+  void TearDown() override { Engine::Reset(); }
   bool hasFont = false;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// A scene with an overlay canvas for the UI tests; frames run with the input and UI hooks installed.
+// A scene with an overlay canvas for the UI tests; frames run with the input and UI hooks of Engine::Reset.
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.hpp"
@@ -8,7 +8,6 @@
 #include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/canvas.hpp"
-#include "engine/ui/ui_system.hpp"
 
 namespace eng {
 
@@ -16,9 +15,6 @@ class UiTestScene : public ::testing::Test {
  public:
   void SetUp() override {
     Engine::Reset();
-    Input::Global() = Input();
-    Engine::AddHook(FramePhase::Input, [] { Input::Global().BeginFrame(); });
-    InstallUi();
     Platform::SetScreenSize(800, 600);
     canvasObject = SceneObject::Create(u"Canvas");
     canvas = canvasObject->AddComponent<Canvas>();

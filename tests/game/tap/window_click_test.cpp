@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/app/window_input.hpp"
+#include "engine/backends/window_input.hpp"
 #include "engine/core/platform.hpp"
 #include "tests/game/tap/tap_fixture.hpp"
 

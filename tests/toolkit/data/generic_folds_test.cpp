@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
 #include "toolkit/data/generic_lists.hpp"

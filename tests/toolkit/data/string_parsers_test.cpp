@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "toolkit/data/value_texts.hpp"
 
 namespace Velmor {

@@ -5,7 +5,7 @@
 #include "engine/app/harness.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/core/platform.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/material.hpp"
 #include "game/gc.hpp"

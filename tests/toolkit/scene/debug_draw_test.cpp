@@ -6,6 +6,7 @@
 
 #include "engine/app/harness.hpp"
 #include "engine/render/debug_draw.hpp"
+#include "tests/support/test_support.hpp"
 #include "toolkit/scene/debug_lines.hpp"
 #include "toolkit/scene/debug_log.hpp"
 
@@ -15,15 +16,10 @@ using namespace Velmor;
 using eng::Vector2;
 using eng::Vector3;
 
-void ExpectNear(Vector3 a, Vector3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using testsupport::ExpectNear;
 
 class DbgTest : public ::testing::Test {
  protected:
-  DbgTest() { eng::DebugDraw::Clear(); }
   static std::size_t Count() { return eng::DebugDraw::Lines().size(); }
   eng::Harness harness;
   const eng::Color red{1, 0, 0, 1};
@@ -36,7 +32,7 @@ TEST_F(DbgTest, LinesAndRaysForwardTheirArguments) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].color, eng::Color::white);
   EXPECT_TRUE(lines[0].depthTest);
-  ExpectNear(lines[1].end, {0, 3, 0});
+  ExpectNear(lines[1].end, {0, 3, 0}, 1e-4f);
   EXPECT_EQ(lines[1].color, red);
   EXPECT_FALSE(lines[1].depthTest);
 }

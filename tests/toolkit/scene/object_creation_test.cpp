@@ -1,3 +1,4 @@
+#include "tests/support/test_support.hpp"
 #include "toolkit/scene/object_creation.hpp"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,9 @@ using namespace Velmor;
 
 class Marker : public eng::Component {};
 
-void ExpectNear(eng::Vector3 a, eng::Vector3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using testsupport::ExpectNear;
+
+constexpr float kTol = 1e-4f;
 
 class CrtTest : public ::testing::Test {
  protected:
@@ -59,17 +58,17 @@ TEST_F(CrtTest, PlacementUnderScaledParent) {
   const Tf tf = Tf::PRS({12, 4, 0}, 90.0f, 1.0f);
   const auto inst = Crt::PfGo(pf, tf, parent);
   EXPECT_EQ(inst->GetTransform()->Parent(), parent);
-  ExpectNear(inst->GetTransform()->Position(), {12, 4, 0});
-  ExpectNear(inst->GetTransform()->LocalScale(), {1, 1, 1});
-  ExpectNear(inst->GetTransform()->LossyScale(), {2, 2, 2});
-  ExpectNear(inst->GetTransform()->EulerAngles(), {0, 90, 0});
+  ExpectNear(inst->GetTransform()->Position(), {12, 4, 0}, kTol);
+  ExpectNear(inst->GetTransform()->LocalScale(), {1, 1, 1}, kTol);
+  ExpectNear(inst->GetTransform()->LossyScale(), {2, 2, 2}, kTol);
+  ExpectNear(inst->GetTransform()->EulerAngles(), {0, 90, 0}, kTol);
 
   for (const auto& made : {Crt::NewGo(tf, parent), Crt::Pri(eng::PrimitiveType::Quad, tf, {}, parent)}) {
     EXPECT_EQ(made->GetTransform()->Parent(), parent);
-    ExpectNear(made->GetTransform()->Position(), {12, 4, 0});
-    ExpectNear(made->GetTransform()->LocalScale(), {0.5f, 0.5f, 0.5f});
-    ExpectNear(made->GetTransform()->LossyScale(), {1, 1, 1});
-    ExpectNear(made->GetTransform()->EulerAngles(), {0, 90, 0});
+    ExpectNear(made->GetTransform()->Position(), {12, 4, 0}, kTol);
+    ExpectNear(made->GetTransform()->LocalScale(), {0.5f, 0.5f, 0.5f}, kTol);
+    ExpectNear(made->GetTransform()->LossyScale(), {1, 1, 1}, kTol);
+    ExpectNear(made->GetTransform()->EulerAngles(), {0, 90, 0}, kTol);
   }
   EXPECT_EQ(Crt::NewTf(tf)->Parent(), Crt::Tr());
 }
@@ -126,7 +125,7 @@ TEST_F(CrtTest, EffectUnderTheControllerForOneSecond) {
   Crt::Effect({1, 2, 3}, eng::Color(1, 0, 0, 1));
   ASSERT_EQ(gc->ChildCount(), 1);
   const auto effect = gc->GetChild(0)->GetSceneObject();
-  ExpectNear(effect->GetTransform()->Position(), {1, 2, 3});
+  ExpectNear(effect->GetTransform()->Position(), {1, 2, 3}, kTol);
   EXPECT_EQ(ExtGo::RenMatCol(effect), eng::Color(1, 0, 0, 1));
   harness.Step(55);
   EXPECT_TRUE(effect.Present());

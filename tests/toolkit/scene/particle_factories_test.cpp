@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "toolkit/scene/gradient_factories.hpp"
 #include "toolkit/scene/particle_constants.hpp"
 #include "toolkit/scene/particle_factories.hpp"

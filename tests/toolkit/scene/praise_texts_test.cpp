@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app/harness.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/device/vibration.hpp"
 #include "engine/ui/world_text.hpp"
@@ -118,10 +119,10 @@ TEST_F(PraiseTest, AnimationFormsRunOnTheController) {
 
 class VibrateTest : public ::testing::Test {
  protected:
-  VibrateTest() { eng::Vibration::Clear(); }
+  VibrateTest() { eng::Engine::Reset(); }
   ~VibrateTest() override {
     Gc::IsVib = true;
-    eng::Vibration::Clear();
+    eng::Engine::Reset();
   }
 };
 

@@ -1,10 +1,11 @@
+#include "tests/support/test_support.hpp"
 #include "toolkit/scene/transform_record.hpp"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 using eng::Quaternion;
 using eng::Vector3;
@@ -12,11 +13,9 @@ using Velmor::Tf;
 
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using testsupport::ExpectNear;
+
+constexpr float kTol = 1e-4f;
 
 TEST(TfTest, FactoriesFillTheNamedPartsAndDefaultTheRest) {
   struct Case {
@@ -38,9 +37,9 @@ TEST(TfTest, FactoriesFillTheNamedPartsAndDefaultTheRest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     EXPECT_EQ(c.tf->n, c.n);
-    ExpectNear(c.tf->p, c.p);
-    ExpectNear(c.tf->r, c.r);
-    ExpectNear(c.tf->s, c.s);
+    ExpectNear(c.tf->p, c.p, kTol);
+    ExpectNear(c.tf->r, c.r, kTol);
+    ExpectNear(c.tf->s, c.s, kTol);
   }
 }
 
@@ -48,16 +47,16 @@ TEST(TfTest, ComposesParentFirst) {
   const Tf a = Tf::PRS({1, 0, 0}, 90, 2);
   const Tf b = Tf::P({0, 0, 1});
   const Tf ab = a * b;
-  ExpectNear(ab->p, {3, 0, 0});
-  ExpectNear(ab->r, {0, 90, 0});
-  ExpectNear(ab->s, {2, 2, 2});
+  ExpectNear(ab->p, {3, 0, 0}, kTol);
+  ExpectNear(ab->r, {0, 90, 0}, kTol);
+  ExpectNear(ab->s, {2, 2, 2}, kTol);
   EXPECT_EQ(ab->n, u"");
   // A longer chain equals composing it pairwise from the child end.
   const Tf c = Tf::PRS({0, 1, 0}, Vector3(30, 0, 0), Vector3(1, 3, 1));
   const Tf chain = Tf::MUL({a, b, c});
   const Tf pairwise = a * (b * c);
-  ExpectNear(chain->p, pairwise->p);
-  ExpectNear(chain->s, pairwise->s);
+  ExpectNear(chain->p, pairwise->p, kTol);
+  ExpectNear(chain->s, pairwise->s, kTol);
   EXPECT_TRUE(chain.q() == pairwise.q());
 }
 
@@ -68,20 +67,20 @@ TEST(TfTest, SingleRecordChainIsThatRecord) {
   const Tf withIdentity = a * Tf::New();
   EXPECT_FALSE(withIdentity == a);
   EXPECT_EQ(withIdentity->n, u"");
-  ExpectNear(withIdentity->p, a->p);
+  ExpectNear(withIdentity->p, a->p, kTol);
   EXPECT_THROW(Tf::MUL(std::span<const Tf>()), eng::ArgumentError);
 }
 
 TEST(TfTest, PointMapsAndTheirInverse) {
   const Tf tf = Tf::PRS({1, 2, 3}, Vector3(10, 70, 30), Vector3(2, 0.5f, 4));
   for (Vector3 v : {Vector3(0, 0, 0), Vector3(1, -2, 5), Vector3(-3, 0.25f, 8)}) {
-    ExpectNear(tf.InvPnt(tf.Pnt(v)), v);
+    ExpectNear(tf.InvPnt(tf.Pnt(v)), v, kTol);
   }
-  ExpectNear(Tf::PRS({1, 0, 0}, 90, 2).Pnt({0, 0, 1}), {3, 0, 0});
-  ExpectNear(tf.Rot({1, 2, 3}), tf.Dir({1, 2, 3}));
-  ExpectNear(Tf::Dir(Vector3(0, 90, 0), {0, 0, 1}), {1, 0, 0});
-  ExpectNear(Tf::P({2, 0, 0}).RotAround({1, 0, 0}, {0, 1, 0}, 90), {1, 0, -1});
-  ExpectNear(Tf::LookAt({0, 0, 0}, {5, 0, 0}, {0, 1, 0}) * Vector3(0, 0, 1), {1, 0, 0});
+  ExpectNear(Tf::PRS({1, 0, 0}, 90, 2).Pnt({0, 0, 1}), {3, 0, 0}, kTol);
+  ExpectNear(tf.Rot({1, 2, 3}), tf.Dir({1, 2, 3}), kTol);
+  ExpectNear(Tf::Dir(Vector3(0, 90, 0), {0, 0, 1}), {1, 0, 0}, kTol);
+  ExpectNear(Tf::P({2, 0, 0}).RotAround({1, 0, 0}, {0, 1, 0}, 90), {1, 0, -1}, kTol);
+  ExpectNear(Tf::LookAt({0, 0, 0}, {5, 0, 0}, {0, 1, 0}) * Vector3(0, 0, 1), {1, 0, 0}, kTol);
 }
 
 TEST(TfTest, SettersChangeTheSharedRecordCopiesDoNot) {
@@ -89,16 +88,16 @@ TEST(TfTest, SettersChangeTheSharedRecordCopiesDoNot) {
   const Tf holder = a;
   const Tf returned = a.P_({1, 2, 3}).R_(90).S_(2);
   EXPECT_TRUE(returned == a);
-  ExpectNear(holder->p, {1, 2, 3});
-  ExpectNear(holder->r, {0, 90, 0});
+  ExpectNear(holder->p, {1, 2, 3}, kTol);
+  ExpectNear(holder->r, {0, 90, 0}, kTol);
   const Tf c = a.C();
   const Tf cn = a.Cn();
   EXPECT_EQ(c->n, u"");
   EXPECT_EQ(cn->n, u"a");
   a.Np(u"b", {9, 9, 9});
-  ExpectNear(c->p, {1, 2, 3});
-  ExpectNear(cn->p, {1, 2, 3});
-  ExpectNear(cn->s, {2, 2, 2});
+  ExpectNear(c->p, {1, 2, 3}, kTol);
+  ExpectNear(cn->p, {1, 2, 3}, kTol);
+  ExpectNear(cn->s, {2, 2, 2}, kTol);
 }
 
 TEST(TfTest, FromTransformTakesWorldValuesAndName) {
@@ -109,8 +108,8 @@ TEST(TfTest, FromTransformTakesWorldValuesAndName) {
   child->GetTransform()->SetLocalPosition({1, 0, 0});
   const Tf tf(*child->GetTransform());
   EXPECT_EQ(tf->n, u"door");
-  ExpectNear(tf->p, {2, 0, 0});
-  ExpectNear(tf->s, {2, 2, 2});
+  ExpectNear(tf->p, {2, 0, 0}, kTol);
+  ExpectNear(tf->s, {2, 2, 2}, kTol);
 }
 
 }  // namespace

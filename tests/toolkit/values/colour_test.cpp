@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/text.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "toolkit/values/colour.hpp"
 #include "toolkit/values/colour_operations.hpp"
 

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
+#include "tests/support/test_support.hpp"
 #include "toolkit/values/curves.hpp"
 
 namespace {
@@ -12,11 +13,9 @@ using namespace Velmor;
 using eng::Vector2;
 using eng::Vector3;
 
-void ExpectNear(Vector3 a, Vector3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using testsupport::ExpectNear;
+
+constexpr float kTol = 1e-4f;
 
 struct Expected {
   Vector3 p;
@@ -28,7 +27,7 @@ void ExpectPoints(const PntDataList& got, const std::vector<Expected>& want) {
   ASSERT_EQ(got.size(), want.size());
   for (std::size_t k = 0; k < want.size(); ++k) {
     SCOPED_TRACE(k);
-    ExpectNear(got[k]->p, want[k].p);
+    ExpectNear(got[k]->p, want[k].p, kTol);
     EXPECT_EQ(got[k]->isFc, want[k].isFc);
     EXPECT_NEAR(got[k]->uv, want[k].uv, 1e-5f);
   }
@@ -58,11 +57,11 @@ TEST(CrvCircles, ArcEndsIncludedOrNot) {
 }
 
 TEST(CrvCircles, TorusAndSpiralPoints) {
-  ExpectNear(Crv::AngRr(90, 0, 2, 0.5f, 1), {0, 1, 2.5f});
-  ExpectNear(Crv::AngRr(0, 90, 2, 0.5f, 1), {2, 1.5f, 0});
+  ExpectNear(Crv::AngRr(90, 0, 2, 0.5f, 1), {0, 1, 2.5f}, kTol);
+  ExpectNear(Crv::AngRr(0, 90, 2, 0.5f, 1), {2, 1.5f, 0}, kTol);
   // Right hand: turns clockwise seen from above, the profile offset pulls inward.
-  ExpectNear(Crv::SpiralPnt(0.25f, {0.5f, 0.2f}, 1, 2, 4, 8, true), {0, 2.2f, -2.0f});
-  ExpectNear(Crv::SpiralPnt(0.25f, {0.5f, 0.2f}, 1, 2, 4, 8, false, false), {0, 2.2f, 3.0f});
+  ExpectNear(Crv::SpiralPnt(0.25f, {0.5f, 0.2f}, 1, 2, 4, 8, true), {0, 2.2f, -2.0f}, kTol);
+  ExpectNear(Crv::SpiralPnt(0.25f, {0.5f, 0.2f}, 1, 2, 4, 8, false, false), {0, 2.2f, 3.0f}, kTol);
 }
 
 TEST(CrvRings, LatheRingsMappedByRecord) {
@@ -71,9 +70,9 @@ TEST(CrvRings, LatheRingsMappedByRecord) {
   const auto rings = Crv::RmPnts(tf, profile, 4);
   ASSERT_EQ(rings.size(), 2u);
   ASSERT_EQ(rings[1].size(), 4u);
-  ExpectNear(rings[0][0], {2, 10, 0});
-  ExpectNear(rings[0][1], {0, 10, 2});
-  ExpectNear(rings[1][2], {-1, 12, 0});
+  ExpectNear(rings[0][0], {2, 10, 0}, kTol);
+  ExpectNear(rings[0][1], {0, 10, 2}, kTol);
+  ExpectNear(rings[1][2], {-1, 12, 0}, kTol);
   EXPECT_TRUE(Crv::RmPnts(tf, profile, 0)[0].empty());
   EXPECT_EQ(Crv::SpiralPnts(Tf(), profile, 3, 1, 1, 1, 1, true).size(), 4u);
 }
@@ -83,16 +82,16 @@ TEST(CrvRings, RoadSideIsRightOfTravel) {
   const std::vector<Vector2> section = {{-1, 0}, {1, 0.5f}};
   const auto rings = Crv::RoadPnts(Tf(), path, section, false, RoadCrtDirTp::Nxt);
   ASSERT_EQ(rings.size(), 3u);
-  ExpectNear(rings[0][0], {-1, 0, 0});
-  ExpectNear(rings[0][1], {1, 0.5f, 0});
-  ExpectNear(rings[2][1], {10, 0.5f, 9});  // last point keeps the last segment's direction
+  ExpectNear(rings[0][0], {-1, 0, 0}, kTol);
+  ExpectNear(rings[0][1], {1, 0.5f, 0}, kTol);
+  ExpectNear(rings[2][1], {10, 0.5f, 9}, kTol);  // last point keeps the last segment's direction
   // Across the neighbours the corner's side lies on the diagonal.
   const auto across = Crv::RoadPnts(Tf(), path, section, false, RoadCrtDirTp::PrvNxt);
   const float h = std::sqrt(0.5f);
-  ExpectNear(across[1][1], {h, 0.5f, 10 - h});
+  ExpectNear(across[1][1], {h, 0.5f, 10 - h}, kTol);
   // A closed path turns its last point toward the first.
   const auto loop = Crv::RoadPnts(Tf(), path, section, true, RoadCrtDirTp::Nxt);
-  ExpectNear(loop[2][1], {10 - h, 0.5f, 10 + h});
+  ExpectNear(loop[2][1], {10 - h, 0.5f, 10 + h}, kTol);
   EXPECT_TRUE(Crv::RoadPnts(Tf(), {}, section, false, RoadCrtDirTp::Nxt).empty());
 }
 
@@ -102,7 +101,7 @@ TEST(CrvRings, AveragingWeightsBySegmentLength) {
   const std::vector<Vector2> section = {{1, 0}};
   const auto rings = Crv::RoadPnts(Tf(), path, section, false, RoadCrtDirTp::NxtAvg);
   const Vector3 side = rings[1][0] - path[1];
-  ExpectNear(side, Vector3(0.1f, 0, -1).normalized());
+  ExpectNear(side, Vector3(0.1f, 0, -1).normalized(), kTol);
 }
 
 TEST(CrvPntDatas, ClosedSquareByFaceCount) {
@@ -187,7 +186,7 @@ TEST(CrvSpacing, EvenlySpacedPoints) {
   // Corners are cut: the way to the next vertex is measured from the last emitted point.
   const auto corner = Crv::PntsSameDis(std::vector<Vector3>{{0, 0, 0}, {2.5f, 0, 0}, {2.5f, 4, 0}}, 2);
   ASSERT_EQ(corner.size(), 5u);  // 0, 2, then two steps of 2 toward (2.5, 4) and the end
-  ExpectNear(corner[1], {2, 0, 0});
+  ExpectNear(corner[1], {2, 0, 0}, kTol);
   EXPECT_NEAR((corner[2] - corner[1]).magnitude(), 2.0f, 1e-5f);
   EXPECT_TRUE(Crv::PntsSameDis({}, 1).empty());
 }
@@ -201,29 +200,29 @@ TEST(CrvSpacing, SpacingThatCannotAdvanceEnds) {
   const std::vector<Vector3> far = {{1e8f, 0, 0}, {1e8f + 100, 0, 0}};
   const auto out = Crv::PntsSameDis(far, 1);
   ASSERT_EQ(out.size(), 2u);
-  ExpectNear(out[1], far[1]);
+  ExpectNear(out[1], far[1], kTol);
 }
 
 TEST(CrvSplines, BezierCurve) {
   const std::vector<Vector3> ctrl = {{0, 0, 0}, {1, 2, 0}, {2, 0, 0}};
   const auto out = Crv::BzrCrv(ctrl, 4);
   ASSERT_EQ(out.size(), 5u);
-  ExpectNear(out[0], ctrl[0]);
-  ExpectNear(out[2], {1, 1, 0});
-  ExpectNear(out[4], ctrl[2]);
+  ExpectNear(out[0], ctrl[0], kTol);
+  ExpectNear(out[2], {1, 1, 0}, kTol);
+  ExpectNear(out[4], ctrl[2], kTol);
   const auto spaced = Crv::BzrCrv(std::vector<Vector3>{{0, 0, 0}, {10, 0, 0}}, 1, 4);
   EXPECT_EQ(spaced.size(), 4u);
 }
 
 TEST(CrvSplines, CatmullRomCounts) {
   const std::vector<Vector3> p = {{0, 0, 0}, {1, 0, 0}, {2, 1, 0}, {3, 1, 0}};
-  ExpectNear(Crv::CrPos(p[0], p[1], p[2], p[3], 0), p[1]);
-  ExpectNear(Crv::CrPos(p[0], p[1], p[2], p[3], 1), p[2]);
+  ExpectNear(Crv::CrPos(p[0], p[1], p[2], p[3], 0), p[1], kTol);
+  ExpectNear(Crv::CrPos(p[0], p[1], p[2], p[3], 1), p[2], kTol);
   const auto seg = Crv::Crs(p, 4);
   ASSERT_EQ(seg.size(), 5u);
-  ExpectNear(seg.front(), p[1]);
-  ExpectNear(seg.back(), p[2]);
-  ExpectNear(seg[2], Crv::CrPos(p[0], p[1], p[2], p[3], 0.5f));
+  ExpectNear(seg.front(), p[1], kTol);
+  ExpectNear(seg.back(), p[2], kTol);
+  ExpectNear(seg[2], Crv::CrPos(p[0], p[1], p[2], p[3], 0.5f), kTol);
   EXPECT_TRUE(Crv::Crs(std::vector<Vector3>(p.begin(), p.begin() + 3), 4).empty());
   EXPECT_EQ(Crv::Crs(p[0], p[1], p[2], p[3], 4, false, false).size(), 3u);
   const std::vector<Vector3> five = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}};
@@ -234,16 +233,16 @@ TEST(CrvSplines, CatmullRomGuides) {
   const std::vector<Vector3> p = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
   const auto loop = Crv::Crs(p, 3, CrsTp::Loop);
   ASSERT_EQ(loop.size(), 1u + 4u * 3u);
-  ExpectNear(loop.front(), p[0]);
-  ExpectNear(loop.back(), p[0]);
+  ExpectNear(loop.front(), p[0], kTol);
+  ExpectNear(loop.back(), p[0], kTol);
   const auto mirrored = Crv::Crs(p, 2, CrsTp::StaEnd);
   ASSERT_EQ(mirrored.size(), 1u + 3u * 2u);
-  ExpectNear(mirrored.front(), p[0]);
-  ExpectNear(mirrored.back(), p[3]);
-  ExpectNear(mirrored[2], p[1]);
+  ExpectNear(mirrored.front(), p[0], kTol);
+  ExpectNear(mirrored.back(), p[3], kTol);
+  ExpectNear(mirrored[2], p[1], kTol);
   const auto added = Crv::Crs(std::vector<Vector3>{p[0], p[1]}, 2, CrsTp::StaEndAdd, {-1, 0, 0}, {2, 0, 0});
   ASSERT_EQ(added.size(), 3u);
-  ExpectNear(added[1], {0.5f, 0, 0});
+  ExpectNear(added[1], {0.5f, 0, 0}, kTol);
   EXPECT_EQ(Crv::Crs(p, 3, CrsTp::None).size(), 4u);
   EXPECT_THROW(Crv::Crs(std::vector<Vector3>{p[0]}, 2, CrsTp::Loop), eng::ArgumentOutOfRange);
   const auto spaced = Crv::Crs(std::vector<Vector3>{{0, 0, 0}, {10, 0, 0}}, 4, 5.0f, CrsTp::StaEnd);

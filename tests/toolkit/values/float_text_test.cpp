@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "engine/core/text.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/text.hpp"
+#include "tests/support/test_support.hpp"
 #include "toolkit/values/quaternion_extensions.hpp"
 #include "toolkit/values/quaternion_helpers.hpp"
 
@@ -10,11 +11,9 @@ using namespace Velmor;
 using eng::Quaternion;
 using eng::Vector3;
 
-void ExpectNear(Vector3 got, Vector3 expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(got.x, expected.x, tolerance);
-  EXPECT_NEAR(got.y, expected.y, tolerance);
-  EXPECT_NEAR(got.z, expected.z, tolerance);
-}
+using testsupport::ExpectNear;
+
+constexpr float kTol = 1e-3f;
 
 TEST(Quaternions, IdentityAndText) {
   EXPECT_TRUE(Quaternion::ExactlyEqual(Q::O, {0, 0, 0, 1}));
@@ -23,22 +22,22 @@ TEST(Quaternions, IdentityAndText) {
 }
 
 TEST(Quaternions, AxisFactoriesTurnForward) {
-  ExpectNear(Q::Y(90) * Vector3(0, 0, 1), {1, 0, 0});
-  ExpectNear(Q::X(90) * Vector3(0, 0, 1), {0, -1, 0});
-  ExpectNear(Q::Z(90) * Vector3(1, 0, 0), {0, 1, 0});
+  ExpectNear(Q::Y(90) * Vector3(0, 0, 1), {1, 0, 0}, kTol);
+  ExpectNear(Q::X(90) * Vector3(0, 0, 1), {0, -1, 0}, kTol);
+  ExpectNear(Q::Z(90) * Vector3(1, 0, 0), {0, 1, 0}, kTol);
   EXPECT_EQ(Q::E(0, 90, 0), Q::Y(90));
   EXPECT_EQ(Q::Xz(30, 40), Q::E(30, 0, 40));
   EXPECT_EQ(Q::Xy(30, 40), Q::E(Vector3(30, 40, 0)));
   EXPECT_EQ(Q::Yz(30, 40), Q::E(0, 30, 40));
   EXPECT_EQ(Q::AngAxis(90, {0, 1, 0}), Q::Y(90));
-  ExpectNear(Q::Rot(Vector3(1, 0, 0), Vector3(0, 1, 0)) * Vector3(1, 0, 0), {0, 1, 0});
-  ExpectNear(Q::LookRot({1, 0, 0}) * Vector3(0, 0, 1), {1, 0, 0});
+  ExpectNear(Q::Rot(Vector3(1, 0, 0), Vector3(0, 1, 0)) * Vector3(1, 0, 0), {0, 1, 0}, kTol);
+  ExpectNear(Q::LookRot({1, 0, 0}) * Vector3(0, 0, 1), {1, 0, 0}, kTol);
 }
 
 TEST(Quaternions, EulerRoundTrips) {
   const Vector3 cases[] = {{0, 270, 0}, {30, 40, 50}, {10, 200, 300}, {80, 0, 0}, {300, 120, 45}};
-  for (const Vector3& e : cases) ExpectNear(ExtQ::E(Q::E(e)), e);
-  ExpectNear(ExtQ::E(Q::Y(-90)), {0, 270, 0});
+  for (const Vector3& e : cases) ExpectNear(ExtQ::E(Q::E(e)), e, kTol);
+  ExpectNear(ExtQ::E(Q::Y(-90)), {0, 270, 0}, kTol);
 }
 
 TEST(Quaternions, AnglesAndSteps) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/text.hpp"
-#include "engine/math/errors.hpp"
+#include "engine/core/errors.hpp"
 #include "toolkit/values/scalar_math.hpp"
 
 namespace {

@@ -1,0 +1,78 @@
+#pragma once
+// Engine internals: the core's state, reached through detail::ModuleState<CoreState>(). Not for use outside
+// engine/core.
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/log.hpp"
+#include "engine/core/modules.hpp"
+#include "engine/core/platform.hpp"
+#include "engine/core/sequence_scheduler.hpp"
+#include "engine/core/text.hpp"
+#include "engine/core/time_state.hpp"
+#include "engine/core/world.hpp"
+
+namespace eng {
+class MethodInfo;
+}
+
+namespace eng::detail {
+
+struct DelayedCall {
+  Behaviour* owner;
+  const MethodInfo* method;
+  double due;
+  float rate;
+  bool repeating;
+  bool cancelled = false;
+};
+
+struct SceneEntry {
+  String name;
+  std::function<void()> build;
+};
+
+struct SceneState {
+  std::map<int, SceneEntry> scenes;
+  int active = -1;
+  int requested = -1;
+};
+
+struct ResourceEntry {
+  Ref<Object> object;
+  std::function<Ref<SceneObject>()> builder;  // until first load
+};
+
+struct LogState {
+  std::vector<std::pair<int, Log::Hook>> hooks;
+  int nextId = 1;
+  bool echo = true;
+};
+
+struct PlatformState {
+  bool editor = false;
+  PlatformId id = PlatformId::Android;
+  int width = 1280;
+  int height = 720;
+  bool quit = false;
+};
+
+struct CoreState {
+  World world;
+  Clock clock;
+  SequenceList sequences;
+  std::vector<DelayedCall> delayedCalls;
+  SceneState scenes;
+  std::map<String, ResourceEntry, std::less<>> resources;
+  LogState log;
+  std::array<String, 32> layerNames;
+  PlatformState platform;
+};
+
+template <>
+CoreState& ModuleState<CoreState>();
+
+}  // namespace eng::detail
