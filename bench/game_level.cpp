@@ -1,11 +1,16 @@
-// The game: frames of level 14 with 300 dogs in play, headless.
+// The game: frames of level 14 with 300 dogs in play, headless; the physics counter is the physics step's share
+// of the frame.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "content/content.hpp"
 #include "engine/app/harness.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/finders.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "game/gc.hpp"
 #include "game/ls.hpp"
 #include "game/room.hpp"
@@ -27,8 +32,19 @@ void LevelFourteenWith300Dogs(benchmark::State& state) {
   ls->slide->Init();
   harness.RunUntil([&] { return ls->dogsTf->ChildCount() >= 300; }, 1000);
   ls->slide->isSta = false;
+  using Clock = std::chrono::steady_clock;
+  Clock::duration physics{};
+  eng::Engine::SetPhysicsStep([&](float dt) {
+    const auto start = Clock::now();
+    eng::PhysicsWorld::Get().Step(dt);
+    physics += Clock::now() - start;
+  });
+  const auto start = Clock::now();
   for (auto _ : state) harness.Step(1);
+  const auto total = Clock::now() - start;
+  eng::Engine::SetPhysicsStep([](float dt) { eng::PhysicsWorld::Get().Step(dt); });  // the timer's state goes now
   state.counters["dogs"] = ls->dogsTf->ChildCount();
+  state.counters["physics"] = std::chrono::duration<double>(physics) / std::chrono::duration<double>(total);
 }
 BENCHMARK(LevelFourteenWith300Dogs)->Unit(benchmark::kMillisecond);
 

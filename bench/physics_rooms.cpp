@@ -2,10 +2,17 @@
 // each, stepping at 1/60 s: per step while they settle, and once they have settled. The game-like case drops
 // 500 dogs as the game has them into a 5 x 4 grid of rooms, 25 per room (about the most a room holds before it
 // breaks): rotation x and z frozen, frictionless, and kept on the floor plane once inside their room's trigger.
-// The awake counter is the number of bodies not sleeping at the end.
+// The awake counter is the number of bodies not sleeping at the end. Each case has a twin on Bullet alone (same
+// shapes, masses, friction, sleep thresholds and step); the program ends with the ratio of ours to it.
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/engine.hpp"
@@ -26,7 +33,16 @@ constexpr float kStep = 1.0f / 60.0f;
 constexpr int kCapsules = 500;
 constexpr int kSettleSteps = 600;
 
+// The rooms' boxes, as built, for the twin.
+struct BoxSpec {
+  eng::Vector3 position;
+  eng::Vector3 size;
+  bool trigger;
+};
+std::vector<BoxSpec> boxes;
+
 void Box(eng::Vector3 position, eng::Vector3 size, bool trigger = false) {
+  boxes.push_back({position, size, trigger});
   auto object = eng::SceneObject::Create();
   object->GetTransform()->SetPosition(position);
   auto box = object->AddComponent<eng::BoxCollider>();
@@ -37,6 +53,7 @@ void Box(eng::Vector3 position, eng::Vector3 size, bool trigger = false) {
 void Rooms(int rows, int cols) {
   eng::Engine::Reset();
   eng::Time::SetFixedDelta(kStep);
+  boxes.clear();
   for (int row = 0; row < rows; ++row)
     for (int col = 0; col < cols; ++col) {
       const eng::Vector3 c(4.0f * static_cast<float>(col), 0.0f, 4.0f * static_cast<float>(row));
@@ -150,9 +167,170 @@ void BM_Settled(benchmark::State& state) {
   eng::Engine::Reset();
 }
 
+// The same scene on Bullet alone, built from our finished one: each box, and each body with its collider's shape,
+// pose, friction and constraints. In the game-like case a body that overlaps a trigger stays on the floor plane,
+// as the dog does.
+class BulletRooms {
+ public:
+  explicit BulletRooms(const Bodies& ours, bool game) : game_(game) {
+    gCalculateCombinedFrictionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {
+      return (a->getFriction() + b->getFriction()) * 0.5f;
+    };
+    world_.setGravity({0, -9.81f, 0});
+    world_.setForceUpdateAllAabbs(false);
+    for (const BoxSpec& box : boxes) {
+      auto& shape = shapes_.emplace_back(std::make_unique<btBoxShape>(Bt(box.size * 0.5f)));
+      auto& object = statics_.emplace_back(std::make_unique<btCollisionObject>());
+      object->setCollisionShape(shape.get());
+      object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                (box.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+      object->setActivationState(ISLAND_SLEEPING);
+      object->setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(box.position)));
+      object->setFriction(eng::PhysicMaterial::kDefaultFriction);
+      object->setUserIndex(box.trigger ? 1 : 0);
+      world_.addCollisionObject(object.get());
+    }
+    for (const auto& body : ours) {
+      const auto capsule = body->GetComponent<eng::CapsuleCollider>();
+      const float r = capsule->Radius();
+      auto& shape = shapes_.emplace_back(std::make_unique<btCapsuleShape>(r, capsule->Height() - 2.0f * r));
+      btVector3 inertia;
+      shape->calculateLocalInertia(1.0f, inertia);
+      auto& bullet = bodies_.emplace_back(std::make_unique<btRigidBody>(1.0f, nullptr, shape.get(), inertia));
+      bullet->setWorldTransform(
+          btTransform(btQuaternion::getIdentity(), Bt(body->GetTransform()->Position() + capsule->Centre())));
+      bullet->setSleepingThresholds(0.1f, 0.1f);
+      const eng::PhysicMaterial* material = capsule->Material().Raw();
+      bullet->setFriction(material ? material->friction : eng::PhysicMaterial::kDefaultFriction);
+      if (game) bullet->setAngularFactor({0, 1, 0});
+      bullet->setUserIndex2(static_cast<int>(bodies_.size() - 1));
+      world_.addRigidBody(bullet.get());
+    }
+    frozen_.assign(bodies_.size(), false);
+  }
+  ~BulletRooms() {
+    for (auto& body : bodies_) world_.removeRigidBody(body.get());
+    for (auto& object : statics_) world_.removeCollisionObject(object.get());
+  }
+
+  void Step() {
+    world_.stepSimulation(kStep, 0, kStep);
+    if (game_) Freeze();
+  }
+  double Awake() const {
+    double awake = 0;
+    for (const auto& body : bodies_) awake += body->isActive() ? 1 : 0;
+    return awake;
+  }
+
+ private:
+  static btVector3 Bt(eng::Vector3 v) { return {v.x, v.y, v.z}; }
+
+  void Freeze() {
+    for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
+      const btPersistentManifold* manifold = dispatcher_.getManifoldByIndexInternal(i);
+      const btCollisionObject* a = manifold->getBody0();
+      const btCollisionObject* b = manifold->getBody1();
+      if (a->getUserIndex() != 1 && b->getUserIndex() != 1) continue;
+      auto* body = btRigidBody::upcast(const_cast<btCollisionObject*>(a->getUserIndex() == 1 ? b : a));
+      const std::size_t index = static_cast<std::size_t>(body->getUserIndex2());
+      if (frozen_[index]) continue;
+      bool overlap = false;
+      for (int j = 0; j < manifold->getNumContacts(); ++j) overlap |= manifold->getContactPoint(j).getDistance() <= 0.0f;
+      if (!overlap) continue;
+      frozen_[index] = true;
+      body->setLinearFactor({1, 0, 1});
+      btTransform pose = body->getWorldTransform();
+      pose.getOrigin().setY(0.5f);
+      body->setWorldTransform(pose);
+      body->setInterpolationWorldTransform(pose);
+      body->setLinearVelocity(body->getLinearVelocity() * btVector3(1, 0, 1));
+      body->activate(true);
+    }
+  }
+
+  btDefaultCollisionConfiguration configuration_;
+  btCollisionDispatcher dispatcher_{&configuration_};
+  btDbvtBroadphase broadphase_;
+  btSequentialImpulseConstraintSolver solver_;
+  btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+  std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+  std::vector<std::unique_ptr<btCollisionObject>> statics_;
+  std::vector<std::unique_ptr<btRigidBody>> bodies_;
+  std::vector<bool> frozen_;
+  bool game_;
+};
+
+template <Bodies (*Build)(), bool kGame>
+std::unique_ptr<BulletRooms> BuildTwin() {
+  const Bodies ours = Build();
+  auto twin = std::make_unique<BulletRooms>(ours, kGame);
+  eng::Engine::Reset();
+  return twin;
+}
+
+template <Bodies (*Build)(), bool kGame>
+void BM_TwinSettling(benchmark::State& state) {
+  auto twin = BuildTwin<Build, kGame>();
+  int steps = 0;
+  for (auto _ : state) {
+    if (steps == kSettleSteps) {
+      state.PauseTiming();
+      twin.reset();
+      twin = BuildTwin<Build, kGame>();
+      steps = 0;
+      state.ResumeTiming();
+    }
+    twin->Step();
+    ++steps;
+  }
+  state.counters["awake"] = twin->Awake();
+}
+
+template <Bodies (*Build)(), bool kGame>
+void BM_TwinSettled(benchmark::State& state) {
+  auto twin = BuildTwin<Build, kGame>();
+  for (int i = 0; i < kSettleSteps; ++i) twin->Step();
+  for (auto _ : state) twin->Step();
+  state.counters["awake"] = twin->Awake();
+}
+
+// The console table, then ours over Bullet alone for each case with a twin.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) times_[{run.run_name.str(), run.aggregate_name}] = run.GetAdjustedRealTime();
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    for (const auto& [key, time] : times_)
+      if (key.second != "stddev" && key.second != "cv")  // spreads have no meaningful ratio
+        if (const auto twin = times_.find({key.first + "Bullet", key.second}); twin != times_.end())
+          GetOutputStream() << key.first << (key.second.empty() ? "" : " " + key.second) << " ours/Bullet "
+                            << time / twin->second << "\n";
+  }
+
+ private:
+  std::map<std::pair<std::string, std::string>, double> times_;  // by name and aggregate
+};
+
 BENCHMARK(BM_Settling<BuildRooms>)->Name("BM_RoomsSettling")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Settled<BuildRooms>)->Name("BM_RoomsSettled")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Settling<BuildGameRooms>)->Name("BM_GameRoomsSettling")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Settled<BuildGameRooms>)->Name("BM_GameRoomsSettled")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwinSettling<BuildRooms, false>)->Name("BM_RoomsSettlingBullet")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwinSettled<BuildRooms, false>)->Name("BM_RoomsSettledBullet")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwinSettling<BuildGameRooms, true>)->Name("BM_GameRoomsSettlingBullet")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwinSettled<BuildGameRooms, true>)->Name("BM_GameRoomsSettledBullet")->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -22,6 +22,16 @@ namespace detail {
 struct BehaviourAccess;
 }  // namespace detail
 
+// The 3D trigger and collision callbacks, as bits of a mask.
+enum class ContactCallback : std::uint8_t {
+  TriggerEnter,
+  TriggerStay,
+  TriggerExit,
+  CollisionEnter,
+  CollisionStay,
+  CollisionExit
+};
+
 class Behaviour : public Component {
  public:
   bool Enabled() const noexcept { return enabled_; }
@@ -37,12 +47,16 @@ class Behaviour : public Component {
   virtual void OnFrame() {}
   virtual void OnLateFrame() {}
   virtual void OnFixedStep() {}
-  virtual void OnTriggerEnter(const Ref<Collider>&) {}
-  virtual void OnTriggerStay(const Ref<Collider>&) {}
-  virtual void OnTriggerExit(const Ref<Collider>&) {}
-  virtual void OnCollisionEnter(const Collision&) {}
-  virtual void OnCollisionStay(const Collision&) {}
-  virtual void OnCollisionExit(const Collision&) {}
+  // The default trigger and collision callbacks record that they ran, so that physics stops delivering them
+  // to this behaviour (and building their records). An override must not call them.
+  virtual void OnTriggerEnter(const Ref<Collider>&) { Unhandled(ContactCallback::TriggerEnter); }
+  virtual void OnTriggerStay(const Ref<Collider>&) { Unhandled(ContactCallback::TriggerStay); }
+  virtual void OnTriggerExit(const Ref<Collider>&) { Unhandled(ContactCallback::TriggerExit); }
+  virtual void OnCollisionEnter(const Collision&) { Unhandled(ContactCallback::CollisionEnter); }
+  virtual void OnCollisionStay(const Collision&) { Unhandled(ContactCallback::CollisionStay); }
+  virtual void OnCollisionExit(const Collision&) { Unhandled(ContactCallback::CollisionExit); }
+  // Whether the callback may do something here: false once its default ran.
+  bool Handles(ContactCallback callback) const noexcept { return !(unhandled_ & Bit(callback)); }
   virtual void OnTriggerEnter2D(const Ref<Collider2D>&) {}
   virtual void OnTriggerStay2D(const Ref<Collider2D>&) {}
   virtual void OnTriggerExit2D(const Ref<Collider2D>&) {}
@@ -88,6 +102,10 @@ class Behaviour : public Component {
 
   // Brings the callbacks in line with the current flags (creation, enable, disable).
   void Refresh();
+  static constexpr std::uint8_t Bit(ContactCallback callback) noexcept {
+    return static_cast<std::uint8_t>(1u << static_cast<unsigned>(callback));
+  }
+  void Unhandled(ContactCallback callback) noexcept { unhandled_ |= Bit(callback); }
 
   bool enabled_ = true;
   bool created_ = false;
@@ -99,6 +117,7 @@ class Behaviour : public Component {
   std::size_t slot_ = 0;
   int sequences_ = 0;
   int invokes_ = 0;
+  std::uint8_t unhandled_ = 0;  // ContactCallback bits whose default ran
 };
 
 }  // namespace eng

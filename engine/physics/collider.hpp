@@ -80,7 +80,8 @@ class Collider : public Component {
     Quaternion rotation;
     int layer = 0;
     std::size_t slot = 0;
-    std::uint64_t quietStamp = 0;  // the tracker's stamp when no behaviour was found to hear of its pairs
+    std::uint64_t listenStamp = 0;  // the tracker's stamp when listening was worked out
+    std::uint8_t listening = 0;     // ContactCallback bits some behaviour of its objects handles
   };
   Sim sim_;
 };

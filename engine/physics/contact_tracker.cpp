@@ -15,6 +15,16 @@
 
 namespace eng {
 
+namespace {
+
+ContactCallback CallbackOf(bool trigger, int phase) {
+  return static_cast<ContactCallback>((trigger ? static_cast<int>(ContactCallback::TriggerEnter)
+                                               : static_cast<int>(ContactCallback::CollisionEnter)) + phase);
+}
+constexpr unsigned Bit(ContactCallback callback) { return 1u << static_cast<unsigned>(callback); }
+
+}  // namespace
+
 void ContactTracker::Update(btDispatcher& dispatcher) {
   ++stamp_;
   Gather(dispatcher);
@@ -124,6 +134,7 @@ ContactTracker::Pair* ContactTracker::Find(const Key& key) {
 }
 
 void ContactTracker::Drop(const Collider& collider, bool exits) {
+  ++stamp_;  // the scene may have changed since the last update
   std::vector<Pair> ended;
   std::erase_if(active_, [&](Pair& pair) {
     if (pair.a.Raw() != &collider && pair.b.Raw() != &collider) return false;
@@ -134,60 +145,62 @@ void ContactTracker::Drop(const Collider& collider, bool exits) {
   for (const Pair& pair : ended) Deliver(Phase::Exit, pair.a, pair.b, pair.trigger, {});
 }
 
-// Whether the collider's objects have no behaviour to hear of it; remembered until a callback runs.
-bool ContactTracker::Quiet(Collider& collider) {
-  if (collider.sim_.quietStamp == stamp_) return true;
-  if (HasReceivers(collider)) return false;
-  collider.sim_.quietStamp = stamp_;
-  return true;
+// Whether some behaviour of the collider's objects handles the callback; remembered until a callback runs.
+bool ContactTracker::Listens(Collider& collider, ContactCallback callback) {
+  Collider::Sim& sim = collider.sim_;
+  if (sim.listenStamp != stamp_) {
+    unsigned listening = 0;
+    VisitReceivers(collider, [&](const Behaviour& behaviour) {
+      for (int c = 0; c <= static_cast<int>(ContactCallback::CollisionExit); ++c)
+        if (behaviour.Handles(static_cast<ContactCallback>(c))) listening |= Bit(static_cast<ContactCallback>(c));
+    });
+    sim.listening = static_cast<std::uint8_t>(listening);
+    sim.listenStamp = stamp_;
+  }
+  return sim.listening & Bit(callback);
 }
 
-// The behaviours that hear of the collider's pairs: on its object, then on its rigid body's object when that is
-// another one.
+// Visits the active behaviours that hear of the collider's pairs: on its object, then on its rigid body's object
+// when that is another one.
 template <class Visit>
-bool ContactTracker::VisitReceivers(const Collider& self, Visit visit) {
+void ContactTracker::VisitReceivers(const Collider& self, Visit visit) {
   SceneObject* objects[2] = {self.Owner(), nullptr};
   if (const RigidBody* body = self.sim_.body; body && body->Owner() != objects[0]) objects[1] = body->Owner();
   for (SceneObject* object : objects) {
     if (!object || object->IsDestroyed()) continue;
     for (const auto& component : object->Components())
       if (auto* behaviour = detail::Components().Cast<Behaviour>(*component); behaviour && behaviour->IsActiveAndEnabled())
-        if (visit(behaviour)) return true;
+        visit(*behaviour);
   }
-  return false;
-}
-
-bool ContactTracker::HasReceivers(const Collider& self) {
-  return VisitReceivers(self, [](Behaviour*) { return true; });
-}
-
-std::vector<Ref<Behaviour>> ContactTracker::Receivers(const Collider& self) {
-  std::vector<Ref<Behaviour>> out;
-  VisitReceivers(self, [&](Behaviour* behaviour) {
-    out.push_back(Ref<Behaviour>::FromThis(behaviour));
-    return false;
-  });
-  return out;
 }
 
 void ContactTracker::Deliver(Phase phase, const Ref<Collider>& a, const Ref<Collider>& b, bool trigger,
                              std::span<const Point> points) {
-  if (Quiet(*a.Raw()) && Quiet(*b.Raw())) return;
+  const ContactCallback callback = CallbackOf(trigger, static_cast<int>(phase));
+  if (!Listens(*a.Raw(), callback) && !Listens(*b.Raw(), callback)) return;
   // Held here: a callback may end the pair that owns these handles.
   const Ref<Collider> sides[2] = {a, b};
   for (int side = 0; side < 2; ++side) {
-    const std::vector<Ref<Behaviour>> receivers = Receivers(*sides[side].Raw());
-    if (receivers.empty()) continue;
-    Notify(sides[side], sides[1 - side], phase, trigger, side == 1, points, receivers);
+    if (!Listens(*sides[side].Raw(), callback)) continue;
+    const std::size_t first = receivers_.size();
+    VisitReceivers(*sides[side].Raw(), [&](Behaviour& behaviour) {
+      if (behaviour.Handles(callback)) receivers_.push_back(Ref<Behaviour>::FromThis(&behaviour));
+    });
+    Notify(sides[side], sides[1 - side], phase, trigger, side == 1, points, first);
+    receivers_.erase(receivers_.begin() + static_cast<std::ptrdiff_t>(first), receivers_.end());
     ++stamp_;
   }
 }
 
 void ContactTracker::Notify(const Ref<Collider>& self, const Ref<Collider>& other, Phase phase, bool trigger,
-                            bool flip, std::span<const Point> points, const std::vector<Ref<Behaviour>>& receivers) {
+                            bool flip, std::span<const Point> points, std::size_t first) {
+  // By index: a callback may deliver other pairs, which push above and pop back to this range.
+  const std::size_t end = receivers_.size();
   const auto each = [&](auto&& call) {
-    for (const Ref<Behaviour>& behaviour : receivers)
+    for (std::size_t i = first; i < end; ++i) {
+      const Ref<Behaviour> behaviour = receivers_[i];
       if (behaviour.Raw()->IsActiveAndEnabled()) RunGuarded([&] { call(*behaviour.Raw()); }, behaviour);
+    }
   };
   if (trigger) {
     each([&](Behaviour& behaviour) {

@@ -2,7 +2,8 @@
 // Trigger and contact pairs between colliders from step to step, and the callbacks on their behaviours:
 // enter once per pair, stay at every later step, exit when the pair ends or one collider leaves the
 // simulation. Each side's object hears of it, and so does the object of its rigid body when that is another.
-// Pairs are delivered in the order of their colliders' instance ids.
+// Pairs are delivered in the order of their colliders' instance ids, each callback only to the behaviours that
+// handle it (Behaviour::Handles).
 #include <compare>
 #include <cstdint>
 #include <span>
@@ -17,6 +18,7 @@ namespace eng {
 
 class Behaviour;
 class Collider;
+enum class ContactCallback : std::uint8_t;
 
 class ContactTracker {
  public:
@@ -69,18 +71,19 @@ class ContactTracker {
   Pair* Find(const Key& key);
   void Deliver(Phase phase, const Ref<Collider>& a, const Ref<Collider>& b, bool trigger,
                std::span<const Point> points);
-  bool Quiet(Collider& collider);
+  bool Listens(Collider& collider, ContactCallback callback);
   template <class Visit>
-  static bool VisitReceivers(const Collider& self, Visit visit);
-  static bool HasReceivers(const Collider& self);
-  static std::vector<Ref<Behaviour>> Receivers(const Collider& self);
-  static void Notify(const Ref<Collider>& self, const Ref<Collider>& other, Phase phase, bool trigger, bool flip,
-                     std::span<const Point> points, const std::vector<Ref<Behaviour>>& receivers);
+  static void VisitReceivers(const Collider& self, Visit visit);
+  // Delivers to receivers_[first, end).
+  void Notify(const Ref<Collider>& self, const Ref<Collider>& other, Phase phase, bool trigger, bool flip,
+              std::span<const Point> points, std::size_t first);
 
   std::vector<Pair> active_;  // sorted by key
   std::vector<Point> points_;  // of the active pairs
   std::uint64_t mutations_ = 0;  // bumped whenever active_ changes outside Update
-  std::uint64_t stamp_ = 0;      // bumped at each update and after each callback run
+  std::uint64_t stamp_ = 1;      // bumped at each update and after each callback run
+  // The receivers of the callbacks being delivered, as a stack: a callback may deliver exits of other pairs.
+  std::vector<Ref<Behaviour>> receivers_;
   // Per-update scratch, kept for its storage.
   std::vector<Run> runs_;
   std::vector<Point> stepPoints_;

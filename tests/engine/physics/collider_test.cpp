@@ -122,5 +122,28 @@ TEST_F(PhysicsTest, ConvexMeshColliderBlocksAndRejectsBadIndices) {
   EXPECT_THROW(mesh->SetMesh(corners, {0, 1, 8}), eng::ArgumentError);
 }
 
+// Hears collision enters only.
+class EnterCounter : public eng::Behaviour {
+ public:
+  void OnCollisionEnter(const eng::Collision&) override { ++enters; }
+  int enters = 0;
+};
+
+TEST_F(PhysicsTest, ABehaviourStopsHearingTheCallbacksItLeavesToTheDefault) {
+  Box({0, -0.5f, 0}, {20, 1, 20});
+  auto ball = Ball({0, 1, 0});
+  auto enterOnly = ball->GetSceneObject()->AddComponent<EnterCounter>();
+  Frames(60);
+  EXPECT_EQ(enterOnly->enters, 1);
+  EXPECT_TRUE(enterOnly->Handles(eng::ContactCallback::CollisionEnter));
+  EXPECT_FALSE(enterOnly->Handles(eng::ContactCallback::CollisionStay));
+  EXPECT_TRUE(enterOnly->Handles(eng::ContactCallback::CollisionExit));  // no exit yet
+  // A behaviour joining the resting ball hears its stays from the next step.
+  auto counter = ball->GetSceneObject()->AddComponent<Counter>();
+  Frames(3);
+  EXPECT_GT(counter->collisionStays, 0);
+  EXPECT_TRUE(counter->Handles(eng::ContactCallback::CollisionStay));
+}
+
 }  // namespace
 }  // namespace physicstest
