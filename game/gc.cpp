@@ -1,7 +1,10 @@
 #include "game/gc.hpp"
 
+#include <algorithm>
+
 #include "engine/core/text.hpp"
 #include "engine/core/time.hpp"
+#include "engine/store/store.hpp"
 #include "game/es.hpp"
 #include "game/hud/cc.hpp"
 #include "game/ls.hpp"
@@ -31,6 +34,9 @@ namespace {
 
 using Velmor::Data;
 namespace ExtData = Velmor::ExtData;
+
+// A level played out of order (a forced level) never lowers the level stored.
+void StoreLevel(int level) { ExtData::Set(Data::Level, std::max(level, ExtData::I(Data::Level))); }
 
 }  // namespace
 
@@ -87,12 +93,12 @@ void Gc::GameOver(bool isComplete, const std::vector<LeaderBoardData>& datas) {
   ExtData::Set(Data::Score, 0.0f);
   ExtData::Set(Data::Diamond, Diamond);
   ExtData::Set(Data::Coin, Coin);
-  if (Best() < Score) {
-    ExtData::Set(Data::Best, Score);
-    if (isNewBest) {
-      Cc::I()->NewBest(gameOverWaitTime, Score, Level, datas);
-      return;
-    }
+  const bool best = Best() < Score;
+  if (best) ExtData::Set(Data::Best, Score);
+  eng::Store::Global().Save();
+  if (best && isNewBest) {
+    Cc::I()->NewBest(gameOverWaitTime, Score, Level, datas);
+    return;
   }
   Cc::I()->GameOver(gameOverWaitTime, Score, Best(), Level, datas, isComplete);
 }
@@ -108,7 +114,9 @@ void Gc::LevelCompleted(const std::vector<LeaderBoardData>& datas) {
   ExtData::Set(Data::Score, Score);
   ExtData::Set(Data::Diamond, Diamond);
   ExtData::Set(Data::Coin, Coin);
-  ExtData::Set(Data::Level, Level);
+  StoreLevel(Level);
+  // The level's progress is committed now, so no later end of the program loses it.
+  eng::Store::Global().Save();
   Cc::I()->LevelCompleted(levelCompletedWaitTime, Level - 1, datas);
 }
 
@@ -116,7 +124,8 @@ void Gc::LevelCompletedVideo() { LevelCompletedVideo(LeaderBoardData::GetDatas()
 
 void Gc::LevelCompletedVideo(const std::vector<LeaderBoardData>&) {
   Level += 1;
-  ExtData::Set(Data::Level, Level);
+  StoreLevel(Level);
+  eng::Store::Global().Save();
 }
 
 void Gc::OnQuit() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -32,8 +33,31 @@ constexpr float headlessFrameTime = 1.0f / 60.0f;
 // A frame that took longer (a stall, a dragged window) counts as this long, so physics does not jump.
 constexpr float longestFrameTime = 0.1f;
 
+// Set by SIGTERM, SIGINT or SIGHUP; the loop turns it into a quit request.
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void OnQuitSignal(int) { quitSignal = 1; }
+
+// Replaces the default (and SDL's) handling of the signals that end the program, so they quit through the loop.
+void CatchQuitSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
 bool Finished(const AppOptions& options, std::int64_t frames) {
+  if (quitSignal) Platform::RequestQuit();
   return Platform::QuitRequested() || (options.frames && frames >= *options.frames);
+}
+
+// The store, and the log file beside it, before anything else can log or store.
+void OpenStore(const AppOptions& options) {
+  const std::filesystem::path store = options.store ? *options.store : Store::DefaultPath();
+  Log::SetVerbose(options.verbose);
+  const std::filesystem::path log = store.parent_path() / "dogflow.log";
+  Store::OpenGlobal(store);
+  if (!Log::SetFile(log)) Log::Warning("cannot write the log file " + log.string());
 }
 
 void Start(const AppOptions& options, const GameHooks& hooks) {
@@ -42,7 +66,6 @@ void Start(const AppOptions& options, const GameHooks& hooks) {
   const auto seed = options.seed ? *options.seed
                                  : static_cast<std::uint32_t>(Clock::now().time_since_epoch().count());
   Random::InitState(static_cast<int>(seed));
-  Store::OpenGlobal(options.store ? *options.store : Store::DefaultPath());
   if (hooks.setup) hooks.setup(options);
   if (Scenes::Count() > 0) Scenes::LoadNow(0);
 }
@@ -118,7 +141,9 @@ void CheckPaths(const AppOptions& options) {
 int RunApp(const AppOptions& options, const GameHooks& hooks) {
   CheckPaths(options);
   Engine::Reset();
+  OpenStore(options);
   std::unique_ptr<Window> window = OpenSurface(options);
+  CatchQuitSignals();
   std::error_code noFile;
   const auto screenshotBefore =
       options.screenshot ? std::filesystem::last_write_time(*options.screenshot, noFile) : std::filesystem::file_time_type{};
@@ -132,11 +157,11 @@ int RunApp(const AppOptions& options, const GameHooks& hooks) {
     if (!extra.empty()) summary += " " + extra;
   }
   Engine::Shutdown();
-  Store::Global().Save();
+  const bool saved = Store::Global().Save();
   AudioDevice::SetOutput(nullptr);
   std::printf("%s\n", summary.c_str());
   std::fflush(stdout);
-  return 0;
+  return saved ? 0 : 1;
 }
 
 }  // namespace eng

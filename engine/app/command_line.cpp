@@ -47,6 +47,8 @@ AppOptions ParseCommandLine(std::span<const std::string_view> arguments) {
       options.headless = true;
     } else if (option == "--autoplay") {
       options.autoplay = true;
+    } else if (option == "--verbose") {
+      options.verbose = true;
     } else if (option == "--help" || option == "-h") {
       options.help = true;
     } else if (option == "--frames") {
@@ -82,9 +84,11 @@ std::string Usage() {
          "  --screenshot FILE     save a PNG of the last frame\n"
          "  --level N             start at level N\n"
          "  --seed N              seed of the random source\n"
-         "  --store PATH          key-value store file (default: the user's data folder)\n"
+         "  --store PATH          key-value store file, with dogflow.log beside it (default: the user's data\n"
+         "                        folder)\n"
          "  --platform NAME       android (default) or desktop\n"
-         "  --editor DIR          run with the editor tools against the project folder DIR\n";
+         "  --editor DIR          run with the editor tools against the project folder DIR\n"
+         "  --verbose             print every log line, not only warnings and errors\n";
 }
 
 }  // namespace eng

@@ -1,7 +1,7 @@
 #pragma once
 // The game's command line: dogflow [--headless] [--frames N] [--autoplay] [--screenshot FILE] [--level N]
-// [--seed N] [--store PATH] [--platform android|desktop] [--editor DIR]; a value follows its option as the next
-// argument or after "=" ("--level=3"). An empty path is refused.
+// [--seed N] [--store PATH] [--platform android|desktop] [--editor DIR] [--verbose]; a value follows its option as
+// the next argument or after "=" ("--level=3"). An empty path is refused.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -28,6 +28,7 @@ struct AppOptions {
   std::optional<std::filesystem::path> store;
   PlatformId platform = PlatformId::Android;
   std::optional<std::filesystem::path> editorProject;
+  bool verbose = false;  // every log entry on the terminal too
   bool help = false;
 };
 

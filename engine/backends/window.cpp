@@ -1,13 +1,53 @@
 #include "engine/backends/window.hpp"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <dlfcn.h>
 
 #include "engine/backends/gl_backend.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/render/render_system.hpp"
 
 namespace eng {
 namespace {
+
+// Set when the display connection breaks or a request meets a window that is gone; the next pump quits.
+bool displayLost = false;
+
+extern "C" void OnDisplayLost(Display*, void*) { displayLost = true; }
+// Xlib's own handlers would end the program: at a broken connection before the exit handler runs, and at a
+// request on a window or drawable that is gone (the window destroyed under the game, a server shutting down).
+extern "C" int OnDisplayError(Display*) {
+  displayLost = true;
+  return 0;
+}
+extern "C" int OnRequestError(Display*, XErrorEvent*) {
+  displayLost = true;
+  return 0;
+}
+
+// Lets the frame loop quit the usual way where Xlib would end the program (needs Xlib 1.7 or later for the exit
+// handler; the Xlib is the one SDL has loaded).
+void QuitOnLostDisplay(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!x11) return;
+  using SetExitHandler = void (*)(Display*, XIOErrorExitHandler, void*);
+  using SetIoErrorHandler = XIOErrorHandler (*)(XIOErrorHandler);
+  using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
+  auto setExit = reinterpret_cast<SetExitHandler>(dlsym(x11, "XSetIOErrorExitHandler"));
+  auto setIoError = reinterpret_cast<SetIoErrorHandler>(dlsym(x11, "XSetIOErrorHandler"));
+  auto setError = reinterpret_cast<SetErrorHandler>(dlsym(x11, "XSetErrorHandler"));
+  if (setExit && setIoError && setError) {
+    setIoError(OnDisplayError);
+    setError(OnRequestError);
+    setExit(info.info.x11.display, OnDisplayLost, nullptr);
+  }
+  dlclose(x11);
+}
 
 void UseContext(GlContext& context, int width, int height) {
   Platform::SetScreenSize(width, height);
@@ -23,6 +63,7 @@ std::unique_ptr<Window> Window::Open(std::string& error, int width, int height, 
   int h = 0;
   context->DrawableSize(w, h);
   UseContext(*context, w > 0 ? w : width, h > 0 ? h : height);
+  QuitOnLostDisplay(context->Window());
   return std::unique_ptr<Window>(new Window(std::move(context)));
 }
 
@@ -37,9 +78,17 @@ Window::~Window() { RenderSystem::SetBackend(nullptr); }
 
 void Window::PumpEvents(const std::function<void(const SDL_Event&)>& forward) {
   if (!context_->Window()) return;
+  if (displayLost) {
+    if (!Platform::QuitRequested()) Log::Error("the window or the display was lost; quitting");
+    Platform::RequestQuit();
+    return;
+  }
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_QUIT) Platform::RequestQuit();
+    // The window's close button, or the window destroyed without one, ends the game like a quit.
+    if (event.type == SDL_QUIT ||
+        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
+      Platform::RequestQuit();
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       int w = 0;
       int h = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The game window: a resizable SDL window (portrait 540 x 960 by default) with the OpenGL backend. Opening it
-// sets the platform's screen size and the render backend; closing the window requests the quit.
+// sets the platform's screen size and the render backend; closing the window, or losing it or its display,
+// requests the quit.
 #include <functional>
 #include <memory>
 #include <string>

@@ -2,6 +2,7 @@
 // Engine internals: the core's state, reached through detail::ModuleState<CoreState>(). Not for use outside
 // engine/core.
 #include <array>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,6 +51,8 @@ struct LogState {
   std::vector<std::pair<int, Log::Hook>> hooks;
   int nextId = 1;
   bool echo = true;
+  bool verbose = false;  // info entries reach stderr too
+  std::ofstream file;    // every entry, when open
 };
 
 struct PlatformState {

@@ -32,11 +32,14 @@ void Log::Write(LogType type, std::u16string_view message, const Ref<Object>& co
   (void)withStackTrace;  // no stack traces are collected; the trace is always empty
   auto& state = ModuleState<CoreState>().log;
   const String text(message);
-  if (state.echo) {
+  const bool toTerminal = state.echo && (type != LogType::Info || state.verbose);
+  if (toTerminal || state.file.is_open()) {
     std::string line = std::string("[") + Label(type) + "] " + ToUtf8(text);
     if (!context.IsNull()) line += " (" + ToUtf8(context.Raw()->Name()) + ")";
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    if (toTerminal) std::fwrite(line.data(), 1, line.size(), stderr);
+    // Flushed at once, so the file is complete however the program ends.
+    if (state.file.is_open()) state.file << line << std::flush;
   }
   const String trace;
   const auto hooks = state.hooks;  // a hook may add or remove hooks
@@ -121,5 +124,16 @@ void Log::RemoveHook(int id) {
 void Log::ClearHooks() { ModuleState<CoreState>().log.hooks.clear(); }
 
 void Log::SetEcho(bool echo) noexcept { ModuleState<CoreState>().log.echo = echo; }
+
+void Log::SetVerbose(bool verbose) noexcept { ModuleState<CoreState>().log.verbose = verbose; }
+
+bool Log::SetFile(const std::filesystem::path& path) {
+  auto& file = ModuleState<CoreState>().log.file;
+  file.close();
+  std::error_code error;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+  file.open(path, std::ios::trunc | std::ios::binary);
+  return file.is_open();
+}
 
 }  // namespace eng

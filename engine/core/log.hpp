@@ -1,7 +1,9 @@
 #pragma once
 // The engine log: info, warning, error and exception levels, composite formats ("{0}"), and hooks that
-// receive every entry. Entries go to stderr as UTF-8.
+// receive every entry. Every entry goes to the log file when one is set; stderr gets all but info entries, and
+// those too when verbose. Both as UTF-8 lines.
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string_view>
@@ -50,6 +52,11 @@ class Log {
   static void ClearHooks();
   // Whether entries are also written to stderr (default true).
   static void SetEcho(bool echo) noexcept;
+  // Whether info entries reach stderr too (default false).
+  static void SetVerbose(bool verbose) noexcept;
+  // Writes every later entry to the file, which starts empty (its folders are made); false when it cannot be
+  // opened.
+  static bool SetFile(const std::filesystem::path& path);
 };
 
 // Runs f; an exception leaving it is logged at exception level and swallowed. The frame loop runs every

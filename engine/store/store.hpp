@@ -1,7 +1,9 @@
 #pragma once
 // The key-value store: int, float and text values under text keys, kept in an SQLite file.
-// Writes are visible to reads at once and are committed together by Save; a store closed or killed before Save
-// keeps its last committed values. A read of another kind than the one stored gives the default.
+// Writes are visible to reads at once and are committed together by Save; until then they live in memory, and no
+// write lock is held. A store closed or killed before Save keeps its last committed values. A read of another kind
+// than the one stored gives the default. One open store owns its file: opening it again, in this process or
+// another, is refused while it is open.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,7 +17,7 @@ namespace eng {
 class Store {
  public:
   // Opens or creates the store file (its folders too); ":memory:" gives a store that lives in memory only.
-  // Throws StoreError naming the path when the file is not a readable, writable, intact store.
+  // Throws StoreError naming the path when the file is not a readable, writable, intact store, or is open.
   explicit Store(const std::filesystem::path& path);
   // Discards what was not saved.
   ~Store();
@@ -43,8 +45,9 @@ class Store {
   bool HasKey(std::u16string_view key) const;
   void DeleteKey(std::u16string_view key);
   void DeleteAll();
-  // Commits every change since the last save in one transaction.
-  void Save();
+  // Commits every change since the last save in one transaction. When that fails (a full disk), logs one error,
+  // keeps the file as last saved and the changes pending, and returns false.
+  bool Save();
 
  private:
   struct Impl;

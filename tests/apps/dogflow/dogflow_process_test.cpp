@@ -1,13 +1,19 @@
 // The built program run as a child process: its exit code, its summary line and what it refuses.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/store/store.hpp"
@@ -15,6 +21,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// What the game logs when it makes a level's dog, at the start of each level.
+constexpr const char* dogMade = "生成狗";
 
 struct Outcome {
   int code = -1;
@@ -40,16 +49,53 @@ class DogflowProcess : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder); }
 
-  Outcome Run(const std::vector<std::string>& arguments) {
+  // Runs the program to its end; its output goes to the files out and err, named with tag after them.
+  Outcome Run(const std::vector<std::string>& arguments, const std::string& tag = "") {
     std::string command = "'" + program.string() + "'";
     for (const std::string& argument : arguments) command += " '" + argument + "'";
-    command += " >'" + (folder / "out").string() + "' 2>'" + (folder / "err").string() + "'";
+    command += " >'" + (folder / ("out" + tag)).string() + "' 2>'" + (folder / ("err" + tag)).string() + "'";
     const int status = std::system(command.c_str());
     Outcome outcome;
     outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.out = ReadAll(folder / "out");
-    outcome.err = ReadAll(folder / "err");
+    outcome.out = ReadAll(folder / ("out" + tag));
+    outcome.err = ReadAll(folder / ("err" + tag));
     return outcome;
+  }
+
+  // Starts the program in the background, its output going to the files out and err; on the X display given.
+  pid_t Start(const std::vector<std::string>& arguments, const std::string& display = "") {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    const int out = ::open((folder / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = ::open((folder / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+
+  // Waits until the file holds text at least count times; false when the child ended first or after a long bound.
+  static bool WaitFor(pid_t child, const fs::path& file, const std::string& text, int count = 1) {
+    for (int tries = 0; tries < 120 * 100; ++tries) {
+      const std::string content = ReadAll(file);
+      int seen = 0;
+      for (auto at = content.find(text); at != std::string::npos; at = content.find(text, at + text.size())) ++seen;
+      if (seen >= count) return true;
+      int status = 0;
+      if (waitpid(child, &status, WNOHANG) == child) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+  // The exit code of the child, or -signal when a signal ended it.
+  static int Wait(pid_t child) {
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return -1000;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
   }
 
   fs::path program;
@@ -116,6 +162,112 @@ TEST_F(DogflowProcess, AStoredLevelBelowOnePlaysLevelOneWithAWarning) {
   EXPECT_EQ(outcome.code, 0) << outcome.err;
   EXPECT_NE(outcome.out.find(" level=1"), std::string::npos) << outcome.out;
   EXPECT_NE(outcome.err.find("playing level 1"), std::string::npos) << outcome.err;
+}
+
+TEST_F(DogflowProcess, AKillRightAfterALevelKeepsTheLevel) {
+  const fs::path store = folder / "s.db";
+  const pid_t child =
+      Start({"--headless", "--autoplay", "--frames", "100000", "--seed", "1", "--store", store.string()});
+  // The next level's dog is made once the level is completed.
+  const bool completed = WaitFor(child, folder / "dogflow.log", dogMade, 2);
+  kill(child, SIGKILL);
+  EXPECT_EQ(Wait(child), -SIGKILL);
+  ASSERT_TRUE(completed) << ReadAll(folder / "err");
+  EXPECT_EQ(eng::Store(store).GetInt(u"Level"), 2);
+}
+
+TEST_F(DogflowProcess, EndingSignalsQuitThroughTheQuitPath) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    fs::remove(folder / "dogflow.log");
+    const fs::path store = folder / ("s" + std::to_string(signal) + ".db");
+    const pid_t child = Start({"--headless", "--frames", "1000000", "--seed", "1", "--store", store.string()});
+    const bool started = WaitFor(child, folder / "dogflow.log", dogMade);
+    kill(child, signal);
+    EXPECT_EQ(Wait(child), 0) << ReadAll(folder / "err");
+    ASSERT_TRUE(started);
+    EXPECT_NE(ReadAll(folder / "out").find("frames="), std::string::npos);
+    // Quit callbacks store the coins.
+    EXPECT_TRUE(eng::Store(store).HasKey(u"Coin"));
+  }
+}
+
+TEST_F(DogflowProcess, ASecondGameOnTheSameStoreIsRefusedInOneLine) {
+  const fs::path store = folder / "s.db";
+  const pid_t first = Start({"--headless", "--frames", "1000000", "--seed", "1", "--store", store.string()});
+  const bool started = WaitFor(first, folder / "dogflow.log", dogMade);
+  const Outcome second = Run({"--headless", "--frames", "30", "--store", store.string()}, "-second");
+  kill(first, SIGTERM);
+  EXPECT_EQ(Wait(first), 0);
+  ASSERT_TRUE(started);
+  EXPECT_NE(second.code, 0);
+  EXPECT_EQ(second.out, "");
+  EXPECT_NE(second.err.find("in use"), std::string::npos) << second.err;
+  EXPECT_EQ(second.err.find('\n'), second.err.size() - 1) << second.err;
+}
+
+TEST_F(DogflowProcess, TheTerminalShowsInfoOnlyWhenVerboseAndTheLogBesideTheStoreHasAll) {
+  const std::string store = (folder / "s.db").string();
+  const Outcome quiet = Run({"--headless", "--autoplay", "--frames", "300", "--seed", "1", "--store", store});
+  EXPECT_EQ(quiet.code, 0) << quiet.err;
+  EXPECT_EQ(quiet.err.find("[Info]"), std::string::npos) << quiet.err;
+  const std::string log = ReadAll(folder / "dogflow.log");
+  EXPECT_NE(log.find(std::string("[Info] ") + dogMade), std::string::npos) << log;
+  const Outcome verbose =
+      Run({"--headless", "--autoplay", "--frames", "300", "--seed", "1", "--store", store, "--verbose"});
+  EXPECT_EQ(verbose.code, 0) << verbose.err;
+  EXPECT_NE(verbose.err.find(std::string("[Info] ") + dogMade), std::string::npos) << verbose.err;
+  EXPECT_EQ(ReadAll(folder / "dogflow.log"), verbose.err) << "each run starts the log afresh";
+}
+
+// An X server of the test's own, on a free display; none when Xvfb cannot be run.
+struct OwnDisplay {
+  pid_t server = -1;
+  std::string name;
+
+  OwnDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    server = fork();
+    if (server == 0) {
+      close(fds[0]);
+      const std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x1024x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    char number[16] = {};
+    const ssize_t got = server > 0 ? read(fds[0], number, sizeof number - 1) : 0;
+    close(fds[0]);
+    if (got > 0) name = ":" + std::string(number, number + std::strcspn(number, "\n"));
+  }
+  ~OwnDisplay() { Close(); }
+  // A signal ends the server: SIGTERM shuts it down, SIGKILL breaks every connection.
+  void Close(int signal = SIGTERM) {
+    if (server <= 0) return;
+    kill(server, signal);
+    waitpid(server, nullptr, 0);
+    server = -1;
+  }
+};
+
+TEST_F(DogflowProcess, ALostDisplayQuitsThroughTheQuitPath) {
+  for (const int signal : {SIGTERM, SIGKILL}) {
+    SCOPED_TRACE(signal);
+    OwnDisplay display;
+    if (display.name.empty()) GTEST_SKIP() << "no Xvfb to run";
+    fs::remove(folder / "dogflow.log");
+    const fs::path store = folder / ("s" + std::to_string(signal) + ".db");
+    const pid_t child = Start({"--frames", "1000000", "--seed", "1", "--store", store.string()}, display.name);
+    const bool started = WaitFor(child, folder / "dogflow.log", dogMade);
+    display.Close(signal);
+    Wait(child);
+    ASSERT_TRUE(started) << ReadAll(folder / "err");
+    EXPECT_NE(ReadAll(folder / "out").find("frames="), std::string::npos) << ReadAll(folder / "err");
+    EXPECT_NE(ReadAll(folder / "err").find("display was lost"), std::string::npos) << ReadAll(folder / "err");
+    EXPECT_TRUE(eng::Store(store).HasKey(u"Coin")) << "quit callbacks ran and were saved";
+  }
 }
 
 }  // namespace

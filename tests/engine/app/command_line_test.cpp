@@ -11,7 +11,8 @@ AppOptions Parse(std::vector<std::string_view> arguments) { return ParseCommandL
 
 TEST(CommandLine, ReadsEveryOption) {
   const auto options = Parse({"--headless", "--frames", "120", "--autoplay", "--screenshot", "out.png", "--level",
-                              "3", "--seed", "42", "--store", "/tmp/s.db", "--platform", "desktop", "--editor", "proj"});
+                              "3", "--seed", "42", "--store", "/tmp/s.db", "--platform", "desktop", "--editor", "proj",
+                              "--verbose"});
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.frames, 120);
   EXPECT_TRUE(options.autoplay);
@@ -21,6 +22,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(options.store, "/tmp/s.db");
   EXPECT_EQ(options.platform, PlatformId::Desktop);
   EXPECT_EQ(options.editorProject, "proj");
+  EXPECT_TRUE(options.verbose);
 }
 
 TEST(CommandLine, TakesAValueAfterAnEqualsSignToo) {
@@ -41,13 +43,15 @@ TEST(CommandLine, DefaultsPlayInAWindowAsThePhone) {
   EXPECT_FALSE(options.headless);
   EXPECT_FALSE(options.frames.has_value());
   EXPECT_EQ(options.platform, PlatformId::Android);
+  EXPECT_FALSE(options.verbose);
 }
 
 TEST(CommandLine, RejectsBadInputWithTheOptionNamed) {
   const std::vector<std::vector<std::string_view>> bad = {
       {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--level", "0"}, {"--level", "3x"},
       {"--seed", "99999999999"}, {"--platform", "ios"}, {"--fly"}, {"--fly=3"}, {"--store", ""}, {"--store="},
-      {"--screenshot", ""}, {"--editor="}, {"--level=0"}, {"--frames="}, {"--headless=1"}, {"--autoplay=", "3"}};
+      {"--screenshot", ""}, {"--editor="}, {"--level=0"}, {"--frames="}, {"--headless=1"}, {"--autoplay=", "3"},
+      {"--verbose=yes"}};
   for (const auto& arguments : bad) {
     const std::string_view option = arguments[0].substr(0, arguments[0].find('='));
     try {

@@ -1,0 +1,115 @@
+// One open store owns its file; between saves it holds no write lock; a failed save keeps what was saved.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <optional>
+#include <string>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/store/store.hpp"
+#include "tests/support/test_support.hpp"
+
+namespace {
+
+using eng::Store;
+using eng::StoreError;
+
+TEST(StoreOwnerTest, ASecondOpenOfAnOpenStoreIsRefusedUntilItCloses) {
+  testsupport::TempPath file("store.db");
+  std::optional<Store> first(std::in_place, file.Path());
+  first->SetInt(u"k", 1);
+  first->Save();
+  try {
+    Store second(file.Path());
+    ADD_FAILURE() << "opened twice";
+  } catch (const StoreError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find(file.String()), std::string::npos) << message;
+    EXPECT_NE(message.find("in use"), std::string::npos) << message;
+  }
+  // Another process is refused the same way.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    try {
+      Store other(file.Path());
+      _exit(0);
+    } catch (const StoreError&) {
+      _exit(7);
+    }
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7) << status;
+  first.reset();
+  EXPECT_EQ(Store(file.Path()).GetInt(u"k"), 1);
+}
+
+TEST(StoreOwnerTest, UnsavedChangesHoldNoWriteLock) {
+  testsupport::TempPath file("store.db");
+  Store store(file.Path());
+  store.SetInt(u"a", 1);
+  store.Save();
+  store.SetInt(u"a", 2);
+  store.DeleteAll();
+  store.SetString(u"b", u"x");
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file.String().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; COMMIT", nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(other);
+  sqlite3_close_v2(other);
+
+  EXPECT_FALSE(store.HasKey(u"a"));
+  EXPECT_EQ(store.GetString(u"b"), u"x");
+  EXPECT_TRUE(store.Save());
+}
+
+// The child saves once, then fails to save what no longer fits under its file size limit; the exit code says
+// what it saw: 0 when the failed save returned false, logged one error and kept the changes readable.
+[[noreturn]] void SaveBeyondTheFileLimit(const std::filesystem::path& path) {
+  try {
+    Store store(path);
+    store.SetInt(u"level", 2);
+    if (!store.Save()) _exit(2);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{256 * 1024, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+    int errors = 0;
+    eng::Log::SetEcho(false);
+    eng::Log::AddHook([&errors](const eng::String&, const eng::String&, eng::LogType type) {
+      errors += type == eng::LogType::Error;
+    });
+    store.SetInt(u"level", 3);
+    for (int i = 0; i < 200; ++i)
+      store.SetString(u"big" + eng::FromUtf8(std::to_string(i)), std::u16string(4096, u'x'));
+    if (store.Save()) _exit(4);
+    if (errors != 1) _exit(5);
+    if (store.GetInt(u"level") != 3) _exit(6);
+    _exit(0);
+  } catch (...) {
+    _exit(9);
+  }
+}
+
+TEST(StoreOwnerTest, AFailedSaveLogsOneErrorAndKeepsTheLastSavedValues) {
+  testsupport::TempPath file("store.db");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) SaveBeyondTheFileLimit(file.Path());
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  Store store(file.Path());
+  EXPECT_EQ(store.GetInt(u"level"), 2);
+  EXPECT_FALSE(store.HasKey(u"big0"));
+}
+
+}  // namespace
