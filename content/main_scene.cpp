@@ -83,7 +83,8 @@ void BuildMainScene(const eng::AppOptions& options) {
   auto camera = Child(nullptr, u"Main Camera");
   camera->SetTag(u"MainCamera");
   camera->AddComponent<eng::Camera>();
-  camera->GetTransform()->SetEulerAngles({55, 0, 0});
+  // Steep enough that the walls and doors in front of a room leave most of its floor in view.
+  camera->GetTransform()->SetEulerAngles({70, 0, 0});
   auto light = Child(nullptr, u"Light");
   light->AddComponent<eng::Light>();
   light->GetTransform()->SetEulerAngles({50, -30, 0});

@@ -67,6 +67,11 @@ class Gc : public Singleton<Gc> {
   static bool IsWin();
   static float Best();
 
+  // Empty hooks; nothing calls them.
+  void InitFb() {}
+  void FbCallback() {}
+  void InitAdjust(const eng::String& /*adjustAppToken*/) {}
+
   // Play starts play; GameOver and LevelCompleted act only while Playing; LevelCompletedVideo raises and stores
   // the level in any state.
   void Play();
@@ -94,6 +99,12 @@ class Gc : public Singleton<Gc> {
                                      eng::String word, bool isPerfect);
   void AnimTxtDst(const eng::Ref<eng::SceneObject>& go, std::vector<Velmor::Fo> lis, bool isSmt, eng::String word,
                   bool isPerfect);
+  // A key at frm on path with all 13 channels read from a (colour (0, 0, 0, 0) without a colour component).
+  static Velmor::Fo GoFo(const eng::Ref<eng::SceneObject>& a, int frm, eng::String path);
+  // b with each unset channel taken from a's current pose.
+  static Velmor::Fo GoFo(const eng::Ref<eng::SceneObject>& a, const Velmor::Fo& b);
+  // b with each unset channel taken from a.
+  static Velmor::Fo FoFo(const Velmor::Fo& a, const Velmor::Fo& b);
   // Timed value set (gc_var_time.hpp): obj's field name, a std::shared_ptr<VarTime<V>>, is re-stamped now and
   // takes value after time seconds unless it was stamped again meanwhile.
   template <class T, class V>

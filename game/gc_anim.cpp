@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "game/gc.hpp"
 #include "toolkit/scene/app_words.hpp"
@@ -31,6 +32,16 @@ Channels Current(const eng::Ref<eng::SceneObject>& go) {
   const eng::Vector3 s = Velmor::ExtGo::Tls(go);
   const eng::Color c = Velmor::ExtGo::GetCol(go);
   return {p.x, p.y, p.z, r.x, r.y, r.z, s.x, s.y, s.z, c.r, c.g, c.b, c.a};
+}
+
+// b with each unset channel taken from v.
+Fo Filled(Fo b, const Channels& v) {
+  float* const channels[] = {&b.px, &b.py, &b.pz, &b.rx, &b.ry, &b.rz, &b.sx,
+                             &b.sy, &b.sz, &b.cr, &b.cg, &b.cb, &b.ca};
+  for (std::size_t k = 0; k < v.size(); ++k) {
+    if (IsUnset(*channels[k])) *channels[k] = v[k];
+  }
+  return b;
 }
 
 struct Key {
@@ -78,6 +89,14 @@ void Apply(const eng::Ref<eng::SceneObject>& go, const Channels& v) {
 
 }  // namespace
 
+Velmor::Fo Gc::GoFo(const eng::Ref<eng::SceneObject>& a, int frm, eng::String path) {
+  return Filled(Fo(frm, std::move(path)), Current(a));
+}
+
+Velmor::Fo Gc::GoFo(const eng::Ref<eng::SceneObject>& a, const Velmor::Fo& b) { return Filled(b, Current(a)); }
+
+Velmor::Fo Gc::FoFo(const Velmor::Fo& a, const Velmor::Fo& b) { return Filled(b, Of(a)); }
+
 eng::Sequence Gc::AnimCor(eng::Ref<eng::SceneObject> go, std::vector<Velmor::Fo> lis, bool isSmt) {
   std::vector<Group> groups;
   int maxFrm = 0;
@@ -90,17 +109,13 @@ eng::Sequence Gc::AnimCor(eng::Ref<eng::SceneObject> go, std::vector<Velmor::Fo>
   for (Group& g : groups) {
     std::stable_sort(g.records.begin(), g.records.end(), [](const Fo& a, const Fo& b) { return a.frm < b.frm; });
     g.target = Velmor::ExtGo::ChildGo(go, g.path);
-    const Channels now = Current(g.target);
-    std::vector<Key> keys;
-    if (g.records.front().frm != 0) keys.push_back({0, now});
-    Channels prev = now;
-    for (const Fo& f : g.records) {
-      Channels v = Of(f);
-      for (std::size_t k = 0; k < v.size(); ++k) {
-        if (IsUnset(v[k])) v[k] = prev[k];
-      }
-      keys.push_back({f.frm, v});
-      prev = v;
+    // The pose at frame 0 is the object's own unless the first key is there; unset channels carry forward.
+    const bool isLate = g.records.front().frm != 0;
+    Fo prev = isLate ? GoFo(g.target, 0, g.path) : GoFo(g.target, g.records.front());
+    std::vector<Key> keys{{prev.frm, Of(prev)}};
+    for (std::size_t i = isLate ? 0 : 1; i < g.records.size(); ++i) {
+      prev = FoFo(prev, g.records[i]);
+      keys.push_back({prev.frm, Of(prev)});
     }
     for (int frame = 0; frame <= maxFrm; ++frame) g.poses.push_back(PoseAt(keys, frame, isSmt));
   }

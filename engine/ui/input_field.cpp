@@ -21,7 +21,9 @@ void InputField::SetText(String text) {
   }
   const bool changed = text != text_;
   text_ = std::move(text);
+  const int anchor = std::min(anchor_, static_cast<int>(text_.size()));
   SetCaretPosition(caret_);
+  if (focused_) anchor_ = anchor;
   Refresh();
   if (changed) onValueChanged.Invoke(text_);
 }
@@ -40,6 +42,7 @@ void InputField::SetCaretPosition(int position) {
   std::size_t p = static_cast<std::size_t>(std::clamp(position, 0, static_cast<int>(text_.size())));
   if (p > 0 && p < text_.size() && IsLowSurrogate(text_[p]) && IsHighSurrogate(text_[p - 1])) --p;
   caret_ = static_cast<int>(p);
+  anchor_ = caret_;
 }
 
 void InputField::Refresh() const {
@@ -50,12 +53,14 @@ void InputField::Refresh() const {
 void InputField::ActivateInputField() {
   if (!Interactable() || focused_) return;
   focused_ = true;
+  anchor_ = 0;
   caret_ = static_cast<int>(text_.size());
 }
 
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
+  anchor_ = caret_;
   onEndEdit.Invoke(text_);
 }
 
@@ -71,9 +76,17 @@ void InputField::OnFrame() {
 void InputField::Type(std::u16string_view typed) {
   String text = text_;
   auto caret = static_cast<std::size_t>(caret_);
+  auto anchor = static_cast<std::size_t>(anchor_);
   bool ended = false;
   for (std::size_t i = 0; i < typed.size() && !ended; ++i) {
     const char16_t c = typed[i];
+    const bool edits = c != Input::enter && c != u'\r';
+    if (edits && anchor != caret) {
+      const std::size_t start = std::min(anchor, caret);
+      text.erase(start, std::max(anchor, caret) - start);
+      caret = anchor = start;
+      if (c == Input::backspace) continue;
+    }
     if (c == Input::backspace) {
       if (caret == 0) continue;
       const std::size_t width = caret >= 2 && IsLowSurrogate(text[caret - 1]) && IsHighSurrogate(text[caret - 2]) ? 2 : 1;
@@ -89,8 +102,10 @@ void InputField::Type(std::u16string_view typed) {
       }
       i += width - 1;
     }
+    if (edits) anchor = caret;
   }
   caret_ = static_cast<int>(caret);
+  anchor_ = static_cast<int>(anchor);
   SetText(std::move(text));
   if (ended) {
     DeactivateInputField();

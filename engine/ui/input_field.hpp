@@ -1,7 +1,8 @@
 #pragma once
-// A one-line text entry. A press on it starts editing (caret at the end); while editing, each frame's typed
-// text is inserted at the caret, a backspace removes the code point before it, and return ends the edit, as
-// does a press elsewhere. Its text component shows the text, its placeholder shows while the text is empty.
+// A one-line text entry. A press on it starts editing with the whole text selected; while editing, each frame's
+// typed text replaces the selection or is inserted at the caret, a backspace removes the selection or the code
+// point before the caret, and return ends the edit, as does a press elsewhere. Its text component shows the
+// text, its placeholder shows while the text is empty.
 #include "engine/core/text.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/pointer_events.hpp"
@@ -35,8 +36,10 @@ class InputField : public Selectable, public SelectHandler {
 
   // In 16-bit units from the start.
   int CaretPosition() const noexcept { return caret_; }
-  // Clamped into the text, and moved off the middle of a surrogate pair.
+  // Clamped into the text, and moved off the middle of a surrogate pair; clears the selection.
   void SetCaretPosition(int position);
+  // The selection runs from this end to the caret; equal to the caret when nothing is selected.
+  int SelectionAnchorPosition() const noexcept { return anchor_; }
   bool IsFocused() const noexcept { return focused_; }
   void ActivateInputField();
   // Ends the edit (end-of-edit listeners called) when editing.
@@ -58,6 +61,7 @@ class InputField : public Selectable, public SelectHandler {
   String text_;
   int characterLimit_ = 0;
   int caret_ = 0;
+  int anchor_ = 0;
   bool focused_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/store/store.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/bs.hpp"
 #include "game/hud/ui_button.hpp"
 #include "game/player.hpp"
 #include "game/vibrator_controller.hpp"
@@ -49,6 +50,24 @@ TEST_F(LevelScene, ThePlayButtonStartsPlayAndTheNextTapTheSlide) {
   harness.Step(2);
   EXPECT_FALSE(Player::boo);
   EXPECT_TRUE(Ls::I()->slide->isSta);
+}
+
+// Before play the player holds the player's record, unnamed and in the player's colour; the workers hold theirs.
+TEST_F(LevelScene, TheLevelStartGivesThePlayerThePlayersRecord) {
+  Load(1);
+  ASSERT_EQ(Gc::State, GameState::Starting);
+  const auto datas = LeaderBoardData::GetDatas();
+  const int idx = LeaderBoardData::PlayerIdx(datas);
+  ASSERT_GE(idx, 0);
+  EXPECT_EQ(Bs::I()->characters[static_cast<std::size_t>(idx)], Player::I());
+  const LeaderBoardData& record = datas[static_cast<std::size_t>(idx)];
+  EXPECT_EQ(record.name, u"");
+  EXPECT_EQ(eng::Color32(record.col), Gc::I()->playerCol);
+  for (std::size_t i = 0; i < datas.size(); ++i) {
+    if (static_cast<int>(i) == idx) continue;
+    EXPECT_FALSE(datas[i].isPlayer);
+    EXPECT_FALSE(datas[i].name.empty());
+  }
 }
 
 }  // namespace

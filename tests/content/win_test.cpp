@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/store/store.hpp"
 #include "game/door.hpp"
 #include "tests/content/level_fixture.hpp"
 
@@ -19,6 +20,22 @@ TEST_F(LevelScene, OpeningDoorsInTimeCompletesTheLevel) {
         for (const auto& door : room->doors) door->Open();
     }
     EXPECT_EQ(Gc::State, GameState::LevelCompleted) << "level " << level;
+  }
+}
+
+// A forced level completed stores the level after it only when that raises the progress stored.
+TEST_F(LevelScene, AForcedLevelNeverLowersTheStoredLevel) {
+  struct Case {
+    int stored, forced, expected;
+  };
+  for (const Case c : {Case{11, 2, 11}, Case{1, 2, 3}, Case{3, 3, 4}}) {
+    harness.GetStore().SetInt(u"Level", c.stored);
+    Load(c.forced);
+    ASSERT_EQ(Gc::Level, c.forced);
+    Gc::I()->Play();
+    Gc::I()->LevelCompleted();
+    EXPECT_EQ(Gc::State, GameState::LevelCompleted);
+    EXPECT_EQ(harness.GetStore().GetInt(u"Level", 0), c.expected) << "stored " << c.stored << ", level " << c.forced;
   }
 }
 

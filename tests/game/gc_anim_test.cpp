@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -103,6 +104,38 @@ TEST_F(GcAnimTest, ColourChannelsFromTheTarget) {
   const eng::Color c = text->GetColor();
   EXPECT_NEAR(c.r, 1.0f, 1e-5f);
   EXPECT_NEAR(c.a, 0.5f, 1e-4f);
+}
+
+// A key read from an object, a key filled from an object, and a key filled from another key.
+TEST_F(GcAnimTest, KeysFilledFromAnObjectOrAKey) {
+  child->AddComponent<eng::TextMesh>()->SetColor({1, 0.5f, 0, 1});
+  using Channels = std::array<float, 13>;
+  const auto of = [](const Fo& f) {
+    return Channels{f.px, f.py, f.pz, f.rx, f.ry, f.rz, f.sx, f.sy, f.sz, f.cr, f.cg, f.cb, f.ca};
+  };
+  const float ry = root->GetTransform()->LocalEulerAngles().y;
+  const float u = Fo::unset;
+  const Fo b = Fo::F(12, u"0").Py(5).Ca(0.25f);
+  struct Case {
+    const char* label;
+    Fo key;
+    int frm;
+    const char16_t* path;
+    Channels expected;
+  };
+  const Case cases[] = {
+      {"read from the child", Gc::GoFo(child, 7, u"0"), 7, u"0", {0, 2, 0, 0, 0, 0, 1, 1, 1, 1, 0.5f, 0, 1}},
+      {"read from the root, no colour", Gc::GoFo(root, 0, u""), 0, u"", {0, 0, 0, 0, ry, 0, 3, 3, 3, 0, 0, 0, 0}},
+      {"filled from the root", Gc::GoFo(root, b), 12, u"0", {0, 5, 0, 0, ry, 0, 3, 3, 3, 0, 0, 0, 0.25f}},
+      {"filled from a key", Gc::FoFo(Fo::Fc(3).Px(1).Sy(2), b), 12, u"0", {1, 5, u, u, u, u, u, 2, u, u, u, u, 0.25f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(c.key.frm, c.frm);
+    EXPECT_EQ(c.key.childs, c.path);
+    const Channels got = of(c.key);
+    for (std::size_t k = 0; k < got.size(); ++k) EXPECT_NEAR(got[k], c.expected[k], 1e-4f) << "channel " << k;
+  }
 }
 
 TEST_F(GcAnimTest, TextAnimationWritesTheWordAndDestroys) {

@@ -5,6 +5,7 @@
 #include "engine/core/scenes.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/input/input.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/toggle.hpp"
@@ -40,6 +41,35 @@ class HudScene : public ::testing::Test {
   }
   eng::Harness harness;
 };
+
+// A tap on the name field selects the stored name, so typing replaces it and a backspace clears it; return
+// keeps it. The play button then stores what the field holds.
+TEST_F(HudScene, TypingInTheNameFieldReplacesTheStoredName) {
+  struct Case {
+    const char16_t* typed;
+    const char16_t* stored;
+  };
+  for (const Case c : {Case{u"Zed", u"Zed"}, Case{u"\b", u""}, Case{u"\bQ", u"Q"}, Case{u"\n", u"Alice"}}) {
+    SCOPED_TRACE(eng::ToUtf8(c.typed));
+    ExtData::Set(Data::PlayerName, u"Alice");
+    Gc::State = GameState::Starting;
+    eng::Scenes::LoadNow(0);
+    harness.Step(1);
+    const auto cc = Cc::I();
+    const auto field = Ui(cc->menu, u"PlayerName")->GetComponent<eng::InputField>();
+    ASSERT_EQ(field->GetText(), u"Alice");
+    Tap(Ui(cc->menu, u"PlayerName"));
+    ASSERT_TRUE(field->IsFocused());
+    EXPECT_EQ(field->SelectionAnchorPosition(), 0);
+    EXPECT_EQ(field->CaretPosition(), 5);
+    eng::Input::Global().TypeText(c.typed);
+    harness.Step(1);
+    EXPECT_EQ(field->SelectionAnchorPosition(), field->CaretPosition());
+    Tap(Ui(cc->menu, u"Play"));
+    EXPECT_EQ(Gc::State, GameState::Playing);
+    EXPECT_EQ(ExtData::S(Data::PlayerName), c.stored);
+  }
+}
 
 TEST_F(HudScene, TheMenuShowsTheStoredNameAndItsPlayButtonStoresTheTypedOne) {
   const auto cc = Cc::I();
