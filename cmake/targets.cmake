@@ -11,6 +11,10 @@ if(DOGFLOW_SANITIZE)
   list(APPEND DOGFLOW_CXX_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(DOGFLOW_FUZZ)
+  # Coverage feedback from every library, not only the fuzz harnesses.
+  list(APPEND DOGFLOW_CXX_FLAGS -fsanitize=fuzzer-no-link)
+endif()
 
 # Turns "engine/math" into "dogflow_engine_math".
 function(dogflow_target_name out path)

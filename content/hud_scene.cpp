@@ -153,7 +153,10 @@ Ref<SceneObject> BuildMenu(const Ref<SceneObject>& canvas, HudScene& scene) {
   Paint(field, Rgb(255, 255, 255, 0.9f));
   auto input = field->AddComponent<eng::InputField>();
   input->SetCharacterLimit(12);
-  input->SetTextComponent(Write(Cover(field, u"Text"), u"", 30, ink));
+  auto text = Write(Cover(field, u"Text"), u"", 30, ink);
+  input->SetTextComponent(text);
+  const Vector2 leftMiddle{0, 0.5f};
+  input->SetCaret(Paint(Ui(text->GetSceneObject(), u"Caret", {3, 36}, {0, 0}, leftMiddle), ink));
   input->SetPlaceholder(Write(Cover(field, u"Placeholder"), u"你的名字", 30, Rgb(120, 144, 156, 0.7f)));
 
   scene.tapAreas.push_back(Btn(menu, u"Play", u"开始", UIButtonType::Play, orange, {260, 96}, {0, 110}, bottom));

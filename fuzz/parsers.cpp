@@ -1,23 +1,14 @@
-// Feeds arbitrary text to every toolkit parser. Parsers may raise the tree's error kinds; anything
-// else (a crash, a hang, undefined behaviour, another exception) is a finding.
+// Feeds arbitrary text to every toolkit parser.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "engine/core/text.hpp"
-#include "engine/core/errors.hpp"
+#include "fuzz/fuzz_guard.hpp"
 #include "toolkit/data/string_parsers.hpp"
 #include "toolkit/data/string_ops.hpp"
 
 namespace {
-
-template <class F>
-void Guarded(F f) {
-  try {
-    f();
-  } catch (const eng::Error&) {
-  }
-}
 
 void ParseAll(std::u16string_view text) {
   using namespace Velmor;

@@ -6,6 +6,7 @@
 #include "engine/device/vibration.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/ui/event_system.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/door.hpp"
 #include "game/hud/cc.hpp"
@@ -52,6 +53,8 @@ int Player::RatingIdx(float t) {
 void Player::OnFrame() {
   if (!IsPlaying() || !IsMbD()) return;
   const eng::Vector3 pos = Mp();
+  // A press on a button (Pause, ...) is the UI's: it reaches no door behind it and passes no gate.
+  if (eng::EventSystem::ClickableAt({pos.x, pos.y})) return;
   Velmor::Dbg::Log(boo);
   // Without mask areas the gate has nothing to wait for.
   if (boo && !maskUIs.empty() && !InMaskUI(pos)) return;

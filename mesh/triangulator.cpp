@@ -88,7 +88,8 @@ class FloatTestRegion {
     const std::array<std::array<double, 3>, 2> lines{{{sign * sx, sign * sy, sign * s0 + es},
                                                       {sign * tx, sign * ty, sign * t0 + et}}};
     std::vector<std::array<double, 2>> cut{{-maxAbs, -maxAbs}, {maxAbs, -maxAbs}, {maxAbs, maxAbs}, {-maxAbs, maxAbs}};
-    for (const auto& [nx, ny, k0] : lines) {
+    for (const auto& line : lines) {
+      const double nx = line[0], ny = line[1], k0 = line[2];
       const double slack = 1e-9 * ((std::fabs(nx) + std::fabs(ny)) * maxAbs + std::fabs(k0));
       const auto f = [&](const std::array<double, 2>& p) { return nx * p[0] + ny * p[1] + k0 + slack; };
       std::vector<std::array<double, 2>> kept;

@@ -27,11 +27,14 @@ void FeedWindowEvent(const SDL_Event& event) {
       input.MovePointer(ScreenPoint(event.motion.x, event.motion.y));
       break;
     case SDL_KEYDOWN:
+      // Editing keys repeat while held, as typed letters do.
+      if (event.key.keysym.sym == SDLK_BACKSPACE) input.TypeText(std::u16string(1, Input::backspace));
+      if (event.key.keysym.sym == SDLK_RETURN) input.TypeText(std::u16string(1, Input::enter));
+      if (event.key.keysym.sym == SDLK_LEFT) input.TypeText(std::u16string(1, Input::caretLeft));
+      if (event.key.keysym.sym == SDLK_RIGHT) input.TypeText(std::u16string(1, Input::caretRight));
       if (event.key.repeat) break;
       if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) input.PressKey(Key::Escape);
       if (event.key.keysym.sym == SDLK_HOME || event.key.keysym.sym == SDLK_AC_HOME) input.PressKey(Key::Home);
-      if (event.key.keysym.sym == SDLK_BACKSPACE) input.TypeText(std::u16string(1, Input::backspace));
-      if (event.key.keysym.sym == SDLK_RETURN) input.TypeText(std::u16string(1, Input::enter));
       break;
     case SDL_KEYUP:
       if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) input.ReleaseKey(Key::Escape);

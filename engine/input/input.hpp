@@ -21,9 +21,11 @@ enum class Key {
 
 class Input {
  public:
-  // Typed text carries these for the backspace and return keys, in the order typed.
+  // Typed text carries these for the backspace, return and left/right arrow keys, in the order typed.
   static constexpr char16_t backspace = u'\b';
   static constexpr char16_t enter = u'\n';
+  static constexpr char16_t caretLeft = u'\x11';
+  static constexpr char16_t caretRight = u'\x12';
 
   // The input the frame loop rolls and the game reads.
   static Input& Global();

@@ -61,6 +61,11 @@ Graphic* EventSystem::Raycast(Vector2 screenPoint) {
   return nullptr;
 }
 
+bool EventSystem::ClickableAt(Vector2 screenPoint) {
+  const Graphic* target = Raycast(screenPoint);
+  return !FindHandler<PointerClickHandler>(target ? target->Owner() : nullptr).IsNull();
+}
+
 void EventSystem::Process() {
   detail::UiEventState& state = ModuleState<UiState>().events;
   const Input& input = Input::Global();

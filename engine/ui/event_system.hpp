@@ -16,6 +16,8 @@ class EventSystem {
   static void Process();
   // The topmost raycast target containing the screen point, or null.
   static Graphic* Raycast(Vector2 screenPoint);
+  // Whether a press at the screen point would reach a live click handler (a shown button, ...).
+  static bool ClickableAt(Vector2 screenPoint);
   // The selected object (an input field being edited, ...), or null.
   static Ref<SceneObject> Selected();
   // Moves the selection, deselecting the previous one; null clears it.

@@ -1,7 +1,9 @@
 #include "engine/ui/input_field.hpp"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/event_system.hpp"
 
@@ -10,6 +12,14 @@ namespace {
 
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+
+// The units of the code point before / after position p.
+std::size_t WidthBefore(const String& text, std::size_t p) {
+  return p >= 2 && IsLowSurrogate(text[p - 1]) && IsHighSurrogate(text[p - 2]) ? 2 : 1;
+}
+std::size_t WidthAfter(const String& text, std::size_t p) {
+  return p + 1 < text.size() && IsHighSurrogate(text[p]) && IsLowSurrogate(text[p + 1]) ? 2 : 1;
+}
 
 }  // namespace
 
@@ -38,6 +48,11 @@ void InputField::SetPlaceholder(Ref<Graphic> placeholder) {
   Refresh();
 }
 
+void InputField::SetCaret(Ref<Graphic> caret) {
+  caretGraphic_ = std::move(caret);
+  PlaceCaret();
+}
+
 void InputField::SetCaretPosition(int position) {
   std::size_t p = static_cast<std::size_t>(std::clamp(position, 0, static_cast<int>(text_.size())));
   if (p > 0 && p < text_.size() && IsLowSurrogate(text_[p]) && IsHighSurrogate(text_[p - 1])) --p;
@@ -48,6 +63,15 @@ void InputField::SetCaretPosition(int position) {
 void InputField::Refresh() const {
   if (textComponent_.Present()) textComponent_->SetText(text_);
   if (placeholder_.Present()) placeholder_->SetEnabled(text_.empty());
+  PlaceCaret();
+}
+
+void InputField::PlaceCaret() const {
+  if (!caretGraphic_.Present()) return;
+  const bool shown = focused_ && std::fmod(Time::RealNow() - blinkStart_, 1.0f) < 0.5f;
+  caretGraphic_->SetEnabled(shown);
+  if (shown && textComponent_.Present())
+    caretGraphic_->GetRectTransform().SetAnchoredPosition({textComponent_->CaretX(caret_), 0.0f});
 }
 
 void InputField::ActivateInputField() {
@@ -55,12 +79,15 @@ void InputField::ActivateInputField() {
   focused_ = true;
   anchor_ = 0;
   caret_ = static_cast<int>(text_.size());
+  blinkStart_ = Time::RealNow();
+  PlaceCaret();
 }
 
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
   anchor_ = caret_;
+  PlaceCaret();
   onEndEdit.Invoke(text_);
 }
 
@@ -70,7 +97,13 @@ void InputField::OnDeselect() { DeactivateInputField(); }
 void InputField::OnDisable() { DeactivateInputField(); }
 
 void InputField::OnFrame() {
-  if (focused_) Type(Input::Global().TypedText());
+  if (!focused_) return;
+  const String& typed = Input::Global().TypedText();
+  if (!typed.empty()) {
+    blinkStart_ = Time::RealNow();
+    Type(typed);
+  }
+  PlaceCaret();
 }
 
 void InputField::Type(std::u16string_view typed) {
@@ -80,6 +113,14 @@ void InputField::Type(std::u16string_view typed) {
   bool ended = false;
   for (std::size_t i = 0; i < typed.size() && !ended; ++i) {
     const char16_t c = typed[i];
+    if (c == Input::caretLeft || c == Input::caretRight) {
+      const bool left = c == Input::caretLeft;
+      if (anchor != caret) caret = left ? std::min(anchor, caret) : std::max(anchor, caret);
+      else if (left && caret > 0) caret -= WidthBefore(text, caret);
+      else if (!left && caret < text.size()) caret += WidthAfter(text, caret);
+      anchor = caret;
+      continue;
+    }
     const bool edits = c != Input::enter && c != u'\r';
     if (edits && anchor != caret) {
       const std::size_t start = std::min(anchor, caret);
@@ -89,7 +130,7 @@ void InputField::Type(std::u16string_view typed) {
     }
     if (c == Input::backspace) {
       if (caret == 0) continue;
-      const std::size_t width = caret >= 2 && IsLowSurrogate(text[caret - 1]) && IsHighSurrogate(text[caret - 2]) ? 2 : 1;
+      const std::size_t width = WidthBefore(text, caret);
       text.erase(caret - width, width);
       caret -= width;
     } else if (c == Input::enter || c == u'\r') {

@@ -1,8 +1,10 @@
 #pragma once
 // A one-line text entry. A press on it starts editing with the whole text selected; while editing, each frame's
 // typed text replaces the selection or is inserted at the caret, a backspace removes the selection or the code
-// point before the caret, and return ends the edit, as does a press elsewhere. Its text component shows the
-// text, its placeholder shows while the text is empty.
+// point before the caret, the arrow keys move the caret by a code point (or to that end of the selection), and
+// return ends the edit, as does a press elsewhere. Its text component shows the text, its placeholder shows
+// while the text is empty, and its caret graphic (a child of the text's object anchored at its left middle)
+// blinks at the caret while editing.
 #include "engine/core/text.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/pointer_events.hpp"
@@ -18,7 +20,7 @@ class InputField : public Selectable, public SelectHandler {
   // A copy has no listeners and is not editing.
   InputField(const InputField& other)
       : Selectable(other), textComponent_(other.textComponent_), placeholder_(other.placeholder_),
-        text_(other.text_), characterLimit_(other.characterLimit_) {}
+        caretGraphic_(other.caretGraphic_), text_(other.text_), characterLimit_(other.characterLimit_) {}
 
   UiEvent<const String&> onValueChanged;
   UiEvent<const String&> onEndEdit;
@@ -33,6 +35,8 @@ class InputField : public Selectable, public SelectHandler {
   void SetTextComponent(Ref<Text> text);
   const Ref<Graphic>& Placeholder() const noexcept { return placeholder_; }
   void SetPlaceholder(Ref<Graphic> placeholder);
+  const Ref<Graphic>& Caret() const noexcept { return caretGraphic_; }
+  void SetCaret(Ref<Graphic> caret);
 
   // In 16-bit units from the start.
   int CaretPosition() const noexcept { return caret_; }
@@ -55,14 +59,17 @@ class InputField : public Selectable, public SelectHandler {
  private:
   void Refresh() const;
   void Type(std::u16string_view typed);
+  void PlaceCaret() const;
 
   Ref<Text> textComponent_;
   Ref<Graphic> placeholder_;
+  Ref<Graphic> caretGraphic_;
   String text_;
   int characterLimit_ = 0;
   int caret_ = 0;
   int anchor_ = 0;
   bool focused_ = false;
+  float blinkStart_ = 0.0f;  // real time of the last focus or edit: the caret shows for the first half second
 };
 
 }  // namespace eng

@@ -28,6 +28,8 @@ class Text : public Graphic {
 
   // Size of the text laid out without a width limit.
   Vector2 PreferredSize() const;
+  // For one line of text: the distance from the rectangle's left edge to the point before the index-th unit.
+  float CaretX(int index) const;
 
  protected:
   void Populate(const Rect& rect, std::vector<UiMesh>& meshes) const override;

@@ -195,6 +195,48 @@ TEST_F(InputFieldTest, ReturnOrAPressElsewhereEndsTheEdit) {
   EXPECT_EQ(ended.size(), 2u);
 }
 
+TEST_F(InputFieldTest, ArrowsMoveTheCaretByCodePointsAndCollapseTheSelection) {
+  field->SetText(u"a\U0001F436b");
+  Tap({400, 300});
+  EXPECT_EQ(field->SelectionAnchorPosition(), 0) << "focus selects the whole text";
+  std::u16string keys;
+  keys += Input::caretLeft;
+  Type(keys);
+  EXPECT_EQ(field->CaretPosition(), 0) << "left goes to the selection's start";
+  EXPECT_EQ(field->SelectionAnchorPosition(), 0);
+  keys = std::u16string{Input::caretRight, Input::caretRight};
+  Type(keys + u"x");
+  EXPECT_EQ(field->GetText(), u"a\U0001F436xb") << "the pair is stepped over whole";
+  keys = std::u16string(6, Input::caretLeft);
+  Type(keys + u"[" + Input::caretRight + Input::caretRight + Input::caretRight + Input::caretRight + Input::caretRight +
+       Input::caretRight + Input::caretRight + u"]");
+  EXPECT_EQ(field->GetText(), u"[a\U0001F436xb]") << "the caret stops at both ends";
+}
+
+TEST_F(InputFieldTest, TheCaretShowsAtTheCaretWhileEditingAndBlinks) {
+  auto caret = Child(text->GetSceneObject(), {2, 30})->AddComponent<Image>();
+  caret->GetRectTransform().SetAnchorMin({0, 0.5f});
+  caret->GetRectTransform().SetAnchorMax({0, 0.5f});
+  field->SetCaret(caret);
+  EXPECT_FALSE(caret->Enabled()) << "hidden while not editing";
+  Tap({400, 300});
+  Type(u"ab");
+  ASSERT_TRUE(caret->Enabled());
+  const float afterTwo = caret->GetRectTransform().AnchoredPosition().x;
+  EXPECT_NEAR(afterTwo, text->CaretX(2), 1e-4f);
+  EXPECT_GT(afterTwo, text->CaretX(1));
+  Type(std::u16string(1, Input::caretLeft));
+  EXPECT_LT(caret->GetRectTransform().AnchoredPosition().x, afterTwo);
+  int hiddenFrames = 0;
+  for (int i = 0; i < 60; ++i) {
+    Frame();
+    hiddenFrames += !caret->Enabled();
+  }
+  EXPECT_NEAR(hiddenFrames, 30, 2) << "half of each second";
+  Tap({50, 50});
+  EXPECT_FALSE(caret->Enabled());
+}
+
 TEST_F(InputFieldTest, CharacterLimitCutsTypingAndSetText) {
   field->SetCharacterLimit(3);
   Tap({400, 300});
