@@ -2,6 +2,7 @@
 
 #include "content/bot_pose.hpp"
 #include "content/bot_rig.hpp"
+#include "content/overlay_scene.hpp"
 #include "content/parts.hpp"
 #include "content/worker_templates.hpp"
 #include "engine/core/resources.hpp"
@@ -139,6 +140,7 @@ eng::Ref<eng::SceneObject> BuildBot() {
   model->AddComponent<BotPose>();
   Desk(worker);
   worker->AddComponent<Bot>();
+  AddNameTag(worker);
   return worker;
 }
 

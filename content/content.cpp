@@ -1,5 +1,6 @@
 #include "content/content.hpp"
 
+#include "content/catalogue_standins.hpp"
 #include "content/main_scene.hpp"
 #include "content/rating_text_template.hpp"
 #include "content/templates.hpp"
@@ -15,6 +16,7 @@ void RegisterContent(const eng::AppOptions& options) {
   RegisterBotTemplate();
   RegisterEmojiContent();
   RegisterRatingTextTemplate();
+  RegisterCatalogueStandIns();
   eng::Scenes::Register(0, u"Main", [options] { BuildMainScene(options); });
 }
 

@@ -1,6 +1,8 @@
 #include "content/hud_scene.hpp"
 
 #include "content/parts.hpp"
+#include "content/settings_scene.hpp"
+#include "content/ui_parts.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/ui/button.hpp"
@@ -34,9 +36,9 @@ const Color grey = Rgb(176, 190, 197);
 // Anchor and pivot points of a rectangle.
 constexpr Vector2 top{0.5f, 1}, topLeft{0, 1}, topRight{1, 1}, centre{0.5f, 0.5f}, bottom{0.5f, 0};
 
-// A UI object under parent, anchored and pivoted at the same point of the parent's and its own rectangle.
-Ref<SceneObject> Ui(const Ref<SceneObject>& parent, eng::String name, Vector2 size, Vector2 pos,
-                    Vector2 at = centre) {
+}  // namespace
+
+Ref<SceneObject> Ui(const Ref<SceneObject>& parent, eng::String name, Vector2 size, Vector2 pos, Vector2 at) {
   auto go = Child(parent, std::move(name));
   auto rect = go->AddComponent<eng::RectTransform>();
   rect->SetAnchorMin(at);
@@ -47,7 +49,6 @@ Ref<SceneObject> Ui(const Ref<SceneObject>& parent, eng::String name, Vector2 si
   return go;
 }
 
-// A UI object covering its parent.
 Ref<SceneObject> Cover(const Ref<SceneObject>& parent, eng::String name) {
   auto go = Child(parent, std::move(name));
   auto rect = go->AddComponent<eng::RectTransform>();
@@ -64,8 +65,7 @@ Ref<eng::Image> Paint(const Ref<SceneObject>& go, Color color) {
   return img;
 }
 
-Ref<eng::Text> Write(const Ref<SceneObject>& go, eng::String text, int size, Color color,
-                     eng::TextAnchor align = eng::TextAnchor::MiddleCenter) {
+Ref<eng::Text> Write(const Ref<SceneObject>& go, eng::String text, int size, Color color, eng::TextAnchor align) {
   auto txt = go->AddComponent<eng::Text>();
   txt->SetText(std::move(text));
   txt->SetFontSize(size);
@@ -76,13 +76,12 @@ Ref<eng::Text> Write(const Ref<SceneObject>& go, eng::String text, int size, Col
 }
 
 Ref<eng::Text> Label(const Ref<SceneObject>& parent, eng::String text, int size, Color color, Vector2 boxSize,
-                     Vector2 pos, Vector2 at = centre) {
+                     Vector2 pos, Vector2 at) {
   return Write(Ui(parent, text, boxSize, pos, at), text, size, color);
 }
 
-// A coloured button with a caption whose click runs the UIButton of that type.
 Ref<eng::Image> Btn(const Ref<SceneObject>& parent, eng::String name, eng::String caption, UIButtonType type,
-                    Color color, Vector2 size, Vector2 pos, Vector2 at = centre) {
+                    Color color, Vector2 size, Vector2 pos, Vector2 at) {
   auto go = Ui(parent, std::move(name), size, pos, at);
   auto img = Paint(go, color);
   go->AddComponent<eng::Shadow>()->effectDistance = {0, -4};
@@ -93,7 +92,6 @@ Ref<eng::Image> Btn(const Ref<SceneObject>& parent, eng::String name, eng::Strin
   return img;
 }
 
-// A full-screen dimmed panel with a centred card; the card is the panel's first child.
 Ref<SceneObject> Panel(const Ref<SceneObject>& canvas, eng::String name, Vector2 cardSize) {
   auto panel = Cover(canvas, std::move(name));
   Paint(panel, dim);
@@ -102,6 +100,8 @@ Ref<SceneObject> Panel(const Ref<SceneObject>& canvas, eng::String name, Vector2
   box->AddComponent<eng::Shadow>()->effectDistance = {0, -8};
   return panel;
 }
+
+namespace {
 
 // A leaderboard of rows stacked from the top: the row's image, a "Name" and a "Score" text.
 Ref<LeaderBoard> Board(const Ref<SceneObject>& parent, bool isHud, int rows, Vector2 rowSize, Vector2 pos,
@@ -271,5 +271,6 @@ HudScene BuildHud(const Ref<Cc>& cc, const Ref<Ac>& ac) {
   cc->newBest = BuildNewBest(canvas);
   cc->levelCompleted = BuildLevelCompleted(canvas);
   cc->pause = BuildPause(canvas, ac, scene);
+  BuildSettings(canvas, cc);
   return scene;
 }

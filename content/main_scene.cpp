@@ -1,7 +1,9 @@
 #include "content/main_scene.hpp"
 
+#include "content/ads_scene.hpp"
 #include "content/headless_start.hpp"
 #include "content/hud_scene.hpp"
+#include "content/overlay_scene.hpp"
 #include "content/parts.hpp"
 #include "content/player_scene.hpp"
 #include "content/sounds.hpp"
@@ -105,4 +107,6 @@ void BuildMainScene(const eng::AppOptions& options) {
   if (options.headless && !options.autoplay) gc->go()->AddComponent<HeadlessStart>();
   BuildPlayer(options, hud);
   BuildWorkerScene(camera);
+  BuildOverlayScene(camera, cc);
+  BuildAdsScene(options, cc, gc);
 }

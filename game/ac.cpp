@@ -12,19 +12,21 @@ void Ac::OnCreate() {
   for (auto& sound : sounds) {
     sound.source = go()->AddComponent<eng::AudioSource>();
     sound.source->SetClip(sound.clip);
-    const float volume = eng::Store::Global().GetFloat(volumeKey, 0.0f);
-    sound.source->SetVolume(volume);
-    audioSoure->SetValue(volume);
+    storedVolume = eng::Store::Global().GetFloat(volumeKey, 0.0f);
+    sound.source->SetVolume(storedVolume);
+    audioSoure->SetValue(storedVolume);
     sound.source->SetPitch(sound.pitch);
     sound.source->SetLoop(sound.isLoop);
   }
 }
 
 void Ac::OnFrame() {
-  for (auto& sound : sounds) {
-    sound.source->SetVolume(audioSoure->Value());
-    eng::Store::Global().SetFloat(volumeKey, audioSoure->Value());
-  }
+  const float volume = audioSoure->Value();
+  for (auto& sound : sounds) sound.source->SetVolume(volume);
+  // Only a moved slider is stored, so a cleared store stays clear until then.
+  if (sounds.empty() || volume == storedVolume) return;
+  storedVolume = volume;
+  eng::Store::Global().SetFloat(volumeKey, volume);
 }
 
 void Ac::Play(std::u16string_view name) {

@@ -1,6 +1,6 @@
 #pragma once
 // The audio controller: one audio source per named sound, all at the volume of the slider, which is stored
-// under "audioSoure".
+// under "audioSoure" whenever it changes.
 #include <string_view>
 #include <vector>
 
@@ -17,4 +17,8 @@ class Ac : public Singleton<Ac> {
   void Play(std::u16string_view name);
   void OnCreate() override;
   void OnFrame() override;
+
+ private:
+  // The volume last read from or written to the store.
+  float storedVolume = 0.0f;
 };

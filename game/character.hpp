@@ -6,9 +6,12 @@
 #include "game/leader_board_data.hpp"
 #include "toolkit/scene/mb.hpp"
 
+class HWP;
+
 class Character : public Mb {
  public:
   LeaderBoardData data;
+  eng::Ref<HWP> hwp;
   eng::Ref<eng::WorldText> followTmp;
   eng::Ref<eng::Animator> an;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/platform.hpp"
 #include "engine/core/text.hpp"
 #include "engine/core/time.hpp"
 #include "engine/store/store.hpp"
@@ -9,7 +10,9 @@
 #include "game/hud/cc.hpp"
 #include "game/ls.hpp"
 #include "game/player.hpp"
+#include "toolkit/data/editor/source_generators.hpp"
 #include "toolkit/data/stored_settings.hpp"
+#include "toolkit/scene/app_editor.hpp"
 
 const std::map<Velmor::Data, std::any>& Gc::Datas() {
   using Velmor::Data;
@@ -44,7 +47,12 @@ bool Gc::IsWin() { return ExtData::B(Data::IsWin); }
 
 float Gc::Best() { return ExtData::F(Data::Best); }
 
-void Gc::OnCreate() { eng::Time::SetTargetFrameRate(60); }
+void Gc::OnCreate() {
+  eng::Time::SetTargetFrameRate(60);
+  if (!eng::Platform::IsEditor()) return;
+  Velmor::A::SetGameViewScale();
+  Velmor::IO::EditorStartUp();
+}
 
 void Gc::OnStart() {
   State = GameState::Starting;

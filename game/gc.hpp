@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/reflection.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/sequence.hpp"
 #include "engine/core/text.hpp"
@@ -86,6 +87,12 @@ class Gc : public Singleton<Gc> {
   void OnStart() override;
   void OnFrame() override;
   void OnQuit() override;
+
+  // The statics that have a stored key of the same name, for the settings panel.
+  static void Reflect(eng::ClassBuilder<Gc> b) {
+    b.Field("Score", &Score).Field("Level", &Level).Field("Diamond", &Diamond).Field("Coin", &Coin);
+    b.Field("PlayerName", &PlayerName).Field("IsVib", &IsVib);
+  }
 
   // Each stored key's default; the default's type decides the stored form. Built on first use, never changed.
   static const std::map<Velmor::Data, std::any>& Datas();

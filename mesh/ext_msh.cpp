@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "mesh/arg_checks.hpp"
 #include "mesh/shp2d.hpp"
 #include "toolkit/data/collection_casts.hpp"
 #include "toolkit/values/scalar_compare.hpp"
@@ -87,6 +88,7 @@ std::vector<int>& TsOne(std::vector<int>& list, int n, int oneStaIdx, int oneDId
 
 std::vector<int>& TsLoop(std::vector<int>& list, int n, int staIdx, int dIdx, int staIdx2, int dIdx2, bool isCw,
                          int d, int dn) {
+  ArgChecks::AtLeast("ExtMsh.TsLoop: d", d, 1);
   const int wrap = n + dn;
   for (int b = 1; b - 1 < n; b += d) {
     const int c = wrap == 0 ? b : b % wrap;

@@ -43,7 +43,7 @@ std::vector<int>& TsFill(std::vector<int>& list, int n, int staIdx, int dIdx, bo
 std::vector<int>& TsOne(std::vector<int>& list, int n, int oneStaIdx, int oneDIdx, int staIdx, int dIdx, bool isCw,
                         bool isLoop);
 // Quads between two rows, every d-th pair of vertices; dn 0 closes the ring, dn 1 leaves an open strip
-// over n + 1 vertices per row. d must be at least 1.
+// over n + 1 vertices per row. A step d below 1 raises ArgumentError.
 std::vector<int>& TsLoop(std::vector<int>& list, int n, int staIdx, int dIdx, int staIdx2, int dIdx2, bool isCw,
                          int d, int dn);
 

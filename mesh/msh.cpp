@@ -1,8 +1,10 @@
 #include "mesh/msh.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
+#include "mesh/tf_frame.hpp"
 #include "toolkit/scene/ext_go_getters.hpp"
 
 namespace Velmor {
@@ -68,8 +70,9 @@ void Msh::UpdTf(MeshRef& mesh, const Tf& tf) {
   eng::Mesh& target = *mesh;
   std::vector<eng::Vector3> vertices = target.Vertices();
   std::vector<eng::Vector3> normals = target.Normals();
-  for (eng::Vector3& v : vertices) v = Tf::Pnt(tf, v);
-  for (eng::Vector3& n : normals) n = tf.Dir(n).normalized();
+  const TfFrame frame(tf);
+  for (eng::Vector3& v : vertices) v = frame.Pnt(v);
+  for (eng::Vector3& n : normals) n = frame.Dir(n).normalized();
   target.SetVertices(std::move(vertices));
   target.SetNormals(std::move(normals));
 }
@@ -92,16 +95,19 @@ void Msh::Add(MeshRef& mesh, std::span<const MeshRef> meshes) {
 
 void Msh::DelVer(MeshRef& mesh) {
   eng::Mesh& target = *mesh;
-  std::vector<eng::Vector3> vertices = target.Vertices();
   std::vector<int> triangles = target.Triangles();
+  // New index of every referenced vertex, -1 for the others; the lists keep their order.
+  const std::size_t count = static_cast<std::size_t>(target.VertexCount());
+  std::vector<int> newIndex(count, -1);
+  for (const int t : triangles) newIndex[static_cast<std::size_t>(t)] = 0;
+  // Every vertex in use (every flat upload): nothing to move.
+  if (std::find(newIndex.begin(), newIndex.end(), -1) == newIndex.end()) return;
+
+  std::vector<eng::Vector3> vertices = target.Vertices();
   std::vector<eng::Vector3> normals = target.Normals();
   std::vector<eng::Vector2> uv = target.Uv();
   target.Clear();
 
-  // New index of every referenced vertex, -1 for the others; the lists keep their order.
-  const std::size_t count = vertices.size();
-  std::vector<int> newIndex(count, -1);
-  for (const int t : triangles) newIndex[static_cast<std::size_t>(t)] = 0;
   const bool hasNormals = normals.size() == count, hasUv = uv.size() == count;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {

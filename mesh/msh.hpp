@@ -11,11 +11,14 @@
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/math/vector4.hpp"
+#include "engine/math/vector_int.hpp"
 #include "engine/core/text.hpp"
 #include "engine/render/mesh.hpp"
 #include "mesh/fill_tp.hpp"
+#include "mesh/model_kinds.hpp"
 #include "toolkit/scene/transform_record.hpp"
 #include "toolkit/values/curves.hpp"
+#include "toolkit/values/sign_choice.hpp"
 #include "toolkit/values/vector3_helpers.hpp"
 
 namespace eng {
@@ -24,9 +27,14 @@ class AnimationCurve;
 
 namespace Velmor {
 
+// The regular solids of Msh::Sphere.
+ENG_ENUM(SphereTp, Tetrahedron = 0, Hexahedron = 1, Octahedron = 2, Dodecahedron = 3, Icosahedron = 4);
+
 class Msh {
  public:
   using MeshRef = eng::Ref<eng::Mesh>;
+  // Rings of points of a sweep, each as many as the first.
+  using Rings = std::vector<std::vector<eng::Vector3>>;
 
   std::vector<eng::Vector3> vs;
   std::vector<int> ts;  // three indices into vs per triangle
@@ -152,6 +160,86 @@ class Msh {
   static void Balloon(MeshRef& mesh, int seg, int ring, float r, float rH, float rI, float hH, float hD, float hU,
                       bool isVerNor, bool isUvFull);
   static void ChessPawn(MeshRef& mesh, int seg, float r, float h, bool isVerNor, bool isUvFull);
+
+  // Roads and spirals. A road sweeps the closed cross-section data (x across, y up) with a hard edge along
+  // every side and flat caps; tilingY divides the caps' v. The ring form uses its rectangles as given.
+  // Fewer than two rows of rings raise ArgumentError.
+  static void Road(MeshRef& mesh, const Rings& pnts, std::span<const eng::Vector2> data, bool isLoop, bool isCw,
+                   bool isVerNor, float tilingY, eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv);
+  static void Road(MeshRef& mesh, std::span<const eng::Vector3> pnts, std::span<const eng::Vector2> data, bool isLoop,
+                   RoadCrtDirTp tp, bool isVerNor, float tilingY, eng::Vector4 bodyUv, eng::Vector4 staUv,
+                   eng::Vector4 endUv);
+  // seg + 1 rings along l turns of a helix from radius r1 to r2 rising h; seg below 1 raises ArgumentError.
+  static void Spiral(MeshRef& mesh, std::span<const eng::Vector2> data, int seg, float l, float r1, float r2, float h,
+                     bool isRh, bool isVerNor, float tilingY, eng::Vector4 bodyUv, eng::Vector4 staUv,
+                     eng::Vector4 endUv);
+  // A tube over rings that carry a closing copy of their first point, open ends closed by hemispheres of
+  // tubeRing latitude rows at staP and endP. Fewer than two rows, rings of fewer than 2 points or tubeRing
+  // below 1 raise ArgumentError.
+  static void RoadRound(MeshRef& mesh, const Rings& pnts, bool isLoop, float staAng, bool isCw, int tubeRing,
+                        float tubeR, bool isVerNor, eng::Vector3 staP, eng::Vector3 endP, float tilingY,
+                        eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv);
+  // The tube's circle of ring segments from staAng along a path; ring below 1 raises ArgumentError.
+  static void RoadRound(MeshRef& mesh, float staAng, bool isCw, std::span<const eng::Vector3> pnts, bool isLoop,
+                        int ring, int tubeRing, float tubeR, RoadCrtDirTp tp, bool isVerNor, float tilingY,
+                        eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv);
+  static void SpiralRound(MeshRef& mesh, float staAng, bool isCw, int seg, int ring, int tubeRing, float l, float r1,
+                          float r2, float tubeR, float h, bool isRh, bool isVerNor, float tilingY, eng::Vector4 bodyUv,
+                          eng::Vector4 staUv, eng::Vector4 endUv);
+
+  // Regular solids of radius r; sub of 2 or more subdivides every triangle sub * sub times onto the sphere.
+  // A type outside the enumeration leaves the mesh as it was.
+  static void Sphere(MeshRef& mesh, SphereTp type, int sub, float r, bool isVerNor);
+  // The polygons of ts (sizes from n in turn; empty n: triangles) fanned round their centres, subdivided.
+  static void AddFaces(MeshRef& mesh, int sub, float r, bool isVerNor, std::vector<eng::Vector3> vs,
+                       std::vector<int> ts, std::span<const int> n);
+  // A cylinder piece of height h under an arc of ang degrees centred on staAng: a pie slice reaching the axis
+  // (isSector) or the segment cut off by the chord; corners rounded by the cut lengths corSegR / corRingR.
+  static void SectorSegment(MeshRef& mesh, float r, float h, float staAng, float ang, int seg, int corSeg,
+                            int corRing, float corSegR, float corRingR, bool isSector, bool isVerNor,
+                            eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv);
+  // A star prism of seg points (radii rD / rD2 below, rU / rU2 above) with pointed caps raised by hD / hU.
+  static void Star(MeshRef& mesh, int seg, float rD, float rD2, float rU, float rU2, float h, float hU, float hD,
+                   eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv);
+  // A flat star bipyramid: tips hD below and hU above its one ring.
+  static void Star2(MeshRef& mesh, int seg, float r, float r2, float hU, float hD, eng::Vector4 bodyUv,
+                    eng::Vector4 staUv, eng::Vector4 endUv);
+  // n steps descending toward +z over the box 0..sz (x centred); n below 1 raises ArgumentError.
+  static void Stair(MeshRef& mesh, eng::Vector3 sz, int n);
+  // A seg-gon prism turned by rotN polygon steps and going from radius rD to rU over ring + 1 rings; seg or
+  // ring below 1 raises ArgumentError.
+  static void Twist(MeshRef& mesh, int seg, int ring, float rD, float rU, float h, int rotN, bool isVerNor,
+                    eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv);
+
+  // Object models and their atlases. One card atlas cell is CardUvSz (26 columns by 18 rows); the match
+  // atlas has two halves (type 0, 1) of 18 rows.
+  static constexpr eng::Vector2 CardUvSz{1.0f / 26.0f, 1.0f / 18.0f};
+  static constexpr eng::Vector2 MatchUv(float u, float v, int type) noexcept {
+    return {(static_cast<float>(type) + u) / 2.0f, v / 18.0f};
+  }
+  // A rounded card slab in the XY plane, face toward -z, corN + 1 rim points per corner (corN below 1 raises
+  // ArgumentError).
+  static void Card(MeshRef& mesh, int corN, float corR, eng::Vector3 sz, CardTp type, CardLetter letter,
+                   CardBackTp backType);
+  // uvF1 and uvB: lower corners of the face and back cells.
+  static void Card(MeshRef& mesh, int corN, float corR, eng::Vector3 sz, eng::Vector2 uvF1, eng::Vector2 uvB);
+  static void UnoCard(MeshRef& mesh, int corN, float corR, eng::Vector3 sz, UnoCardLetter unoLetter);
+  // A rounded tile, face toward -z with n.x pips below and n.y above (each mod 7); w: face borders (x, y) and
+  // bar height (z); type picks the atlas half. corSeg or corRing below 1 raises ArgumentError.
+  static void Domino(MeshRef& mesh, int corSeg, int corRing, float corR, eng::Vector3 sz, eng::Vector3 w,
+                     eng::Vector2Int n, int type, bool isVerNor);
+  // The sleeve (open along x) and the drawer of a match box of size (x, y, z) and wall thickness w.
+  static void MatchBox(MeshRef& boxMesh, MeshRef& boxInMesh, eng::Vector4 boxSz, int type);
+  // A match of length x, stick thickness y, head length z and thickness w along x; a is the burnt share of
+  // the stick, f the burn progress; nzp puts the head end at the origin (N), the centre (Z) or x (P).
+  static void MatchStick(MeshRef& mesh, float a, float f, eng::Vector4 stickSz, Nzp nzp, int type);
+  // A lathed pencil of seg sides, h tall with a sharpened tip hH long (lead from hH2), optionally an eraser
+  // of eRing arc steps (below 1 raises ArgumentError) and a ferrule.
+  static void Pencil(MeshRef& mesh, int seg, float h, float hH, float hH2, float r, bool isVerNor, bool isEraser,
+                     int eRing, float eR, float eH, float eBorDr, float eBorH);
+  // seg teeth of radius r (tooth points at radii a and b, angles a1..a3 of a tooth step) round a bore rI.
+  static void SawBlade(MeshRef& mesh, int seg, float h, float r, float a, float b, float rI, float a1, float a2,
+                       float a3);
 };
 
 }  // namespace Velmor

@@ -5,6 +5,7 @@
 #include "mesh/ext_msh.hpp"
 #include "mesh/msh.hpp"
 #include "mesh/shp2d.hpp"
+#include "mesh/tf_frame.hpp"
 #include "mesh/uv_rects.hpp"
 #include "toolkit/values/scalar_easing.hpp"
 
@@ -16,21 +17,15 @@ using eng::Vector2;
 using eng::Vector3;
 using eng::Vector4;
 
-// A cap frame: at the cap point, turned by uvAng about y, unit scale (the point map of a transform record
-// with its rotation computed once).
-struct CapFrame {
-  Vector3 p;
-  eng::Quaternion q;
-  CapFrame(Vector3 pos, float uvAng) : p(pos), q(Tf::PRS(pos, Vector3(0, uvAng, 0), 1.0f).q()) {}
-  Vector3 Pnt(Vector3 v) const { return p + q * v; }
-};
+// A cap frame: at the cap point, turned by uvAng about y, unit scale.
+TfFrame CapFrame(Vector3 pos, float uvAng) { return TfFrame(Tf::PRS(pos, Vector3(0, uvAng, 0), 1.0f)); }
 
 // Component-wise bounds of points mapped through a cap frame.
 struct CapBounds {
   Vector3 lo, hi;
 };
 
-CapBounds Bounds(const CapFrame& frame, std::span<const Vector3> points) {
+CapBounds Bounds(const TfFrame& frame, std::span<const Vector3> points) {
   CapBounds b{Vector3::positiveInfinity, Vector3::negativeInfinity};
   for (const Vector3& p : points) {
     const Vector3 q = frame.Pnt(p);
@@ -131,7 +126,7 @@ void Msh::SegRing(MeshRef& mesh, const std::vector<std::vector<Vector3>>& pnts, 
   }
 
   // Cap frames and texture bounds.
-  const CapFrame staFrame(staP, uvAng), endFrame(endP, uvAng);
+  const TfFrame staFrame = CapFrame(staP, uvAng), endFrame = CapFrame(endP, uvAng);
   const std::span<const Vector3> rowVs(buffer.vs);
   const CapBounds staBounds = isUvFull ? Bounds(staFrame, Closed(pnts.front())) : Bounds(staFrame, rowVs.first(C));
   const CapBounds endBounds =
@@ -141,7 +136,7 @@ void Msh::SegRing(MeshRef& mesh, const std::vector<std::vector<Vector3>>& pnts, 
     FillTp kind;
     bool isCw;
     Vector3 centre;
-    const CapFrame& frame;
+    const TfFrame& frame;
     const CapBounds& bounds;
     Vector4 rect;
     std::size_t ringStart;

@@ -16,5 +16,7 @@ constexpr eng::Vector4 Def(eng::Vector4 r, eng::Vector4 def) noexcept {
 
 // v with y and w exchanged (v running the other way).
 constexpr eng::Vector4 SwapYw(eng::Vector4 v) noexcept { return {v.x, v.w, v.z, v.y}; }
+// v with x and z exchanged (u running the other way).
+constexpr eng::Vector4 SwapXz(eng::Vector4 v) noexcept { return {v.z, v.y, v.x, v.w}; }
 
 }  // namespace Velmor::UvRects

@@ -136,10 +136,25 @@ void CheckPaths(const AppOptions& options) {
   if (!writable) throw CommandLineError("--screenshot cannot write " + file.string());
 }
 
+// Editor mode works in the project folder: the other paths are made absolute first, so they keep their meaning.
+// Without --frames it only runs the start-up, without a window.
+AppOptions EnterProject(AppOptions options) {
+  if (!options.editorProject) return options;
+  for (auto* path : {&options.store, &options.screenshot, &options.editorProject})
+    if (*path) *path = std::filesystem::absolute(**path);
+  std::filesystem::current_path(*options.editorProject);
+  if (!options.frames) {
+    options.frames = 0;
+    options.headless = true;
+  }
+  return options;
+}
+
 }  // namespace
 
-int RunApp(const AppOptions& options, const GameHooks& hooks) {
-  CheckPaths(options);
+int RunApp(const AppOptions& given, const GameHooks& hooks) {
+  CheckPaths(given);
+  const AppOptions options = EnterProject(given);
   Engine::Reset();
   OpenStore(options);
   std::unique_ptr<Window> window = OpenSurface(options);

@@ -68,6 +68,11 @@ AppOptions ParseCommandLine(std::span<const std::string_view> arguments) {
       if (name == "android") options.platform = PlatformId::Android;
       else if (name == "desktop") options.platform = PlatformId::Desktop;
       else throw CommandLineError("--platform expects android or desktop, not \"" + std::string(name) + "\"");
+    } else if (option == "--ads") {
+      const std::string_view name = value();
+      if (name == "none") options.ads = AdAnswers::None;
+      else if (name == "fail") options.ads = AdAnswers::Fail;
+      else throw CommandLineError("--ads expects none or fail, not \"" + std::string(name) + "\"");
     } else {
       throw CommandLineError("unknown option \"" + std::string(option) + "\" (see --help)");
     }
@@ -87,7 +92,9 @@ std::string Usage() {
          "  --store PATH          key-value store file, with dogflow.log beside it (default: the user's data\n"
          "                        folder)\n"
          "  --platform NAME       android (default) or desktop\n"
-         "  --editor DIR          run with the editor tools against the project folder DIR\n"
+         "  --editor DIR          editor mode: the project folder DIR becomes the working folder, the project\n"
+         "                        tools run there at start-up; plays only with --frames\n"
+         "  --ads none|fail       the stand-in channel has no ads, or every video fails\n"
          "  --verbose             print every log line, not only warnings and errors\n";
 }
 

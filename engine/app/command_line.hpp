@@ -1,7 +1,7 @@
 #pragma once
 // The game's command line: dogflow [--headless] [--frames N] [--autoplay] [--screenshot FILE] [--level N]
-// [--seed N] [--store PATH] [--platform android|desktop] [--editor DIR] [--verbose]; a value follows its option as
-// the next argument or after "=" ("--level=3"). An empty path is refused.
+// [--seed N] [--store PATH] [--platform android|desktop] [--editor DIR] [--ads none|fail] [--verbose]; a value
+// follows its option as the next argument or after "=" ("--level=3"). An empty path is refused.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -11,6 +11,7 @@
 
 #include "engine/core/platform.hpp"
 #include "engine/core/errors.hpp"
+#include "engine/device/desktop_channel.hpp"
 
 namespace eng {
 
@@ -28,6 +29,7 @@ struct AppOptions {
   std::optional<std::filesystem::path> store;
   PlatformId platform = PlatformId::Android;
   std::optional<std::filesystem::path> editorProject;
+  AdAnswers ads = AdAnswers::Friendly;  // how the channel SDK stand-in answers
   bool verbose = false;  // every log entry on the terminal too
   bool help = false;
 };

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 #include <dlfcn.h>
+#include <poll.h>
 
 #include "engine/backends/gl_backend.hpp"
 #include "engine/core/log.hpp"
@@ -14,6 +15,8 @@ namespace {
 
 // Set when the display connection breaks or a request meets a window that is gone; the next pump quits.
 bool displayLost = false;
+// The display connection's socket, watched for a hang-up that no Xlib call has run into yet.
+int displaySocket = -1;
 
 extern "C" void OnDisplayLost(Display*, void*) { displayLost = true; }
 // Xlib's own handlers would end the program: at a broken connection before the exit handler runs, and at a
@@ -41,6 +44,7 @@ void QuitOnLostDisplay(SDL_Window* window) {
   auto setExit = reinterpret_cast<SetExitHandler>(dlsym(x11, "XSetIOErrorExitHandler"));
   auto setIoError = reinterpret_cast<SetIoErrorHandler>(dlsym(x11, "XSetIOErrorHandler"));
   auto setError = reinterpret_cast<SetErrorHandler>(dlsym(x11, "XSetErrorHandler"));
+  displaySocket = ConnectionNumber(info.info.x11.display);
   if (setExit && setIoError && setError) {
     setIoError(OnDisplayError);
     setError(OnRequestError);
@@ -74,10 +78,15 @@ std::unique_ptr<Window> Window::OpenOffscreen(std::string& error, int width, int
   return std::unique_ptr<Window>(new Window(std::move(context)));
 }
 
-Window::~Window() { RenderSystem::SetBackend(nullptr); }
+Window::~Window() {
+  displaySocket = -1;
+  RenderSystem::SetBackend(nullptr);
+}
 
 void Window::PumpEvents(const std::function<void(const SDL_Event&)>& forward) {
   if (!context_->Window()) return;
+  pollfd socket{displaySocket, 0, 0};
+  if (displaySocket >= 0 && poll(&socket, 1, 0) > 0 && (socket.revents & (POLLHUP | POLLERR))) displayLost = true;
   if (displayLost) {
     if (!Platform::QuitRequested()) Log::Error("the window or the display was lost; quitting");
     Platform::RequestQuit();

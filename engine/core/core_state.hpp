@@ -47,6 +47,11 @@ struct ResourceEntry {
   std::function<Ref<SceneObject>()> builder;  // until first load
 };
 
+struct ResourceProvider {
+  String prefix;
+  std::function<Ref<Object>(std::u16string_view path)> build;
+};
+
 struct LogState {
   std::vector<std::pair<int, Log::Hook>> hooks;
   int nextId = 1;
@@ -70,6 +75,7 @@ struct CoreState {
   std::vector<DelayedCall> delayedCalls;
   SceneState scenes;
   std::map<String, ResourceEntry, std::less<>> resources;
+  std::vector<ResourceProvider> resourceProviders;
   LogState log;
   std::array<String, 32> layerNames;
   PlatformState platform;

@@ -21,6 +21,23 @@ void Put(std::u16string_view path, Entry entry) {
   if (replaced.Present() && !replaced->InScene() && !replaced.SameAs(slot.object)) replaced.Raw()->DestroyNow();
 }
 
+// The object of the latest provider under whose prefix path lies that knows it; null when none does.
+Ref<Object> Provide(std::u16string_view path) {
+  const auto providers = ModuleState<CoreState>().resourceProviders;  // a provider may add others
+  for (auto it = providers.rbegin(); it != providers.rend(); ++it) {
+    if (!path.starts_with(it->prefix)) continue;
+    Ref<Object> object;
+    {
+      AssetScope scope;
+      object = it->build(path);
+    }
+    if (object.IsNull()) continue;
+    Put(path, Entry{object, {}});
+    return object;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void Resources::AddTemplate(std::u16string_view path, std::function<Ref<SceneObject>()> builder) {
@@ -31,10 +48,14 @@ void Resources::Add(std::u16string_view path, Ref<Object> asset) { Put(path, Ent
 
 bool Resources::Contains(std::u16string_view path) { return ModuleState<CoreState>().resources.contains(path); }
 
+void Resources::AddProvider(std::u16string_view prefix, std::function<Ref<Object>(std::u16string_view)> provider) {
+  ModuleState<CoreState>().resourceProviders.push_back({String(prefix), std::move(provider)});
+}
+
 Ref<Object> Resources::LoadObject(std::u16string_view path) {
   auto& entries = ModuleState<CoreState>().resources;
   const auto it = entries.find(path);
-  if (it == entries.end()) return nullptr;
+  if (it == entries.end()) return Provide(path);
   Entry& entry = it->second;
   if (entry.builder) {
     AssetScope scope;

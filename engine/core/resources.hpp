@@ -17,6 +17,10 @@ class Resources {
   // it replaces is destroyed.
   static void AddTemplate(std::u16string_view path, std::function<Ref<SceneObject>()> builder);
   static void Add(std::u16string_view path, Ref<Object> asset);
+  // Serves the paths under prefix that hold nothing: the first load of such a path calls provider, which builds
+  // the object there (inside an AssetScope, so a scene object is a template) or gives null for a path it does not
+  // know. What it builds is kept like a registered entry; later providers are asked first.
+  static void AddProvider(std::u16string_view prefix, std::function<Ref<Object>(std::u16string_view path)> provider);
   static bool Contains(std::u16string_view path);
 
   static Ref<Object> LoadObject(std::u16string_view path);

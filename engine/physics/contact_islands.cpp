@@ -10,9 +10,17 @@ namespace {
 
 class ContactIslands : public btSimulationIslandManager {
  public:
+  // Tags the bodies as Bullet does, then unites them by touching contacts instead of overlapping bounds.
   void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override {
-    btSimulationIslandManager::updateActivationState(world, dispatcher);  // island tags of the bodies
-    initUnionFind(getUnionFind().getNumElements());                     // drops the unions of overlapping bounds
+    btCollisionObjectArray& objects = world->getCollisionObjectArray();
+    int index = 0;
+    for (int i = 0; i < objects.size(); ++i) {
+      btCollisionObject* object = objects[i];
+      if (!object->isStaticOrKinematicObject()) object->setIslandTag(index++);
+      object->setCompanionId(-1);
+      object->setHitFraction(1.0f);
+    }
+    initUnionFind(index);
     for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
       const btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
       if (manifold->getNumContacts() == 0) continue;

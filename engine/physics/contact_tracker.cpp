@@ -40,15 +40,27 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+    const btCollisionObject* o0 = manifold->getBody0();
+    const btCollisionObject* o1 = manifold->getBody1();
+    // Without child shapes, every point of the manifold names the same two colliders.
+    const bool perPoint = PhysicsWorld::HasChildShapes(o0) || PhysicsWorld::HasChildShapes(o1);
     const std::size_t runsBefore = runs_.size();
+    Collider* c0 = nullptr;
+    Collider* c1 = nullptr;
+    bool wanted = false;
+    bool trigger = false;
     for (int j = 0; j < manifold->getNumContacts(); ++j) {
       const btManifoldPoint& point = manifold->getContactPoint(j);
-      Collider* c0 = PhysicsWorld::ColliderOf(manifold->getBody0(), point.m_index0);
-      Collider* c1 = PhysicsWorld::ColliderOf(manifold->getBody1(), point.m_index1);
-      if (!c0 || !c1 || c0 == c1) continue;
-      const bool trigger = c0->IsTrigger() || c1->IsTrigger();
-      // A trigger pair needs an overlap; a contact needs a dynamic side.
-      if (trigger ? point.getDistance() > 0.0f : !(dynamic(*c0) || dynamic(*c1))) continue;
+      if (j == 0 || perPoint) {
+        c0 = PhysicsWorld::ColliderOf(o0, point.m_index0);
+        c1 = PhysicsWorld::ColliderOf(o1, point.m_index1);
+        wanted = c0 && c1 && c0 != c1;
+        // A contact needs a dynamic side.
+        if (wanted) trigger = c0->IsTrigger() || c1->IsTrigger();
+        if (wanted && !trigger) wanted = dynamic(*c0) || dynamic(*c1);
+      }
+      // A trigger pair needs an overlap.
+      if (!wanted || (trigger && point.getDistance() > 0.0f)) continue;
       const bool swapped = c1->InstanceId() < c0->InstanceId();
       Collider* a = swapped ? c1 : c0;
       Collider* b = swapped ? c0 : c1;
@@ -56,7 +68,10 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
       if (runs_.size() == runsBefore || runs_.back().key != key)
         runs_.push_back({key, a, b, trigger, static_cast<std::uint32_t>(runs_.size()),
                          static_cast<std::uint32_t>(stepPoints_.size()), 0});
-      if (trigger) continue;
+      if (trigger) {
+        if (!perPoint) break;  // its run is all a trigger pair needs
+        continue;
+      }
       // Bullet's normal points from body 1 toward body 0.
       const Vector3 normal = FromBullet(point.m_normalWorldOnB);
       stepPoints_.push_back({FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),

@@ -496,6 +496,11 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childInd
   return nullptr;
 }
 
+bool PhysicsWorld::HasChildShapes(const btCollisionObject* object) noexcept {
+  return static_cast<SimKind>(object->getUserIndex()) == SimKind::Body &&
+         static_cast<RigidBody*>(object->getUserPointer())->sim_.byChild.size() > 1;
+}
+
 int PhysicsWorld::SimLayerOf(const btCollisionObject* object) noexcept {
   if (static_cast<SimKind>(object->getUserIndex()) == SimKind::Body)
     return static_cast<RigidBody*>(object->getUserPointer())->sim_.layer;

@@ -49,6 +49,8 @@ class PhysicsWorld {
 
   // The collider behind a Bullet object and child shape index; null when none.
   static Collider* ColliderOf(const btCollisionObject* object, int childIndex) noexcept;
+  // Whether the collider behind a Bullet object depends on the child shape index.
+  static bool HasChildShapes(const btCollisionObject* object) noexcept;
   // The layer used for the broadphase pairing of a Bullet object.
   static int SimLayerOf(const btCollisionObject* object) noexcept;
   // Wakes the bodies whose bounds touch the box.

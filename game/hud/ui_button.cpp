@@ -1,5 +1,6 @@
 #include "game/hud/ui_button.hpp"
 
+#include "game/gs.hpp"
 #include "game/hud/cc.hpp"
 #include "game/player.hpp"
 
@@ -11,12 +12,25 @@ void UIButton::Click() {
     case UIButtonType::Replay:
       Cc::I()->Replay(0);
       Player::boo = true;
+      if (replayAd) replayAd();
       break;
     case UIButtonType::Resume:
       Cc::I()->Resume(0);
       break;
     case UIButtonType::Play:
       Cc::I()->Play();
+      break;
+    case UIButtonType::Settings:
+      Gs::I()->Settings();
+      break;
+    case UIButtonType::Save:
+      Gs::I()->Save();
+      break;
+    case UIButtonType::Done:
+      Gs::I()->Done();
+      break;
+    case UIButtonType::Clear:
+      Gs::I()->Clear();
       break;
     default:
       break;

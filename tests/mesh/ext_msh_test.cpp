@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/errors.hpp"
 #include "mesh/ext_msh.hpp"
 #include "mesh/msh.hpp"
 #include "mesh/shp2d.hpp"
@@ -110,6 +111,14 @@ TEST(ExtMshTest, StripBetweenTwoRows) {
   Ints ccw;
   ExtMsh::TsLoop(ccw, 1, 0, 1, 1, 1, false, 1, 1);
   EXPECT_EQ(ccw, Msh::Fc(false, 0, 1, 2, 1));
+}
+
+TEST(ExtMshTest, TsLoopRefusesAStepBelowOneInsteadOfLoopingForever) {
+  for (const int d : {0, -1}) {
+    Ints list;
+    EXPECT_THROW(ExtMsh::TsLoop(list, 4, 0, 1, 4, 1, true, d, 0), eng::ArgumentError) << d;
+    EXPECT_TRUE(list.empty());
+  }
 }
 
 TEST(ExtMshTest, ListTransformsReturnNewLists) {

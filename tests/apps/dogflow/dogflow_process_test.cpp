@@ -91,11 +91,19 @@ class DogflowProcess : public ::testing::Test {
     return false;
   }
 
-  // The exit code of the child, or -signal when a signal ended it.
+  // The exit code of the child, or -signal when a signal ended it; a child still running after two minutes is
+  // killed and gives -1000, so a hung run fails its test instead of outliving it.
   static int Wait(pid_t child) {
     int status = 0;
-    if (waitpid(child, &status, 0) != child) return -1000;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    for (int tries = 0; tries < 120 * 100; ++tries) {
+      const pid_t ended = waitpid(child, &status, WNOHANG);
+      if (ended == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+      if (ended < 0) return -1000;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return -1000;
   }
 
   fs::path program;
@@ -129,6 +137,33 @@ TEST_F(DogflowProcess, EqualsFormRunsAndPrintsTheSummary) {
   EXPECT_EQ(outcome.code, 0) << outcome.err;
   EXPECT_NE(outcome.out.find("frames=30 "), std::string::npos) << outcome.out;
   EXPECT_NE(outcome.out.find(" level=1"), std::string::npos) << outcome.out;
+}
+
+TEST_F(DogflowProcess, EditorModeRunsTheProjectToolsInTheProjectFolder) {
+  const fs::path project = folder / "project";
+  fs::create_directories(project / "ProjectSettings");
+  std::ofstream(project / "ProjectSettings" / "EditorSettings.asset", std::ios::binary)
+      << "EditorSettings:\r\n  m_ExternalVersionControlSupport: Hidden Meta Files\r\n";
+  // No window and no frames: the start-up alone, and the relative store path kept from where the program started.
+  const std::string command = "cd '" + folder.string() + "' && '" + program.string() +
+                              "' --editor project --store s.db >out 2>err";
+  ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(folder / "err");
+  EXPECT_EQ(ReadAll(folder / "out").rfind("frames=0 ", 0), 0u) << ReadAll(folder / "out");
+  EXPECT_TRUE(fs::exists(folder / "s.db"));
+  EXPECT_FALSE(fs::exists(project / "s.db"));
+  EXPECT_TRUE(fs::is_directory(project / "Build"));
+  EXPECT_TRUE(fs::exists(project / ".gitignore"));
+  EXPECT_EQ(ReadAll(project / "ProjectSettings" / "EditorSettings.asset"),
+            "EditorSettings:\r\n  m_ExternalVersionControlSupport: Visible Meta Files\r\n");
+  // With --frames it plays as well; an empty folder is enough.
+  fs::create_directories(folder / "empty");
+  const Outcome played = Run({"--headless", "--frames", "5", "--seed", "1", "--store", (folder / "s2.db").string(),
+                              "--editor", (folder / "empty").string()});
+  EXPECT_EQ(played.code, 0) << played.err;
+  EXPECT_NE(played.out.find("frames=5 "), std::string::npos) << played.out;
+  EXPECT_TRUE(fs::is_directory(folder / "empty" / "Build"));
+  EXPECT_EQ(played.err.find("xception"), std::string::npos) << played.err;
+  EXPECT_NE(Run({"--help"}).out.find("--editor DIR"), std::string::npos);
 }
 
 TEST_F(DogflowProcess, TheSummaryCountsTheLevelsOfTheRun) {
@@ -232,7 +267,9 @@ struct OwnDisplay {
     if (server == 0) {
       close(fds[0]);
       const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x1024x24", "-nolisten", "tcp",
+      // -noreset: when its last client goes (a probe of the display), the server would start again and die
+      // writing its number to the closed pipe.
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x1024x24", "-nolisten", "tcp", "-noreset",
              static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -262,8 +299,9 @@ TEST_F(DogflowProcess, ALostDisplayQuitsThroughTheQuitPath) {
     const pid_t child = Start({"--frames", "1000000", "--seed", "1", "--store", store.string()}, display.name);
     const bool started = WaitFor(child, folder / "dogflow.log", dogMade);
     display.Close(signal);
-    Wait(child);
+    const int exitCode = Wait(child);
     ASSERT_TRUE(started) << ReadAll(folder / "err");
+    EXPECT_NE(exitCode, -1000) << "still running after its display was gone";
     EXPECT_NE(ReadAll(folder / "out").find("frames="), std::string::npos) << ReadAll(folder / "err");
     EXPECT_NE(ReadAll(folder / "err").find("display was lost"), std::string::npos) << ReadAll(folder / "err");
     EXPECT_TRUE(eng::Store(store).HasKey(u"Coin")) << "quit callbacks ran and were saved";

@@ -12,7 +12,7 @@ AppOptions Parse(std::vector<std::string_view> arguments) { return ParseCommandL
 TEST(CommandLine, ReadsEveryOption) {
   const auto options = Parse({"--headless", "--frames", "120", "--autoplay", "--screenshot", "out.png", "--level",
                               "3", "--seed", "42", "--store", "/tmp/s.db", "--platform", "desktop", "--editor", "proj",
-                              "--verbose"});
+                              "--ads", "none", "--verbose"});
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.frames, 120);
   EXPECT_TRUE(options.autoplay);
@@ -22,12 +22,13 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(options.store, "/tmp/s.db");
   EXPECT_EQ(options.platform, PlatformId::Desktop);
   EXPECT_EQ(options.editorProject, "proj");
+  EXPECT_EQ(options.ads, AdAnswers::None);
   EXPECT_TRUE(options.verbose);
 }
 
 TEST(CommandLine, TakesAValueAfterAnEqualsSignToo) {
   const auto options = Parse({"--frames=120", "--level=3", "--seed", "42", "--store=/tmp/a=b.db", "--platform=desktop",
-                              "--screenshot=out.png", "--editor=proj", "--headless"});
+                              "--screenshot=out.png", "--editor=proj", "--ads=fail", "--headless"});
   EXPECT_EQ(options.frames, 120);
   EXPECT_EQ(options.level, 3);
   EXPECT_EQ(options.seed, 42u);
@@ -35,6 +36,7 @@ TEST(CommandLine, TakesAValueAfterAnEqualsSignToo) {
   EXPECT_EQ(options.platform, PlatformId::Desktop);
   EXPECT_EQ(options.screenshot, "out.png");
   EXPECT_EQ(options.editorProject, "proj");
+  EXPECT_EQ(options.ads, AdAnswers::Fail);
   EXPECT_TRUE(options.headless);
 }
 
@@ -43,6 +45,7 @@ TEST(CommandLine, DefaultsPlayInAWindowAsThePhone) {
   EXPECT_FALSE(options.headless);
   EXPECT_FALSE(options.frames.has_value());
   EXPECT_EQ(options.platform, PlatformId::Android);
+  EXPECT_EQ(options.ads, AdAnswers::Friendly);
   EXPECT_FALSE(options.verbose);
 }
 
@@ -51,7 +54,7 @@ TEST(CommandLine, RejectsBadInputWithTheOptionNamed) {
       {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--level", "0"}, {"--level", "3x"},
       {"--seed", "99999999999"}, {"--platform", "ios"}, {"--fly"}, {"--fly=3"}, {"--store", ""}, {"--store="},
       {"--screenshot", ""}, {"--editor="}, {"--level=0"}, {"--frames="}, {"--headless=1"}, {"--autoplay=", "3"},
-      {"--verbose=yes"}};
+      {"--verbose=yes"}, {"--ads", "x"}, {"--ads"}};
   for (const auto& arguments : bad) {
     const std::string_view option = arguments[0].substr(0, arguments[0].find('='));
     try {

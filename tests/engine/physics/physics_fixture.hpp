@@ -56,6 +56,8 @@ class PhysicsTest : public ::testing::Test {
   }
   void TearDown() override { eng::Engine::Reset(); }
 
+ public:
+  // Scene builders, public so that case tables can use them.
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) eng::Engine::Step(kFrame);
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "physics_fixture.hpp"
 
 namespace physicstest {
@@ -68,6 +70,68 @@ TEST_F(PhysicsTest, ASleepingBodysContactsStay) {
   EXPECT_EQ(counter->collisionStays, stays + 10);
   EXPECT_EQ(counter->collisionExits, 0);
 }
+
+// A unit box resting on a floor: still from the first step, so Bullet's two seconds below the sleep thresholds
+// run from there.
+class RestingBoxTest : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    PhysicsTest::SetUp();
+    eng::Time::SetFixedDelta(kFrame);
+    Box({0, -0.5f, 0}, {10, 1, 10});
+    auto object = Object({0, 0.5f, 0});
+    object->AddComponent<eng::BoxCollider>();
+    box = object->AddComponent<eng::RigidBody>();
+  }
+
+  eng::Ref<eng::RigidBody> box;
+};
+
+TEST_F(RestingBoxTest, ASettledBoxSleepsAfterTwoSecondsAndStaysAsleep) {
+  Frames(115);
+  EXPECT_FALSE(box->IsSleeping());
+  Frames(10);
+  ASSERT_TRUE(box->IsSleeping());
+  const Vector3 resting = PositionOf(box);
+  Frames(300);
+  EXPECT_TRUE(box->IsSleeping());
+  EXPECT_EQ(PositionOf(box), resting);
+}
+
+struct WakeCase {
+  const char* name;
+  void (*wake)(eng::RigidBody& box);
+  bool moves;  // whether the box leaves its resting place
+};
+
+class SleeperWakeTest : public RestingBoxTest, public ::testing::WithParamInterface<WakeCase> {};
+
+TEST_P(SleeperWakeTest, WakesTheSleeper) {
+  Frames(130);
+  ASSERT_TRUE(box->IsSleeping());
+  const Vector3 resting = PositionOf(box);
+  GetParam().wake(*box);
+  Frames(5);
+  EXPECT_FALSE(box->IsSleeping());
+  Frames(5);
+  if (GetParam().moves) {
+    EXPECT_GT(Vector3::Distance(PositionOf(box), resting), 0.01f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wakers, SleeperWakeTest,
+    ::testing::Values(
+        WakeCase{"Teleport", [](eng::RigidBody& b) { b.GetTransform()->SetPosition({0, 1.5f, 0}); }, true},
+        WakeCase{"Turn", [](eng::RigidBody& b) { b.GetTransform()->SetEulerAngles({0, 30, 0}); }, false},
+        WakeCase{"Force", [](eng::RigidBody& b) { b.AddForce({0, 0, 200}); }, true},
+        WakeCase{"Impulse", [](eng::RigidBody& b) { b.AddForce({0, 0, 5}, eng::ForceMode::Impulse); }, true},
+        WakeCase{"Velocity", [](eng::RigidBody& b) { b.SetVelocity({0, 0, 2}); }, true},
+        WakeCase{"AngularVelocity", [](eng::RigidBody& b) { b.SetAngularVelocity({0, 3, 0}); }, false},
+        WakeCase{"MovePosition", [](eng::RigidBody& b) { b.MovePosition({0, 1.5f, 0}); }, true},
+        WakeCase{"WakeUp", [](eng::RigidBody& b) { b.WakeUp(); }, false},
+        WakeCase{"Landing", [](eng::RigidBody&) { PhysicsTest::Ball({0.3f, 1.6f, 0}, 0.3f)->SetVelocity({0, -6, 0}); }, false}),
+    [](const ::testing::TestParamInfo<WakeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace physicstest

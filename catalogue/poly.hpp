@@ -1,0 +1,103 @@
+#pragma once
+// Poly: the catalogue of the asset series. Identifiers to resource paths (the escape table, the packs' folder
+// layouts and the template search), the placement tables and presets, and the effects. Every table is built
+// once, at the first use of any of them, and only read afterwards; building is safe from several threads.
+#include <map>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "catalogue/poly_enums.hpp"
+#include "catalogue/poly_records.hpp"
+#include "engine/core/scene_object.hpp"
+#include "engine/core/text.hpp"
+#include "engine/math/vector3.hpp"
+#include "toolkit/scene/mb.hpp"
+
+namespace Polygon {
+
+// The presets from which table rows are copied.
+struct PolyPresets {
+  WepPutData MeleeUnderarmPutData, MeleeOverShoulderPutData, HandRData, HandLData, Hand2Data, TorchData, TorchPutData,
+      GreatSwordPutData, SwordAndShieldPutData, ShieldData, BowData, BowPutData, QuiverPutData, ArrowData;
+  AnimData Ad, AdLH, AdRH, Ad2H, AdBow, AdTorch, AdSwordIo, AdPistolRH, AdPistolImpact, AdPistolLH, AdRifleX_15Y30,
+      AdRifleX_15Y45, AdRifleX_15Y60, AdRifleX_15Y70, AdRifleX_5Y45, AdRifleX_5Y60, AdRifleX0Y90, AdRifleX5Y75,
+      AdRifleX10Y70;
+  PolyAtcData PadNone, PadHips, PadSpine1, PadSpine2, PadSpine3, PadClavicleL, PadShoulderL, PadElbowL, PadHandL,
+      PadClavicleR, PadShoulderR, PadElbowR, PadHandR, PadHead, PadUpperLegL, PadLowerLegL, PadUpperLegR, PadLowerLegR;
+  PolyChrData Pcd;
+  PolyWepData PwdHandGun, PwdLongGun, PwdMiniGun, PwdHand, PwdMini, PwdBomb, PwdShield, PwdAmmo, PwdArrow, PwdBow,
+      PwdQuiver, PwdAttach, PwdHeavyMGun;
+  PolyFXData Pfd;
+};
+
+class Poly : public Mb {
+ public:
+  using ReplaceRow = std::pair<eng::String, eng::String>;
+  // std::nullopt: an attachment the catalogue does not support.
+  using AtcRow = std::optional<PolyAtcData>;
+
+  // Named vectors.
+  static constexpr eng::Vector3 AnimShardShootPos{0, 0.3f, 0.4f};
+  static constexpr eng::Vector3 AnimShardExpPos{0, 0.3f, 3};
+  static constexpr eng::Vector3 GunPosRH{0.17f, 0.04f, -0.02f};
+  static constexpr eng::Vector3 GunPosLH{-0.17f, -0.04f, 0.02f};
+  static constexpr eng::Vector3 PosRH{0.095f, 0.04f, 0};
+  static constexpr eng::Vector3 PosLH{-0.095f, -0.04f, 0};
+  static constexpr eng::Vector3 BowPos{-0.1f, -0.05f, -0.01f};
+  static constexpr eng::Vector3 RotLH{0, 60, 90};
+  static constexpr eng::Vector3 RotRH{0, 60, -90};
+  static constexpr eng::Vector3 Rot2H{30, 60, -90};
+  static constexpr eng::Vector3 PistolRotRH{-10, 70, -90};
+  static constexpr eng::Vector3 PistolRotLH{170, 70, 90};
+  static constexpr eng::Vector3 RifleRotRH{-15, 45, -90};
+  static constexpr eng::Vector3 TorchRot{0, -120, -95};
+  static constexpr eng::Vector3 BowRot{-10, -120, 110};
+  static constexpr eng::Vector3 SwordIoRot{0, 30, -100};
+
+  // Tables, in insertion order where it matters (ReplaceDic).
+  static const std::vector<ReplaceRow>& ReplaceDic();
+  static const std::map<PolyPack, PolyDataPath>& PathDic();
+  static const PolyPresets& Presets();
+  static const std::map<Anim, AnimData>& AnimDic();
+  static const std::map<PolyAtc, AtcRow>& PolyAtcDic();
+  static const std::map<PolyChr, PolyChrData>& PolyChrDic();
+  static const std::map<PolyBodyPart, std::vector<eng::String>>& PartPathDic();
+  static const std::map<PolyChr, std::pair<int, eng::String>>& CapeDic();
+  static const std::map<PolyWep, PolyWepData>& PolyWepDic();
+  static const std::map<PolyFX, PolyFXData>& PolyFXDic();
+
+  // The row of key, or null when the table has none.
+  template <class Map>
+  static const typename Map::mapped_type* Row(const Map& table, const typename Map::key_type& key) {
+    const auto it = table.find(key);
+    return it == table.end() ? nullptr : &it->second;
+  }
+
+  // Every escape token of ReplaceDic undone, in the table's order.
+  static eng::String ReplaceName(std::u16string_view name);
+  // The object reached from a by the child indices in path (digit runs); null at the first index out of range.
+  static eng::Ref<eng::SceneObject> ChildGo(const eng::Ref<eng::SceneObject>& a, std::u16string_view path);
+
+  // The template of a character (searched through its pack's chrs), an attachment (chrAtcs) or a weapon (weps):
+  // the first of the pack's folders that holds it; null when none does.
+  static eng::Ref<eng::SceneObject> Pf(PolyChr chr);
+  static eng::Ref<eng::SceneObject> Pf(PolyAtc atc);
+  static eng::Ref<eng::SceneObject> GetWep(PolyWep wep);
+  // The resource paths that search tries, in order.
+  static std::vector<eng::String> PfPaths(PolyChr chr);
+  static std::vector<eng::String> PfPaths(PolyAtc atc);
+  static std::vector<eng::String> PfPaths(PolyWep wep);
+
+  // The effect's resource path by its pack's folder rule; nothing for Null.
+  static std::optional<eng::String> FxPath(PolyFX fx);
+  // The effect's template (loaded afresh on each call); null when there is none.
+  static eng::Ref<eng::SceneObject> GetFxPf(PolyFX fx);
+  // A tree of one node.
+  static ColourTree TdCol(std::u16string_view hex);
+  // A tree in the power beam's shape: node hex with the leaves hex, "FFFFFF", hex, hex + "32", hex, hex, hex.
+  static ColourTree TdPowerBeam(std::u16string_view hex);
+};
+
+}  // namespace Polygon

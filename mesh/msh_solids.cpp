@@ -1,0 +1,159 @@
+#include <cstddef>
+#include <vector>
+
+#include "mesh/arg_checks.hpp"
+#include "mesh/ext_msh.hpp"
+#include "mesh/msh.hpp"
+#include "mesh/uv_rects.hpp"
+
+namespace Velmor {
+
+namespace {
+
+using eng::Vector2;
+using eng::Vector3;
+using eng::Vector4;
+
+constexpr float phi = 1.618034f, iphi = 0.618034f;
+
+const std::vector<Vector3> tetraCorners{{-1, -0.40824828f, -0.57735026f},
+                                        {0, -0.40824828f, 1.1547005f},
+                                        {1, -0.40824828f, -0.57735026f},
+                                        {0, 1.2247448f, 0}};
+const std::vector<Vector3> octaCorners{{0, -1, 0}, {-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}, {0, 1, 0}};
+const std::vector<Vector3> dodecaCorners{{-1, -1, -1},     {-1, -1, 1},     {1, -1, 1},      {1, -1, -1},
+                                         {-1, 1, -1},      {-1, 1, 1},      {1, 1, 1},       {1, 1, -1},
+                                         {0, -iphi, -phi}, {0, -iphi, phi}, {0, iphi, -phi}, {0, iphi, phi},
+                                         {-iphi, -phi, 0}, {iphi, -phi, 0}, {-iphi, phi, 0}, {iphi, phi, 0},
+                                         {-phi, 0, -iphi}, {-phi, 0, iphi}, {phi, 0, iphi},  {phi, 0, -iphi}};
+const std::vector<Vector3> icosaCorners{{-1, phi, 0}, {1, phi, 0}, {-1, -phi, 0}, {1, -phi, 0},
+                                        {0, -1, phi}, {0, 1, phi}, {0, -1, -phi}, {0, 1, -phi},
+                                        {phi, 0, -1}, {phi, 0, 1}, {-phi, 0, -1}, {-phi, 0, 1}};
+
+const std::vector<int> tetraFaces{1, 0, 2, 0, 1, 3, 0, 3, 2, 2, 3, 1};
+const std::vector<int> hexaFaces{1, 5, 4, 0, 3, 7, 6, 2, 1, 0, 3, 2, 4, 5, 6, 7, 0, 4, 7, 3, 2, 6, 5, 1};
+const std::vector<int> octaFaces{0, 1, 4, 0, 2, 1, 0, 3, 2, 0, 4, 3, 5, 4, 1, 5, 1, 2, 5, 2, 3, 5, 3, 4};
+const std::vector<int> dodecaFaces{4, 14, 15, 7, 10, 4, 10, 8,  0, 16, 4, 16, 17, 5, 14, 6, 15, 14, 5, 11,
+                                   6, 18, 19, 7, 15, 6, 11, 9,  2, 18, 3, 13, 12, 0, 8,  3, 19, 18, 2, 13,
+                                   3, 8,  10, 7, 19, 1, 17, 16, 0, 12, 1, 12, 13, 2, 9,  1, 9,  11, 5, 17};
+const std::vector<int> icosaFaces{0, 11, 5,  0, 5,  1, 0, 1, 7, 0, 7,  10, 0, 10, 11, 1, 5, 9, 5, 11,
+                                  4, 11, 10, 2, 10, 7, 6, 7, 1, 8, 3,  9,  4, 3,  4,  2, 3, 2, 6, 3,
+                                  6, 8,  3,  8, 9,  4, 9, 5, 2, 4, 11, 6,  2, 10, 8,  6, 7, 9, 8, 1};
+
+// A ring of 2D points laid in the XZ plane at height y.
+std::vector<Vector3> Xz(const std::vector<Vector2>& points, float y) {
+  std::vector<Vector3> ring;
+  ring.reserve(points.size() + 1);
+  for (const Vector2& p : points) ring.emplace_back(p.x, y, p.y);
+  return ring;
+}
+
+// The sweep of the faceted builders: no rounding, the default rectangles with the start cap's v reversed,
+// texture bounds from the input rings, no texture turn, caps toward the given points.
+void Faceted(Msh::MeshRef& mesh, const Msh::Rings& rings, UvTp segUt, Vector3 staP, Vector3 endP, FillTp caps,
+             Vector4 bodyUv, Vector4 staUv, Vector4 endUv, bool isVerNor, std::vector<std::vector<Vector4>> rs = {},
+             std::vector<int> segNs = {}, std::vector<int> ringNs = {}) {
+  Msh::SegRing(mesh, rings, std::move(rs), std::move(segNs), std::move(ringNs), u"", u"", segUt, UvTp::Dis, staP, endP,
+               caps, caps, UvRects::Def(bodyUv, UvRects::body), UvRects::SwapYw(UvRects::Def(staUv, UvRects::sta)),
+               UvRects::Def(endUv, UvRects::end), isVerNor, true, 0, true);
+}
+
+}  // namespace
+
+void Msh::Sphere(MeshRef& mesh, SphereTp type, int sub, float r, bool isVerNor) {
+  switch (type) {
+    case SphereTp::Tetrahedron:
+      return AddFaces(mesh, sub, r, isVerNor, ExtMsh::NorR(tetraCorners, r), tetraFaces, {});
+    case SphereTp::Hexahedron: {
+      static constexpr int quads[] = {4};
+      return AddFaces(mesh, sub, r, isVerNor, ExtMsh::Scl(BoxPnts, Vector3::one * (r / 1.7320508f)), hexaFaces, quads);
+    }
+    case SphereTp::Octahedron:
+      return AddFaces(mesh, sub, r, isVerNor, ExtMsh::NorR(octaCorners, r), octaFaces, {});
+    case SphereTp::Dodecahedron: {
+      static constexpr int pentagons[] = {5};
+      return AddFaces(mesh, sub, r, isVerNor, ExtMsh::NorR(dodecaCorners, r), dodecaFaces, pentagons);
+    }
+    case SphereTp::Icosahedron:
+      return AddFaces(mesh, sub, r, isVerNor, ExtMsh::NorR(icosaCorners, r), icosaFaces, {});
+  }
+}
+
+void Msh::AddFaces(MeshRef& mesh, int sub, float r, bool isVerNor, std::vector<Vector3> vs, std::vector<int> ts,
+                   std::span<const int> n) {
+  AddMidPnt(vs, ts, n);
+  SubFaces(sub, vs, ts, true, true, r);
+  Msh(std::move(vs), std::move(ts), isVerNor).Upd(mesh, std::nullopt, true, false);
+}
+
+void Msh::SectorSegment(MeshRef& mesh, float r, float h, float staAng, float ang, int seg, int corSeg, int corRing,
+                        float corSegR, float corRingR, bool isSector, bool isVerNor, Vector4 bodyUv, Vector4 staUv,
+                        Vector4 endUv) {
+  ArgChecks::AtLeast("Msh.SectorSegment: seg", seg, 1);
+  const std::vector<Vector2> arc = Crv::AngPnts({0, 0}, seg, r, staAng - ang / 2, ang, true, true);
+  Msh::Rings rings{Xz(arc, -h / 2), Xz(arc, h / 2)};
+  if (isSector) {
+    rings[0].emplace_back(0, -h / 2, 0);
+    rings[1].emplace_back(0, h / 2, 0);
+  }
+  const std::size_t corners = rings[0].size();
+  const Vector4 cut(corSegR, corRingR, corSegR, corRingR);
+  Faceted(mesh, rings, UvTp::Cor, Crv::AngV3(staAng, r / 2, -h / 2), Crv::AngV3(staAng, r / 2, h / 2), FillTp::Fill,
+          bodyUv, staUv, endUv, isVerNor, std::vector<std::vector<Vector4>>(2, std::vector<Vector4>(corners, cut)),
+          std::vector<int>(corners, corSeg), {corRing, corRing});
+}
+
+void Msh::Star(MeshRef& mesh, int seg, float rD, float rD2, float rU, float rU2, float h, float hU, float hD,
+               Vector4 bodyUv, Vector4 staUv, Vector4 endUv) {
+  const Msh::Rings rings{Xz(Crv::StarPnts(seg, rD, rD2), -h / 2), Xz(Crv::StarPnts(seg, rU, rU2), h / 2)};
+  Faceted(mesh, rings, UvTp::Cor, {0, -h / 2 - hD, 0}, {0, h / 2 + hU, 0}, FillTp::One, bodyUv, staUv, endUv, false);
+}
+
+void Msh::Star2(MeshRef& mesh, int seg, float r, float r2, float hU, float hD, Vector4 bodyUv, Vector4 staUv,
+                Vector4 endUv) {
+  const Msh::Rings rings{Xz(Crv::StarPnts(seg, r, r2), 0)};
+  Faceted(mesh, rings, UvTp::Cor, {0, -hD, 0}, {0, hU, 0}, FillTp::One, bodyUv, staUv, endUv, false);
+}
+
+void Msh::Stair(MeshRef& mesh, Vector3 sz, int n) {
+  ArgChecks::AtLeast("Msh.Stair: n", n, 1);
+  const float dy = sz.y / static_cast<float>(n), dz = sz.z / static_cast<float>(n), x = sz.x / 2;
+  Msh buffer(false);
+  buffer.vs.reserve(static_cast<std::size_t>(4 * n + 4));
+  for (int i = 0; i < n; ++i) {
+    const float y = dy * static_cast<float>(n - i), z0 = dz * static_cast<float>(i),
+                z1 = dz * static_cast<float>(i + 1);
+    buffer.vs.insert(buffer.vs.end(), {{-x, y, z0}, {-x, y, z1}, {x, y, z1}, {x, y, z0}});
+  }
+  buffer.vs.insert(buffer.vs.end(), {{-x, 0, sz.z}, {-x, 0, 0}, {x, 0, 0}, {x, 0, sz.z}});
+  const int f0 = 4 * n, f1 = f0 + 1, f2 = f0 + 2, f3 = f0 + 3;
+  std::vector<int>& ts = buffer.ts;
+  for (int i = 0; i < n; ++i) {
+    const int a = 4 * i, b = 4 * (i + 1);
+    ExtMsh::Fc(ts, a, a + 1, a + 2, a + 3);
+    ExtMsh::Fc(ts, a + 1, b, b + 3, a + 2);
+    ExtMsh::FcT(ts, f1, a + 1, a);
+    ExtMsh::FcT(ts, f1, b, a + 1);
+    ExtMsh::FcT(ts, f2, a + 3, a + 2);
+    ExtMsh::FcT(ts, f2, a + 2, b + 3);
+  }
+  ExtMsh::Fc(ts, f1, 0, 3, f2);
+  ExtMsh::Fc(ts, f0, f1, f2, f3);
+  buffer.Upd(mesh, std::nullopt, true, false);
+}
+
+void Msh::Twist(MeshRef& mesh, int seg, int ring, float rD, float rU, float h, int rotN, bool isVerNor, Vector4 bodyUv,
+                Vector4 staUv, Vector4 endUv) {
+  ArgChecks::AtLeast("Msh.Twist: seg", seg, 1);
+  ArgChecks::AtLeast("Msh.Twist: ring", ring, 1);
+  Msh::Rings rings;
+  rings.reserve(static_cast<std::size_t>(ring + 1));
+  for (int i = 0; i <= ring; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(ring);
+    const float turn = 360.0f / static_cast<float>(seg) * static_cast<float>(rotN) * t;
+    rings.push_back(Xz(Crv::AngPnts({0, 0}, seg, rD + (rU - rD) * t, turn, 360, true, false), h * t - h / 2));
+  }
+  Faceted(mesh, rings, UvTp::Fc, {0, -h / 2, 0}, {0, h / 2, 0}, FillTp::Fill, bodyUv, staUv, endUv, isVerNor);
+}
+
+}  // namespace Velmor

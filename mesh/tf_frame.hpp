@@ -1,0 +1,22 @@
+#pragma once
+// TfFrame: the point and direction maps of a transform record with its rotation computed once, for mapping
+// many points.
+#include "engine/math/quaternion.hpp"
+#include "engine/math/vector3.hpp"
+#include "toolkit/scene/transform_record.hpp"
+
+namespace Velmor {
+
+struct TfFrame {
+  eng::Vector3 p;
+  eng::Quaternion q;
+  eng::Vector3 s;
+
+  explicit TfFrame(const Tf& tf) : p(tf->p), q(tf.q()), s(tf->s) {}
+
+  // The same as Tf::Pnt and Tf::Dir.
+  eng::Vector3 Pnt(eng::Vector3 v) const { return p + q * eng::Vector3::Scale(s, v); }
+  eng::Vector3 Dir(eng::Vector3 d) const { return q * d; }
+};
+
+}  // namespace Velmor

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "content/content.hpp"
+#include "engine/app/harness.hpp"
+#include "engine/core/finders.hpp"
+#include "engine/core/scenes.hpp"
+#include "engine/core/time.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/input/input.hpp"
+#include "engine/store/store.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/gc.hpp"
+#include "game/gs.hpp"
+#include "game/hud/cc.hpp"
+#include "game/hud/text_effects.hpp"
+#include "toolkit/data/stored_settings.hpp"
+
+namespace {
+
+using Velmor::Data;
+namespace ExtData = Velmor::ExtData;
+using Go = eng::Ref<eng::SceneObject>;
+
+// Scene 0 as the game starts it, driven like a person: taps and typing.
+class SettingsScene : public ::testing::Test {
+ protected:
+  SettingsScene() {
+    Gc::State = GameState::Starting;
+    RegisterContent({});
+    Restart();
+  }
+  ~SettingsScene() override { eng::Time::SetScale(1); }
+  void Restart() {
+    eng::Scenes::LoadNow(0);
+    harness.Step(1);
+  }
+  static Go Find(const Go& root, std::u16string_view path) {
+    return root->GetTransform()->Find(path)->GetSceneObject();
+  }
+  static Go Panel() { return Find(Gs::I()->go(), u"Panel"); }
+  // The control of row i of the panel.
+  static Go Row(int i, std::u16string_view kind) {
+    return Find(Panel(), u"Card")->GetTransform()->GetChild(i + 1)->Find(kind)->GetSceneObject();
+  }
+  void Tap(const Go& target) {
+    harness.TapScreen(target->GetComponent<eng::RectTransform>()->WorldCentre());
+    harness.Step(3);
+  }
+  void CornerTaps() {
+    for (int i = 0; i < 5; ++i) {
+      harness.TapScreen({30, 30});
+      harness.Step(10);
+    }
+  }
+  void Type(const Go& field, std::u16string_view text) {
+    Tap(field);
+    eng::Input::Global().TypeText(text);
+    harness.Step(1);
+  }
+  eng::Harness harness;
+};
+
+TEST_F(SettingsScene, FiveCornerTapsOpenThePanelAndASavedLevelAndNameSurviveARestart) {
+  ASSERT_FALSE(Panel()->ActiveSelf());
+  CornerTaps();
+  ASSERT_TRUE(Panel()->ActiveSelf());
+  EXPECT_EQ(Gc::State, GameState::Settings);
+  EXPECT_EQ(eng::Time::Scale(), 0.0f);
+  const auto level = Row(0, u"InputField")->GetComponent<eng::InputField>();
+  EXPECT_EQ(level->GetText(), u"1");
+  Type(level->GetSceneObject(), u"4");
+  Type(Row(1, u"InputField"), u"Zed");
+  Tap(Find(Panel(), u"Card/Save"));
+  Tap(Find(Panel(), u"Card/Done"));
+  EXPECT_FALSE(Panel()->ActiveSelf());
+  EXPECT_EQ(Gc::State, GameState::Starting);
+  EXPECT_EQ(eng::Time::Scale(), 1.0f);
+
+  const std::filesystem::path path = eng::Store::Global().Path();
+  eng::Store::OpenGlobal(path);  // only what was committed
+  Restart();
+  EXPECT_EQ(Gc::Level, 4);
+  EXPECT_EQ(Find(Cc::I()->menu, u"PlayerName")->GetComponent<eng::InputField>()->GetText(), u"Zed");
+}
+
+TEST_F(SettingsScene, ClearEmptiesTheStoreAndDoneKeepsItEmpty) {
+  ExtData::Set(Data::Level, 6);
+  ExtData::Set(Data::PlayerName, u"Kim");
+  Restart();
+  CornerTaps();
+  EXPECT_EQ(Row(0, u"InputField")->GetComponent<eng::InputField>()->GetText(), u"6");
+  Tap(Find(Panel(), u"Card/Clear"));
+  EXPECT_EQ(Row(0, u"InputField")->GetComponent<eng::InputField>()->GetText(), u"1");
+  EXPECT_EQ(Row(1, u"InputField")->GetComponent<eng::InputField>()->GetText(), u"Player");
+  Tap(Find(Panel(), u"Card/Done"));
+  harness.Step(30);
+  for (const char16_t* key : {u"Level", u"PlayerName", u"audioSoure", u"IsVib"})
+    EXPECT_FALSE(eng::Store::Global().HasKey(key)) << eng::ToUtf8(key);
+  EXPECT_EQ(Gc::Level, 1);
+}
+
+TEST_F(SettingsScene, ThePauseSettingsButtonOpensItAndDoneGoesBackToPause) {
+  Tap(Find(Cc::I()->menu, u"Play"));
+  Tap(Find(Cc::I()->hud, u"Pause"));
+  ASSERT_EQ(Gc::State, GameState::Pause);
+  Tap(Find(Cc::I()->pause, u"Card/Settings"));
+  EXPECT_TRUE(Panel()->ActiveSelf());
+  EXPECT_EQ(Gc::State, GameState::Settings);
+  Tap(Find(Panel(), u"Card/Done"));
+  EXPECT_EQ(Gc::State, GameState::Pause);
+  EXPECT_EQ(eng::Time::Scale(), 1.0f);
+  Tap(Find(Cc::I()->pause, u"Card/Resume"));
+  EXPECT_EQ(Gc::State, GameState::Playing);
+}
+
+TEST_F(SettingsScene, TheMenuBlinksItsHint) {
+  const auto hint = eng::FindObjectOfType<BlinkText>();
+  ASSERT_FALSE(hint.IsNull());
+  EXPECT_TRUE(hint->go()->GetTransform()->IsChildOf(*Cc::I()->menu->GetTransform()));
+}
+
+}  // namespace
