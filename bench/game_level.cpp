@@ -11,6 +11,7 @@
 #include "engine/core/scenes.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigid_body.hpp"
 #include "game/gc.hpp"
 #include "game/ls.hpp"
 #include "game/room.hpp"
@@ -44,9 +45,14 @@ void LevelFourteenWith300Dogs(benchmark::State& state) {
   const auto total = Clock::now() - start;
   eng::Engine::SetPhysicsStep([](float dt) { eng::PhysicsWorld::Get().Step(dt); });  // the timer's state goes now
   state.counters["dogs"] = ls->dogsTf->ChildCount();
+  double awake = 0;
+  for (const auto& body : eng::FindObjectsOfType<eng::RigidBody>()) awake += body->IsSleeping() ? 0 : 1;
+  state.counters["awake"] = awake;
+  state.counters["manifolds"] = eng::PhysicsWorld::Get().Bullet().getDispatcher()->getNumManifolds();
   state.counters["physics"] = std::chrono::duration<double>(physics) / std::chrono::duration<double>(total);
 }
-BENCHMARK(LevelFourteenWith300Dogs)->Unit(benchmark::kMillisecond);
+// A fixed window of 20 s of play: the pile of dogs changes as it goes, and so does the cost of a frame.
+BENCHMARK(LevelFourteenWith300Dogs)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

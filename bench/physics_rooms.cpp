@@ -3,7 +3,7 @@
 // 500 dogs as the game has them into a 5 x 4 grid of rooms, 25 per room (about the most a room holds before it
 // breaks): rotation x and z frozen, frictionless, and kept on the floor plane once inside their room's trigger.
 // The awake counter is the number of bodies not sleeping at the end. Each case has a twin on Bullet alone (same
-// shapes, masses, friction, sleep thresholds and step); the program ends with the ratio of ours to it.
+// shapes, masses, friction, sleep thresholds, solver passes and step); the program ends with the ratio of ours to it.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -95,11 +95,16 @@ Bodies BuildRooms() {
 class Dog : public eng::Behaviour {
  public:
   void OnTriggerEnter(const eng::Ref<eng::Collider>&) override {
+    if (inRoom_) return;
+    inRoom_ = true;
     const int frozen = C::kFreezePositionY | C::kFreezeRotationX | C::kFreezeRotationZ;
     GetComponent<eng::RigidBody>()->SetConstraints(frozen);
     const eng::Vector3 p = GetTransform()->Position();
     GetTransform()->SetPosition({p.x, 0.0f, p.z});
   }
+
+ private:
+  bool inRoom_ = false;
 };
 
 // 25 dogs per room: a 4 x 4 layer and a 3 x 3 layer over its gaps.
@@ -178,6 +183,7 @@ class BulletRooms {
     };
     world_.setGravity({0, -9.81f, 0});
     world_.setForceUpdateAllAabbs(false);
+    world_.getSolverInfo().m_numIterations = 6;
     for (const BoxSpec& box : boxes) {
       auto& shape = shapes_.emplace_back(std::make_unique<btBoxShape>(Bt(box.size * 0.5f)));
       auto& object = statics_.emplace_back(std::make_unique<btCollisionObject>());
@@ -193,7 +199,9 @@ class BulletRooms {
     for (const auto& body : ours) {
       const auto capsule = body->GetComponent<eng::CapsuleCollider>();
       const float r = capsule->Radius();
-      auto& shape = shapes_.emplace_back(std::make_unique<btCapsuleShape>(r, capsule->Height() - 2.0f * r));
+      const float straight = capsule->Height() - 2.0f * r;
+      auto& shape = shapes_.emplace_back(straight > 0.0f ? std::unique_ptr<btConvexShape>(std::make_unique<btCapsuleShape>(r, straight))
+                                                         : std::make_unique<btSphereShape>(r));
       btVector3 inertia;
       shape->calculateLocalInertia(1.0f, inertia);
       auto& bullet = bodies_.emplace_back(std::make_unique<btRigidBody>(1.0f, nullptr, shape.get(), inertia));

@@ -48,14 +48,14 @@ void Behaviour::Refresh() {
   }
   const bool should = created_ && !dying_ && enabled_ && object->ActiveInHierarchy();
   if (should && !live_) {
-    live_ = true;
+    SetLive(true);
     if (!started_ && !startQueued_) {
       startQueued_ = true;
       world.pendingStarts.push_back(Ref<Behaviour>::FromThis(this));
     }
     OnEnable();
   } else if (!should && live_) {
-    live_ = false;
+    SetLive(false);
     OnDisable();
   }
 }
@@ -64,7 +64,7 @@ void Behaviour::OnDestroying() {
   dying_ = true;
   const Ref<Object> self = Ref<Object>::FromThis(this);
   if (live_) {
-    live_ = false;
+    SetLive(false);
     RunGuarded([&] { OnDisable(); }, self);
   }
   if (created_) RunGuarded([&] { OnDestroyed(); }, self);

@@ -57,6 +57,9 @@ class Behaviour : public Component {
   virtual void OnCollisionExit(const Collision&) { Unhandled(ContactCallback::CollisionExit); }
   // Whether the callback may do something here: false once its default ran.
   bool Handles(ContactCallback callback) const noexcept { return !(unhandled_ & Bit(callback)); }
+  // Changes whenever some behaviour becomes or stops being active and enabled, or stops handling a callback:
+  // what physics works out about who hears of a contact holds while it stays the same.
+  static std::uint64_t ListenEpoch() noexcept { return listenEpoch_; }
   virtual void OnTriggerEnter2D(const Ref<Collider2D>&) {}
   virtual void OnTriggerStay2D(const Ref<Collider2D>&) {}
   virtual void OnTriggerExit2D(const Ref<Collider2D>&) {}
@@ -105,7 +108,17 @@ class Behaviour : public Component {
   static constexpr std::uint8_t Bit(ContactCallback callback) noexcept {
     return static_cast<std::uint8_t>(1u << static_cast<unsigned>(callback));
   }
-  void Unhandled(ContactCallback callback) noexcept { unhandled_ |= Bit(callback); }
+  void Unhandled(ContactCallback callback) noexcept {
+    if (unhandled_ & Bit(callback)) return;
+    unhandled_ |= Bit(callback);
+    ++listenEpoch_;
+  }
+  void SetLive(bool live) noexcept {
+    live_ = live;
+    ++listenEpoch_;
+  }
+
+  inline static std::uint64_t listenEpoch_ = 1;
 
   bool enabled_ = true;
   bool created_ = false;

@@ -18,7 +18,9 @@ ColliderShape CapsuleCollider::BuildShape(Vector3 scale) const {
   // Bullet's height is the straight part between the two caps.
   const float straight = std::max(std::fabs(height_) * along - 2.0f * r, 0.0f);
   ColliderShape out;
-  if (axis == 0) out.shape = std::make_unique<btCapsuleShapeX>(r, straight);
+  // A capsule with no straight part is a ball: Bullet's sphere pairs are far cheaper than its general convex path.
+  if (straight == 0.0f) out.shape = std::make_unique<btSphereShape>(r);
+  else if (axis == 0) out.shape = std::make_unique<btCapsuleShapeX>(r, straight);
   else if (axis == 1) out.shape = std::make_unique<btCapsuleShape>(r, straight);
   else out.shape = std::make_unique<btCapsuleShapeZ>(r, straight);
   const float pi = std::numbers::pi_v<float>;

@@ -80,7 +80,7 @@ class Collider : public Component {
     Quaternion rotation;
     int layer = 0;
     std::size_t slot = 0;
-    std::uint64_t listenStamp = 0;  // the tracker's stamp when listening was worked out
+    std::uint64_t listenStamp = 0;  // Behaviour::ListenEpoch() when listening was worked out; 0 when it is due
     std::uint8_t listening = 0;     // ContactCallback bits some behaviour of its objects handles
   };
   Sim sim_;

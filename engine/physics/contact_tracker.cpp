@@ -17,16 +17,19 @@ namespace eng {
 
 namespace {
 
-ContactCallback CallbackOf(bool trigger, int phase) {
+constexpr ContactCallback CallbackOf(bool trigger, int phase) {
   return static_cast<ContactCallback>((trigger ? static_cast<int>(ContactCallback::TriggerEnter)
                                                : static_cast<int>(ContactCallback::CollisionEnter)) + phase);
 }
 constexpr unsigned Bit(ContactCallback callback) { return 1u << static_cast<unsigned>(callback); }
+// The enter, stay and exit bits of trigger or of collision callbacks.
+constexpr unsigned KindBits(bool trigger) {
+  return Bit(CallbackOf(trigger, 0)) | Bit(CallbackOf(trigger, 1)) | Bit(CallbackOf(trigger, 2));
+}
 
 }  // namespace
 
 void ContactTracker::Update(btDispatcher& dispatcher) {
-  ++stamp_;
   Gather(dispatcher);
   Merge();
   Dispatch();
@@ -40,6 +43,7 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+    if (manifold->getNumContacts() == 0) continue;
     const btCollisionObject* o0 = manifold->getBody0();
     const btCollisionObject* o1 = manifold->getBody1();
     // Without child shapes, every point of the manifold names the same two colliders.
@@ -55,9 +59,10 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
         c0 = PhysicsWorld::ColliderOf(o0, point.m_index0);
         c1 = PhysicsWorld::ColliderOf(o1, point.m_index1);
         wanted = c0 && c1 && c0 != c1;
-        // A contact needs a dynamic side.
+        // A contact needs a dynamic side, and a pair needs a side that hears of it.
         if (wanted) trigger = c0->IsTrigger() || c1->IsTrigger();
         if (wanted && !trigger) wanted = dynamic(*c0) || dynamic(*c1);
+        if (wanted) wanted = (Listening(*c0) | Listening(*c1)) & KindBits(trigger);
       }
       // A trigger pair needs an overlap.
       if (!wanted || (trigger && point.getDistance() > 0.0f)) continue;
@@ -149,7 +154,6 @@ ContactTracker::Pair* ContactTracker::Find(const Key& key) {
 }
 
 void ContactTracker::Drop(const Collider& collider, bool exits) {
-  ++stamp_;  // the scene may have changed since the last update
   std::vector<Pair> ended;
   std::erase_if(active_, [&](Pair& pair) {
     if (pair.a.Raw() != &collider && pair.b.Raw() != &collider) return false;
@@ -160,19 +164,21 @@ void ContactTracker::Drop(const Collider& collider, bool exits) {
   for (const Pair& pair : ended) Deliver(Phase::Exit, pair.a, pair.b, pair.trigger, {});
 }
 
-// Whether some behaviour of the collider's objects handles the callback; remembered until a callback runs.
-bool ContactTracker::Listens(Collider& collider, ContactCallback callback) {
+bool ContactTracker::Listens(Collider& collider, ContactCallback callback) { return Listening(collider) & Bit(callback); }
+
+// The callbacks some behaviour of the collider's objects handles; remembered while no behaviour changes.
+unsigned ContactTracker::Listening(Collider& collider) {
   Collider::Sim& sim = collider.sim_;
-  if (sim.listenStamp != stamp_) {
+  if (sim.listenStamp != Behaviour::ListenEpoch()) {
     unsigned listening = 0;
     VisitReceivers(collider, [&](const Behaviour& behaviour) {
       for (int c = 0; c <= static_cast<int>(ContactCallback::CollisionExit); ++c)
         if (behaviour.Handles(static_cast<ContactCallback>(c))) listening |= Bit(static_cast<ContactCallback>(c));
     });
     sim.listening = static_cast<std::uint8_t>(listening);
-    sim.listenStamp = stamp_;
+    sim.listenStamp = Behaviour::ListenEpoch();
   }
-  return sim.listening & Bit(callback);
+  return sim.listening;
 }
 
 // Visits the active behaviours that hear of the collider's pairs: on its object, then on its rigid body's object
@@ -203,7 +209,6 @@ void ContactTracker::Deliver(Phase phase, const Ref<Collider>& a, const Ref<Coll
     });
     Notify(sides[side], sides[1 - side], phase, trigger, side == 1, points, first);
     receivers_.erase(receivers_.begin() + static_cast<std::ptrdiff_t>(first), receivers_.end());
-    ++stamp_;
   }
 }
 

@@ -3,7 +3,8 @@
 // enter once per pair, stay at every later step, exit when the pair ends or one collider leaves the
 // simulation. Each side's object hears of it, and so does the object of its rigid body when that is another.
 // Pairs are delivered in the order of their colliders' instance ids, each callback only to the behaviours that
-// handle it (Behaviour::Handles).
+// handle it (Behaviour::Handles). Only pairs that some side hears of are kept: a behaviour that starts to listen
+// during a contact hears of it as a new one.
 #include <compare>
 #include <cstdint>
 #include <span>
@@ -72,6 +73,7 @@ class ContactTracker {
   void Deliver(Phase phase, const Ref<Collider>& a, const Ref<Collider>& b, bool trigger,
                std::span<const Point> points);
   bool Listens(Collider& collider, ContactCallback callback);
+  unsigned Listening(Collider& collider);
   template <class Visit>
   static void VisitReceivers(const Collider& self, Visit visit);
   // Delivers to receivers_[first, end).
@@ -81,7 +83,6 @@ class ContactTracker {
   std::vector<Pair> active_;  // sorted by key
   std::vector<Point> points_;  // of the active pairs
   std::uint64_t mutations_ = 0;  // bumped whenever active_ changes outside Update
-  std::uint64_t stamp_ = 1;      // bumped at each update and after each callback run
   // The receivers of the callbacks being delivered, as a stack: a callback may deliver exits of other pairs.
   std::vector<Ref<Behaviour>> receivers_;
   // Per-update scratch, kept for its storage.

@@ -145,5 +145,30 @@ TEST_F(PhysicsTest, ABehaviourStopsHearingTheCallbacksItLeavesToTheDefault) {
   EXPECT_TRUE(counter->Handles(eng::ContactCallback::CollisionStay));
 }
 
+TEST_F(PhysicsTest, ABehaviourJoiningAContactNobodyHeardHearsItEnter) {
+  Box({0, -0.5f, 0}, {20, 1, 20});
+  auto ball = Ball({0, 0.5f, 0});
+  Frames(30);
+  auto counter = ball->GetSceneObject()->AddComponent<Counter>();
+  Frames(3);
+  EXPECT_EQ(counter->collisionEnters, 1);
+  EXPECT_GT(counter->collisionStays, 0);
+}
+
+// A capsule as tall as it is wide rests and is hit as a ball of its radius.
+TEST_F(PhysicsTest, ACapsuleWithNoStraightPartIsABall) {
+  Box({0, -0.5f, 0}, {20, 1, 20});
+  auto object = Object({0, 2, 0});
+  auto capsule = object->AddComponent<eng::CapsuleCollider>();
+  capsule->SetRadius(0.4f);
+  capsule->SetHeight(0.8f);
+  auto body = object->AddComponent<eng::RigidBody>();
+  Frames(120);
+  EXPECT_NEAR(PositionOf(body).y, 0.4f, 0.02f);
+  eng::RaycastHit hit;
+  ASSERT_TRUE(eng::Physics::Raycast(eng::Ray({-5, 0.4f, 0}, eng::Vector3::right), hit));
+  EXPECT_NEAR(hit.point.x, PositionOf(body).x - 0.4f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace physicstest
