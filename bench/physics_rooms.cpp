@@ -22,6 +22,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/physic_material.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigid_body.hpp"
 
 namespace {
@@ -183,7 +184,7 @@ class BulletRooms {
     };
     world_.setGravity({0, -9.81f, 0});
     world_.setForceUpdateAllAabbs(false);
-    world_.getSolverInfo().m_numIterations = 6;
+    world_.getSolverInfo().m_numIterations = eng::PhysicsWorld::kSolverIterations;
     for (const BoxSpec& box : boxes) {
       auto& shape = shapes_.emplace_back(std::make_unique<btBoxShape>(Bt(box.size * 0.5f)));
       auto& object = statics_.emplace_back(std::make_unique<btCollisionObject>());

@@ -75,8 +75,7 @@ PhysicsWorld::PhysicsWorld()
   gCalculateCombinedRestitutionCallback = &AverageRestitution;
   // Bodies that sleep keep their bounds; every move of ours updates the bounds it changes.
   world_->setForceUpdateAllAabbs(false);
-  // Six solver passes instead of Bullet's ten: enough for bodies that rest side by side rather than in tall stacks.
-  world_->getSolverInfo().m_numIterations = 8;
+  world_->getSolverInfo().m_numIterations = kSolverIterations;
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -21,6 +21,10 @@ enum class SimKind : int { None = 0, Collider = 1, Body = 2 };
 
 class PhysicsWorld {
  public:
+  // Bullet's solver passes per step, fewer than its ten: enough for bodies that rest side by side rather than
+  // in tall stacks.
+  static constexpr int kSolverIterations = 8;
+
   static PhysicsWorld& Get();
   PhysicsWorld();
   ~PhysicsWorld();
