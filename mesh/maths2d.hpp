@@ -1,7 +1,10 @@
 #pragma once
 // 2D predicates of the outline triangulation. Bit-for-bit float formulas: the triangulation's
 // results depend on their exact rounding.
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "engine/math/scalar.hpp"
 #include "engine/math/vector2.hpp"
@@ -28,6 +31,35 @@ class Maths2D {
     const float s = (a.y * c.x - a.x * c.y + (c.y - a.y) * p.x + (a.x - c.x) * p.y) / (2.0f * area);
     const float t = (a.x * b.y - a.y * b.x + (a.y - b.y) * p.x + (b.x - a.x) * p.y) / (2.0f * area);
     return s >= 0.0f && t >= 0.0f && s + t <= 1.0f;
+  }
+
+  // How far beyond the triangle abc a point p (|x|, |y| <= maxAbs) for which PointInTriangle holds
+  // can lie: each of the test's lines moves out by its rounding over its normal's length, so a corner
+  // moves by at most the two offsets over the sine of its angle. Nothing when the bound is not
+  // sure (no area to speak of, or products that may overflow).
+  static std::optional<double> PointInTriangleReach(Vector2 a, Vector2 b, Vector2 c, double maxAbs) noexcept {
+    const float sx = c.y - a.y, sy = a.x - c.x, tx = a.y - b.y, ty = b.x - a.x;
+    const float area = 0.5f * (-b.y * c.x + a.y * (c.x - b.x) + a.x * (b.y - c.y) + b.x * c.y);
+    const float den = 2.0f * area;
+    if (!(maxAbs <= 1e18) || !std::isfinite(den)) return std::nullopt;
+    const auto mag = [](float f) { return std::fabs(static_cast<double>(f)); };
+    constexpr double k = 4.0 * FLT_EPSILON;
+    const double tiny = 1e-36 + 1e-40 * mag(den);
+    const double es = k * (mag(a.y) * mag(c.x) + mag(a.x) * mag(c.y) + (mag(sx) + mag(sy)) * maxAbs) + tiny;
+    const double et = k * (mag(a.x) * mag(b.y) + mag(a.y) * mag(b.x) + (mag(tx) + mag(ty)) * maxAbs) + tiny;
+    const double ed = k * (mag(b.y) * mag(c.x) + mag(a.y) * (mag(c.x) + mag(b.x)) + mag(a.x) * (mag(b.y) + mag(c.y)) +
+                           mag(b.x) * mag(c.y)) +
+                      tiny;
+    // A lower bound on the exact doubled area.
+    const double low = mag(den) - 2.0 * ed;
+    if (!(low > 0.0)) return std::nullopt;
+    // Offsets against the exact lines, twice the rounding of the test's own lines; the third line
+    // (s + t <= 1) also carries the rounding of the two divisions and of the area.
+    const double e = 2.0 * std::max({es, et, es + et + 2.0 * ed + 4e-6 * mag(den)});
+    const auto l1 = [](Vector2 p, Vector2 q) {
+      return std::fabs(static_cast<double>(q.x) - p.x) + std::fabs(static_cast<double>(q.y) - p.y);
+    };
+    return 1.01 * 2.0 * e * std::max({l1(a, b), l1(b, c), l1(c, a)}) / low;
   }
 
   // (b - a) x (c - a) in double precision: positive when a, b, c turn left.

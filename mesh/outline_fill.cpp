@@ -18,6 +18,10 @@ using eng::Vector2;
 // The ring edges, for bridging holes: a node sits in the cells of the box of its edge (the node
 // to its successor) as it was when the node went in; edges that change go in again.
 class EdgeGrid {
+  struct Entry {
+    int node, next;
+  };
+
  public:
   EdgeGrid(float minX, float minY, float maxX, float maxY, std::size_t count) : minX_(minX), minY_(minY) {
     const double w = static_cast<double>(maxX) - minX, h = static_cast<double>(maxY) - minY;
@@ -28,18 +32,48 @@ class EdgeGrid {
     }
     invW_ = w > 0.0 && std::isfinite(w) ? cols_ / w : 0.0;
     invH_ = h > 0.0 && std::isfinite(h) ? rows_ / h : 0.0;
-    cells_.resize(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_));
+    const auto cells = static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_);
+    head_.assign(cells, -1), tail_.assign(cells, -1);
+    entries_.reserve(4 * count);
   }
+
+  // The nodes of a cell in the order they went in.
+  class Nodes {
+   public:
+    struct Iterator {
+      const std::vector<Entry>* entries;
+      int at;
+      int operator*() const { return (*entries)[static_cast<std::size_t>(at)].node; }
+      Iterator& operator++() {
+        at = (*entries)[static_cast<std::size_t>(at)].next;
+        return *this;
+      }
+      bool operator!=(const Iterator& other) const { return at != other.at; }
+    };
+    Iterator begin() const { return {entries_, first_}; }
+    Iterator end() const { return {entries_, -1}; }
+    Nodes(const std::vector<Entry>& entries, int first) : entries_(&entries), first_(first) {}
+
+   private:
+    const std::vector<Entry>* entries_;
+    int first_;
+  };
 
   int Col(double x) const noexcept { return Index((x - minX_) * invW_, cols_); }
   int Row(double y) const noexcept { return Index((y - minY_) * invH_, rows_); }
   int Cols() const noexcept { return cols_; }
-  const std::vector<int>& Cell(int row, int col) const { return cells_[static_cast<std::size_t>(row * cols_ + col)]; }
+  Nodes Cell(int row, int col) const { return {entries_, head_[static_cast<std::size_t>(row * cols_ + col)]}; }
 
   void Insert(int node, Vector2 a, Vector2 b) {
     const int c0 = Col(std::min(a.x, b.x)), c1 = Col(std::max(a.x, b.x));
     for (int r = Row(std::min(a.y, b.y)), r1 = Row(std::max(a.y, b.y)); r <= r1; ++r) {
-      for (int c = c0; c <= c1; ++c) cells_[static_cast<std::size_t>(r * cols_ + c)].push_back(node);
+      for (int c = c0; c <= c1; ++c) {
+        const auto cell = static_cast<std::size_t>(r * cols_ + c);
+        const int id = static_cast<int>(entries_.size());
+        entries_.push_back({node, -1});
+        (tail_[cell] >= 0 ? entries_[static_cast<std::size_t>(tail_[cell])].next : head_[cell]) = id;
+        tail_[cell] = id;
+      }
     }
   }
 
@@ -51,11 +85,17 @@ class EdgeGrid {
 
   double minX_, minY_, invW_ = 0.0, invH_ = 0.0;
   int cols_ = 1, rows_ = 1;
-  std::vector<std::vector<int>> cells_;
+  // Each cell a list through entries_, from head_ to tail_.
+  std::vector<Entry> entries_;
+  std::vector<int> head_, tail_;
 };
 
 class Filler {
  public:
+  // A triangle whose grown box covers at most this many cells of the point grid is looked up by
+  // its box.
+  static constexpr long kBoxCells = 64;
+
   explicit Filler(const Polygon& polygon) : polygon_(polygon) {}
 
   std::optional<std::vector<int>> Run() {
@@ -315,16 +355,27 @@ class Filler {
 
   // Convex, with no vertex that is not convex in the triangle (nor any strictly inside), and no
   // other pass of the ring through one of its corners running into it.
-  bool IsEar(int ear) const {
+  bool IsEar(int ear) {
     const int a = Prev(ear), c = Next(ear);
     const Vector2 pa = Pos(a), pb = Pos(ear), pc = Pos(c);
     if (Maths2D::Cross(pa, pb, pc) <= 0.0) return false;
+    // Still blocked by the point that blocked it last, with the same neighbours all round.
+    blocked_.resize(nodes_.size(), Blocked{});
+    Blocked& last = blocked_[static_cast<std::size_t>(ear)];
+    if (last.by >= 0 && last.prev == a && last.next == c && At(last.by).alive && Prev(last.by) == last.byPrev &&
+        Next(last.by) == last.byNext) {
+      return false;
+    }
     const auto isCorner = [&](Vector2 p) {
       return Vector2::ExactlyEqual(p, pa) || Vector2::ExactlyEqual(p, pb) || Vector2::ExactlyEqual(p, pc);
     };
-    return !points_.AnyInTriangle(pa, pb, pc, margin_, [&](int n) {
+    // Only points within the triangle, up to rounding far below the margin, can block it.
+    const float minX = std::min({pa.x, pb.x, pc.x}) - margin_, maxX = std::max({pa.x, pb.x, pc.x}) + margin_;
+    const float minY = std::min({pa.y, pb.y, pc.y}) - margin_, maxY = std::max({pa.y, pb.y, pc.y}) + margin_;
+    const auto test = [&](int n) {
       if (n == a || n == ear || n == c) return false;
       const Vector2 p = Pos(n);
+      if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) return false;
       if (!isCorner(p)) {
         if (!Maths2D::InClosedTriangle(pa, pb, pc, p)) return false;
         if (Maths2D::Cross(Pos(Prev(n)), p, Pos(Next(n))) <= 0.0) return true;
@@ -337,7 +388,17 @@ class Filler {
         if (Vector2::ExactlyEqual(p, pb) && Crosses(p, pq, pa, pc)) return true;
       }
       return false;
-    });
+    };
+    const auto blocks = [&](int n) {
+      if (!test(n)) return false;
+      last = {a, c, n, Prev(n), Next(n)};
+      return true;
+    };
+    // A small triangle: the cells of its box.
+    if (points_.CellsInBox(minX, minY, maxX, maxY) <= kBoxCells) {
+      return !points_.AnyInBox(minX, minY, maxX, maxY, blocks);
+    }
+    return !points_.AnyInTriangle(pa, pb, pc, margin_, blocks);
   }
 
   // Whether the segments p1 q1 and p2 q2 cross, each one's ends strictly on either side of the other.
@@ -461,6 +522,12 @@ class Filler {
 
   const Polygon& polygon_;
   std::vector<Node> nodes_;
+  // Per node, what blocked it from being an ear when it was last tested: the neighbours it had, the
+  // blocking node and that node's neighbours.
+  struct Blocked {
+    int prev = -1, next = -1, by = -1, byPrev = -1, byNext = -1;
+  };
+  std::vector<Blocked> blocked_;
   std::vector<int> tris_;
   std::optional<EdgeGrid> edges_;
   std::vector<int> stamps_;

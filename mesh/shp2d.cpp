@@ -1,6 +1,9 @@
 #include "mesh/shp2d.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -20,6 +23,7 @@ namespace {
 // [i * n + j]; only edges sharing a cell of a grid over all edges are compared.
 std::vector<char> CrossingOutlines(const std::vector<ShpData*>& outlines) {
   const std::size_t n = outlines.size();
+  if (n < 2) return std::vector<char>(n * n, 0);
   std::vector<TriangulationGrid::Segment> edges;
   std::vector<std::size_t> owner;
   float minX = 0.0f, maxX = 0.0f, minY = 0.0f, maxY = 0.0f;
@@ -47,12 +51,50 @@ std::vector<char> CrossingOutlines(const std::vector<ShpData*>& outlines) {
   return crossing;
 }
 
+// Where the float point-in-triangle test can hold for one outline's triangles: a box per
+// triangle (its own grown by the test's reach), those without a sure reach apart, and the box of
+// all of them.
+struct TriangleBoxes {
+  std::vector<std::array<float, 4>> boxes;  // min x, min y, max x, max y
+  std::vector<std::size_t> unbounded;       // triangle starts (into ShpData::triangles) tested always
+  std::array<float, 4> all{0.0f, 0.0f, -1.0f, -1.0f};
+
+  TriangleBoxes(const ShpData& outline, double maxAbs) {
+    const std::vector<eng::Vector2>& corners = outline.polygon->points();
+    const auto margin = static_cast<float>(2e-5 * maxAbs);
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    all = {inf, inf, -inf, -inf};
+    for (std::size_t t = 0; t + 2 < outline.triangles.size(); t += 3) {
+      const eng::Vector2 a = corners[outline.triangles[t]], b = corners[outline.triangles[t + 1]],
+                         c = corners[outline.triangles[t + 2]];
+      const auto reach = Maths2D::PointInTriangleReach(a, b, c, maxAbs);
+      if (!reach) {
+        unbounded.push_back(t);
+        boxes.push_back({inf, inf, -inf, -inf});
+        continue;
+      }
+      const float grow = static_cast<float>(*reach) + margin;
+      const std::array<float, 4> box{std::min({a.x, b.x, c.x}) - grow, std::min({a.y, b.y, c.y}) - grow,
+                                     std::max({a.x, b.x, c.x}) + grow, std::max({a.y, b.y, c.y}) + grow};
+      boxes.push_back(box);
+      all = {std::min(all[0], box[0]), std::min(all[1], box[1]), std::max(all[2], box[2]), std::max(all[3], box[3])};
+    }
+  }
+
+  static bool Holds(const std::array<float, 4>& box, eng::Vector2 p) noexcept {
+    return p.x >= box[0] && p.y >= box[1] && p.x <= box[2] && p.y <= box[3];
+  }
+};
+
 // ShpData::IsParentOf for an outline that does not yet hold the other as a parent, with the
-// crossing test read from the table.
-bool ContainsFirstPoint(const ShpData& parent, const ShpData& child) {
-  const std::vector<eng::Vector2>& corners = parent.polygon->points();
+// crossing test read from the table: whether any triangle of the parent holds the child's first point.
+bool ContainsFirstPoint(const ShpData& parent, const TriangleBoxes& boxes, const ShpData& child) {
   const eng::Vector2 p = child.points[0];
+  if (boxes.unbounded.empty() && !TriangleBoxes::Holds(boxes.all, p)) return false;
+  const std::vector<eng::Vector2>& corners = parent.polygon->points();
   for (std::size_t t = 0; t + 2 < parent.triangles.size(); t += 3) {
+    const std::array<float, 4>& box = boxes.boxes[t / 3];
+    if (!(box[0] > box[2]) && !TriangleBoxes::Holds(box, p)) continue;
     if (Maths2D::PointInTriangle(corners[parent.triangles[t]], corners[parent.triangles[t + 1]],
                                  corners[parent.triangles[t + 2]], p)) {
       return true;
@@ -100,12 +142,21 @@ void Shp2D::Process() {
   // IsParentOf for every ordered pair, with the edge crossings of all pairs found at once.
   const std::vector<char> crossing = CrossingOutlines(valid);
   const std::size_t n = valid.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  // Bounds the rounding of the point tests.
+  double maxAbs = 0.0;
+  for (const ShpData* shape : valid) {
+    for (const Vector2 p : shape->points) {
+      maxAbs = std::max({maxAbs, std::fabs(static_cast<double>(p.x)), std::fabs(static_cast<double>(p.y))});
+    }
+  }
+  if (std::isnan(maxAbs)) maxAbs = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0; i < n && n > 1; ++i) {
     ShpData* parent = valid[i];
+    const TriangleBoxes boxes(*parent, maxAbs);
     for (std::size_t j = 0; j < n; ++j) {
       ShpData* child = valid[j];
       if (i == j || std::find(parent->parents.begin(), parent->parents.end(), child) != parent->parents.end()) continue;
-      if (ContainsFirstPoint(*parent, *child) && !crossing[i * n + j]) child->parents.push_back(parent);
+      if (ContainsFirstPoint(*parent, boxes, *child) && !crossing[i * n + j]) child->parents.push_back(parent);
     }
   }
   const auto slot = [&](const ShpData* shape) {

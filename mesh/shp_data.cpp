@@ -55,9 +55,21 @@ bool ShpData::EdgesCross(const ShpData& other) const {
 }
 
 bool ShpData::IntersectsWithSelf() const {
+  const std::size_t n = points.size();
+  // A short outline: every pair of edges that are not neighbours.
+  if (n <= kEveryPair) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const LineSegment e = Edge(i);
+      for (std::size_t j = i + 2; j < n; ++j) {
+        if (i == 0 && j == n - 1) continue;
+        const LineSegment f = Edge(j);
+        if (Maths2D::LineSegmentsIntersect(e.a, e.b, f.a, f.b)) return true;
+      }
+    }
+    return false;
+  }
   // Only edges that share a cell of a grid, each grown by a small margin, are compared; edges
   // farther apart cannot cross.
-  const std::size_t n = points.size();
   float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
   for (const Vector2& p : points) {
     minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);

@@ -44,6 +44,9 @@ class ShpData {
   LineSegment Edge(std::size_t i) const noexcept { return {points[i], points[(i + 1) % points.size()]}; }
   bool EdgesCross(const ShpData& other) const;
 
+  // Outlines of at most this many points are checked for self-crossings pair by pair.
+  static constexpr std::size_t kEveryPair = 24;
+
   bool isValidShape_ = false;
 };
 

@@ -49,7 +49,9 @@ void TriangulationGrid::Build(std::span<const eng::Vector2> points) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) minX = -inf;
   }
   Shape(minX, minY, maxX, maxY, points.size());
-  Fill(points.size(), [&](std::size_t i, auto emit) { emit(Row(points[i].y, 0) * cols_ + Column(points[i].x, 0)); });
+  cellOf_.resize(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) cellOf_[i] = Row(points[i].y, 0) * cols_ + Column(points[i].x, 0);
+  Fill(points.size(), [&](std::size_t i, auto emit) { emit(cellOf_[i]); });
   slot_.resize(points.size());
   for (std::size_t k = 0; k < items_.size(); ++k) slot_[items_[k]] = static_cast<int>(k);
 }
@@ -65,8 +67,14 @@ void TriangulationGrid::Build(std::span<const Segment> segments, float margin) {
   if (!std::isfinite(margin)) minX = -inf;
   Shape(minX - margin, minY - margin, maxX + margin, maxY + margin, segments.size());
 
-  std::vector<Span> spans;
-  std::vector<int> cellOf, owner;
+  // One run of cells per segment and row, then a counting sort of the cells into items_.
+  struct Run {
+    int cell, count, owner, prevC0, prevC1;
+  };
+  std::vector<Run> runs;
+  runs.reserve(segments.size() * 2);
+  const int cells = cols_ * rows_;
+  cellStart_.assign(static_cast<std::size_t>(cells) + 1, 0);
   for (std::size_t i = 0; i < segments.size(); ++i) {
     const Segment& s = segments[i];
     const int r0 = Row(std::min(s.a.y, s.b.y) - margin, 0), r1 = Row(std::max(s.a.y, s.b.y) + margin, rows_ - 1);
@@ -75,22 +83,27 @@ void TriangulationGrid::Build(std::span<const Segment> segments, float margin) {
     for (int r = r0; r <= r1; ++r) {
       const auto range = RowRange(s, runOverRise, r, margin);
       const auto [c0, c1] = range ? ColumnsOf(range->first, range->second) : std::pair{1, 0};
-      for (int c = c0; c <= c1; ++c) {
-        spans.push_back({c0, prevC0, prevC1});
-        cellOf.push_back(r * cols_ + c);
-        owner.push_back(static_cast<int>(i));
+      if (c0 <= c1) {
+        runs.push_back({r * cols_ + c0, c1 - c0 + 1, static_cast<int>(i), prevC0, prevC1});
+        for (int c = c0; c <= c1; ++c) ++cellStart_[static_cast<std::size_t>(r * cols_ + c) + 1];
       }
       prevC0 = c0, prevC1 = c1;
     }
   }
-  Fill(cellOf.size(), [&](std::size_t k, auto emit) { emit(cellOf[k]); });
+  for (int cell = 0; cell < cells; ++cell) cellStart_[cell + 1] += cellStart_[cell];
+  items_.resize(static_cast<std::size_t>(cellStart_[cells]));
   spans_.resize(items_.size());
-  for (std::size_t k = 0; k < items_.size(); ++k) {
-    const auto made = static_cast<std::size_t>(items_[k]);
-    spans_[k] = spans[made];
-    items_[k] = owner[made];
+  cellEnd_.assign(cellStart_.begin(), cellStart_.end() - 1);
+  for (const Run& run : runs) {
+    const int c0 = run.cell % cols_;
+    for (int cell = run.cell; cell < run.cell + run.count; ++cell) {
+      const int k = cellEnd_[cell]++;
+      items_[k] = run.owner;
+      spans_[k] = {c0, run.prevC0, run.prevC1};
+    }
   }
   slot_.clear();
+  cellOf_.clear();
 }
 
 double TriangulationGrid::RunOverRise(const Segment& s) noexcept {
@@ -118,8 +131,7 @@ std::optional<std::pair<double, double>> TriangulationGrid::RowRange(const Segme
 
 void TriangulationGrid::Remove(int point) {
   const int k = slot_[point];
-  const auto cell = static_cast<std::size_t>(std::upper_bound(cellStart_.begin(), cellStart_.end(), k) - cellStart_.begin() - 1);
-  const int last = --cellEnd_[cell];
+  const int last = --cellEnd_[cellOf_[point]];
   const int moved = items_[last];
   items_[k] = moved;
   slot_[moved] = k;

@@ -87,25 +87,31 @@ class FloatTestRegion {
     const double sign = den > 0.0f ? 1.0 : -1.0;
     const std::array<std::array<double, 3>, 2> lines{{{sign * sx, sign * sy, sign * s0 + es},
                                                       {sign * tx, sign * ty, sign * t0 + et}}};
-    std::vector<std::array<double, 2>> cut{{-maxAbs, -maxAbs}, {maxAbs, -maxAbs}, {maxAbs, maxAbs}, {-maxAbs, maxAbs}};
+    // The square |x|, |y| <= maxAbs cut by the two lines; each cut at most doubles the corners.
+    struct Corners {
+      std::array<std::array<double, 2>, 16> at;
+      std::size_t size = 0;
+    };
+    Corners cut{{{{-maxAbs, -maxAbs}, {maxAbs, -maxAbs}, {maxAbs, maxAbs}, {-maxAbs, maxAbs}}}, 4};
     for (const auto& line : lines) {
       const double nx = line[0], ny = line[1], k0 = line[2];
       const double slack = 1e-9 * ((std::fabs(nx) + std::fabs(ny)) * maxAbs + std::fabs(k0));
       const auto f = [&](const std::array<double, 2>& p) { return nx * p[0] + ny * p[1] + k0 + slack; };
-      std::vector<std::array<double, 2>> kept;
-      for (std::size_t i = 0; i < cut.size(); ++i) {
-        const auto& p = cut[i];
-        const auto& q = cut[(i + 1) % cut.size()];
+      Corners kept;
+      for (std::size_t i = 0; i < cut.size; ++i) {
+        const auto& p = cut.at[i];
+        const auto& q = cut.at[(i + 1) % cut.size];
         const double fp = f(p), fq = f(q);
-        if (fp >= 0.0) kept.push_back(p);
+        if (fp >= 0.0) kept.at[kept.size++] = p;
         if ((fp >= 0.0) != (fq >= 0.0)) {
           const double t = fp / (fp - fq);
-          kept.push_back({p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t});
+          kept.at[kept.size++] = {p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t};
         }
       }
-      cut = std::move(kept);
+      cut = kept;
     }
-    for (const auto& p : cut) {
+    for (std::size_t i = 0; i < cut.size; ++i) {
+      const auto& p = cut.at[i];
       box[0] = std::min(box[0], p[0]), box[1] = std::min(box[1], p[1]);
       box[2] = std::max(box[2], p[0]), box[3] = std::max(box[3], p[1]);
     }
@@ -185,39 +191,102 @@ bool Triangulator::GenerateVertexList(const Polygon& polygon) {
   std::stable_sort(holes.begin(), holes.end(),
                    [](const HoleData& a, const HoleData& b) { return a.bridgePoint.x > b.bridgePoint.x; });
 
+  // The ring in runs of consecutive nodes with their bounds, so that each hole's walk can pass over
+  // the runs that cannot meet its ray or hold a reflex vertex it may bridge to. Without finite
+  // bounds every run is walked.
+  struct Run {
+    int first, last, next;
+    float minX, minY, maxX, maxY;
+  };
+  std::vector<Run> runs;
+  std::vector<int> runOf(capacity, 0);
+  bool finite = true;
+  double maxAbs = 0.0;
+  for (const Vector2 p : points) {
+    finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
+    maxAbs = std::max({maxAbs, std::fabs(static_cast<double>(p.x)), std::fabs(static_cast<double>(p.y))});
+  }
+  const auto bound = [&](Run& run) {
+    run.minX = run.minY = std::numeric_limits<float>::infinity();
+    run.maxX = run.maxY = -std::numeric_limits<float>::infinity();
+    for (int v = run.first;; v = poolNext[v]) {
+      const Vector2 p = pool[v].position;
+      run.minX = std::min(run.minX, p.x), run.minY = std::min(run.minY, p.y);
+      run.maxX = std::max(run.maxX, p.x), run.maxY = std::max(run.maxY, p.y);
+      if (v == run.last) break;
+    }
+  };
+  // Cuts the nodes from first to last into runs linked before next; gives the first run.
+  const auto addRuns = [&](int from, int last, int next) {
+    constexpr int kRun = 16;
+    const int head = static_cast<int>(runs.size());
+    for (int v = from;;) {
+      Run run{v, v, -1, 0, 0, 0, 0};
+      for (int k = 1; k < kRun && run.last != last; ++k) run.last = poolNext[run.last];
+      const int id = static_cast<int>(runs.size());
+      for (int u = run.first;; u = poolNext[u]) {
+        runOf[static_cast<std::size_t>(u)] = id;
+        if (u == run.last) break;
+      }
+      bound(run);
+      const bool done = run.last == last;
+      run.next = done ? next : id + 1;
+      v = poolNext[run.last];
+      runs.push_back(run);
+      if (done) break;
+    }
+    return head;
+  };
+  if (first >= 0 && !holes.empty()) addRuns(first, poolPrev[first], 0);
+
   std::vector<int> reflexCandidates, onRay;
+  std::vector<int> excludedAt(capacity, -1);
+  int holeNumber = 0;
   for (const HoleData& hole : holes) {
     if (first < 0) return false;
     const Vector2 m = hole.bridgePoint;
+    ++holeNumber;
 
-    // Cast a ray from the bridge point toward +x; collect the reflex vertices beyond it.
+    // Cast a ray from the bridge point toward +x; collect the reflex vertices beyond it. A vertex
+    // that is the closest hit when the walk passes it is no reflex candidate.
     float closestX = std::numeric_limits<float>::max();
     int closest = -1;
     reflexCandidates.clear();
     onRay.clear();
-    int a = first;
+    int r = 0;
     do {
-      const int b = poolNext[a];
-      const Vector2 pa = pool[a].position, pb = pool[b].position;
-      if ((pa.x > m.x || pb.x > m.x) && ((pa.y <= m.y) == (pb.y > m.y))) {
-        float hitX = pb.x;
-        if (!eng::Mathf::Approximately(pa.x, pb.x)) {
-          const float g = (pa.y - pb.y) / (pa.x - pb.x);
-          hitX = (m.y - (pb.y - pb.x * g)) / g;
-        }
-        if (hitX > m.x) {
-          const int candidate = pa.x <= pb.x ? b : a;
-          if (eng::Mathf::Approximately(hitX, closestX)) {
-            if (pool[poolPrev[candidate]].position.y < m.y) closest = candidate, closestX = hitX;
-          } else if (hitX < closestX) {
-            closest = candidate, closestX = hitX;
+      const Run& run = runs[static_cast<std::size_t>(r)];
+      const Vector2 after = pool[poolNext[run.last]].position;
+      if (finite && (std::max(run.maxX, after.x) <= m.x || std::min(run.minY, after.y) > m.y ||
+                     std::max(run.maxY, after.y) < m.y)) {
+        if (closest == run.first) excludedAt[static_cast<std::size_t>(run.first)] = holeNumber;
+        r = run.next;
+        continue;
+      }
+      for (int a = run.first;; a = poolNext[a]) {
+        const int b = poolNext[a];
+        const Vector2 pa = pool[a].position, pb = pool[b].position;
+        if ((pa.x > m.x || pb.x > m.x) && ((pa.y <= m.y) == (pb.y > m.y))) {
+          float hitX = pb.x;
+          if (!eng::Mathf::Approximately(pa.x, pb.x)) {
+            const float g = (pa.y - pb.y) / (pa.x - pb.x);
+            hitX = (m.y - (pb.y - pb.x * g)) / g;
+          }
+          if (hitX > m.x) {
+            const int candidate = pa.x <= pb.x ? b : a;
+            if (eng::Mathf::Approximately(hitX, closestX)) {
+              if (pool[poolPrev[candidate]].position.y < m.y) closest = candidate, closestX = hitX;
+            } else if (hitX < closestX) {
+              closest = candidate, closestX = hitX;
+            }
           }
         }
+        if (a == closest) excludedAt[static_cast<std::size_t>(a)] = holeNumber;
+        if (pa.y == m.y && pa.x > m.x) onRay.push_back(a);
+        if (a == run.last) break;
       }
-      if (a != closest && !pool[a].isConvex && pa.x > m.x) reflexCandidates.push_back(a);
-      if (pa.y == m.y && pa.x > m.x) onRay.push_back(a);
-      a = b;
-    } while (a != first);
+      r = run.next;
+    } while (r != 0);
     if (closest < 0) return false;
 
     // A vertex exactly on the ray before the hit is visible from M; rounding of the triangle test
@@ -240,6 +309,27 @@ bool Triangulator::GenerateVertexList(const Polygon& polygon) {
     const Vector2 hit{closestX, m.y};
     const Vector2 p0 = pool[closest].position;
     const bool bridgeOnRay = onRayTarget >= 0 && opens(onRayTarget);
+    if (!bridgeOnRay) {
+      // The reflex vertices beyond M in ring order, of the runs that reach where the triangle test
+      // (M, hit, closest) can hold.
+      const auto reach = finite ? Maths2D::PointInTriangleReach(m, hit, p0, maxAbs) : std::nullopt;
+      const auto grow = reach ? static_cast<float>(*reach + 2e-5 * maxAbs) : 0.0f;
+      const float minX = std::min({m.x, hit.x, p0.x}) - grow, maxX = std::max({m.x, hit.x, p0.x}) + grow;
+      const float minY = std::min({m.y, hit.y, p0.y}) - grow, maxY = std::max({m.y, hit.y, p0.y}) + grow;
+      r = 0;
+      do {
+        const Run& run = runs[static_cast<std::size_t>(r)];
+        r = run.next;
+        const bool apart = run.maxX < minX || run.minX > maxX || run.maxY < minY || run.minY > maxY;
+        if (finite && (run.maxX <= m.x || (reach && apart))) continue;
+        for (int a = run.first;; a = poolNext[a]) {
+          if (excludedAt[static_cast<std::size_t>(a)] != holeNumber && !pool[a].isConvex && pool[a].position.x > m.x) {
+            reflexCandidates.push_back(a);
+          }
+          if (a == run.last) break;
+        }
+      } while (r != 0);
+    }
     int target = bridgeOnRay ? onRayTarget : closest;
     for (const int r : bridgeOnRay ? std::span<const int>{} : std::span<const int>{reflexCandidates}) {
       const Vector2 pr = pool[r].position;
@@ -260,8 +350,22 @@ bool Triangulator::GenerateVertexList(const Polygon& polygon) {
       last = insertAfter(last, {p, polygon.IndexOfPointInHole(i % count, hole.holeIndex),
                                 IsConvex(pool[last].position, p, next)});
     }
-    insertAfter(last, {pt, pool[target].index, IsConvex(m, pt, pool[oldNext].position)});
+    const int copy = insertAfter(last, {pt, pool[target].index, IsConvex(m, pt, pool[oldNext].position)});
     pool[target].isConvex = IsConvex(pool[oldPrev].position, pt, m);
+
+    // The target's run ends at the target; the hole and the copy follow in runs of their own, then
+    // the rest of the target's run.
+    const int at = runOf[static_cast<std::size_t>(target)];
+    Run& cut = runs[static_cast<std::size_t>(at)];
+    int after = cut.next;
+    if (cut.last != target) {
+      const int restLast = cut.last;
+      cut.last = target;
+      after = addRuns(oldNext, restLast, after);
+    }
+    const int holeRuns = addRuns(poolNext[target], copy, after);
+    runs[static_cast<std::size_t>(at)].next = holeRuns;
+    bound(runs[static_cast<std::size_t>(at)]);
   }
 
   const int n = static_cast<int>(pool.size());
@@ -346,17 +450,54 @@ int Triangulator::ReflexVertexInTriangle(int a, int b, int c) const {
   // Covers the rounding of the region's corners and of the grid's cell lookup.
   const auto margin = static_cast<float>(2e-5 * maxAbs_);
   int found = -1;
+  const auto visit = [&](int item) {
+    const int v = gridItem_[item];
+    if (!blocks(v)) return false;
+    found = v;
+    return true;
+  };
+  // A triangle whose test cannot hold far beyond it, and that is small or fills a good part of its
+  // box (a long sliver across the box is cheaper row by row): the cells of its box, grown by that
+  // reach.
+  if (const auto reach = Maths2D::PointInTriangleReach(pa, pb, pc, maxAbs_)) {
+    const auto grow = static_cast<float>(*reach) + margin;
+    const float minX = std::min({pa.x, pb.x, pc.x}) - grow, maxX = std::max({pa.x, pb.x, pc.x}) + grow;
+    const float minY = std::min({pa.y, pb.y, pc.y}) - grow, maxY = std::max({pa.y, pb.y, pc.y}) + grow;
+    const double cross = Maths2D::Cross(pa, pb, pc);
+    const long cells = reflexGrid_.CellsInBox(minX, minY, maxX, maxY);
+    const double boxArea = (static_cast<double>(maxX) - minX) * (static_cast<double>(maxY) - minY);
+    if (cells <= kBoxCells / 4 || (cells <= kBoxCells && 8.0 * std::fabs(cross) >= boxArea)) {
+      // The closed test first; a point farther out than the reach from an edge's line fails the
+      // float test too.
+      const double orient = cross > 0.0 ? 1.0 : -1.0;
+      const auto l1 = [](Vector2 p, Vector2 q) {
+        return std::fabs(static_cast<double>(q.x) - p.x) + std::fabs(static_cast<double>(q.y) - p.y);
+      };
+      const double outAb = -*reach * l1(pa, pb), outBc = -*reach * l1(pb, pc), outCa = -*reach * l1(pc, pa);
+      reflexGrid_.AnyInBox(minX, minY, maxX, maxY, [&](int item) {
+        const int v = gridItem_[item];
+        const Vertex& r = verts_[v];
+        const Vector2 p = r.position;
+        if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY || r.isConvex || r.index == ia || r.index == ib ||
+            r.index == ic) {
+          return false;
+        }
+        const double ab = Maths2D::Cross(pa, pb, p), bc = Maths2D::Cross(pb, pc, p), ca = Maths2D::Cross(pc, pa, p);
+        const bool closed = (ab >= 0.0 && bc >= 0.0 && ca >= 0.0) || (ab <= 0.0 && bc <= 0.0 && ca <= 0.0);
+        const bool beyond = orient * ab < outAb || orient * bc < outBc || orient * ca < outCa;
+        if (!closed && (beyond || !Maths2D::PointInTriangle(pa, pb, pc, p))) return false;
+        found = v;
+        return true;
+      });
+      return found;
+    }
+  }
   const auto region = FloatTestRegion::Of(pa, pb, pc, maxAbs_);
   if (!region) {
     // A thin or flat triangle: the box round where the tests can hold.
     if (const auto box = FloatTestRegion::SearchBox(pa, pb, pc, maxAbs_)) {
       reflexGrid_.AnyInBox(static_cast<float>((*box)[0]) - margin, static_cast<float>((*box)[1]) - margin,
-                           static_cast<float>((*box)[2]) + margin, static_cast<float>((*box)[3]) + margin, [&](int item) {
-                             const int v = gridItem_[item];
-                             if (!blocks(v)) return false;
-                             found = v;
-                             return true;
-                           });
+                           static_cast<float>((*box)[2]) + margin, static_cast<float>((*box)[3]) + margin, visit);
       return found;
     }
     for (const int v : reflex_) {

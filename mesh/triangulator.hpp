@@ -72,7 +72,9 @@ class Triangulator {
   // and is tested again once that vertex turns convex.
   std::vector<int> blockedBy_, blockedHead_, blockedNext_, blockedPrev_;
 
-  // The reflex vertices: a compact list (with each one's slot in it) and a grid.
+  // The reflex vertices: a compact list (with each one's slot in it) and a grid. A triangle whose
+  // grown box covers at most this many cells may be looked up by its box.
+  static constexpr long kBoxCells = 64;
   std::vector<int> reflex_, reflexSlot_;
   TriangulationGrid reflexGrid_;
   std::vector<int> gridItem_, reflexItem_;  // grid item -> vertex, vertex -> grid item

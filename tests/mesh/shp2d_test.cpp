@@ -2,16 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "mesh/polygon.hpp"
+#include "mesh/shp_data.hpp"
+#include "mesh/triangulator.hpp"
 
 namespace {
 
 using eng::Vector2;
 using eng::Vector3;
+using Velmor::Geometry::Polygon;
 using Velmor::Geometry::Shp2D;
+using Velmor::Geometry::ShpData;
+using Velmor::Geometry::Triangulator;
 using Outline = std::vector<Vector3>;
 
 // An axis-aligned square in the XZ plane, counter-clockwise (x right, z up) unless cw.
@@ -157,6 +168,90 @@ TEST(Shp2D, CutsOutHolesOnAnAlignedGridWithAPartLastRow) {
     EXPECT_EQ(shape.ts.size(), static_cast<std::size_t>(4 + 4 * holes + 2 * holes - 2) * 3);
     ExpectCovers(shape, area);
   }
+}
+
+// Process done step by step with ShpData's own tests: every ordered pair through IsParentOf, the
+// holes of each solid through ValidateHoles. Gives the number of solids filled and of holes cut.
+std::pair<int, int> ProcessByEveryPair(const std::vector<Outline>& outlines, std::vector<Vector3>& vs,
+                                       std::vector<int>& ts) {
+  int solids = 0, cut = 0;
+  std::vector<ShpData> shapes;
+  shapes.reserve(outlines.size());
+  for (const Outline& outline : outlines) shapes.emplace_back(outline);
+  std::vector<ShpData*> valid;
+  for (ShpData& shape : shapes) {
+    if (shape.IsValidShape()) valid.push_back(&shape);
+  }
+  for (ShpData* parent : valid) {
+    for (ShpData* child : valid) {
+      if (parent != child && parent->IsParentOf(*child)) child->parents.push_back(parent);
+    }
+  }
+  const auto depth = [](const ShpData* a, const ShpData* b) { return a->parents.size() < b->parents.size(); };
+  for (ShpData* shape : valid) {
+    // A hole goes to the first of its deepest parents.
+    if (shape->parents.size() % 2 == 0) continue;
+    (*std::max_element(shape->parents.begin(), shape->parents.end(), depth))->holes.push_back(shape);
+  }
+  for (ShpData* solid : valid) {
+    if (solid->parents.size() % 2 == 1) continue;
+    solid->ValidateHoles();
+    std::vector<std::span<const Vector2>> holes;
+    for (const ShpData* hole : solid->holes) holes.emplace_back(hole->polygon->points());
+    const Polygon polygon(solid->polygon->points(), holes);
+    const std::optional<std::vector<int>> tris =
+        holes.empty() ? std::optional<std::vector<int>>(solid->triangles) : Triangulator(polygon).Triangulate();
+    if (!tris) continue;
+    ++solids, cut += static_cast<int>(holes.size());
+    const int offset = static_cast<int>(vs.size());
+    for (const Vector2& p : polygon.points()) vs.emplace_back(p.x, 0.0f, p.y);
+    for (const int index : *tris) ts.push_back(index + offset);
+  }
+  return {solids, cut};
+}
+
+TEST(Shp2D, FindsTheParentsThatEveryPairOfOutlinesGives) {
+  // Stars and squares, nested, side by side, overlapping and touching, near and far from the origin.
+  std::mt19937 rng(29);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  const auto star = [&](float cx, float cz, float r, int n, bool cw) {
+    Outline s;
+    for (int i = 0; i < n; ++i) {
+      const float a = 6.2831853f * static_cast<float>(cw ? n - i : i) / static_cast<float>(n);
+      const float k = r * (0.6f + 0.4f * unit(rng));
+      s.push_back({cx + std::cos(a) * k, 0, cz + std::sin(a) * k});
+    }
+    return s;
+  };
+  int holes = 0, islands = 0;
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    const float ox = round % 3 == 0 ? 0.0f : (round % 3 == 1 ? 3000.0f : -40000.0f);
+    std::vector<Outline> outlines;
+    const int count = 1 + round % 7;
+    for (int k = 0; k < count; ++k) {
+      const float cx = ox + 8.0f * unit(rng) - 4.0f, cz = 8.0f * unit(rng) - 4.0f, r = 0.5f + 5.0f * unit(rng);
+      if (unit(rng) < 0.5f) {
+        outlines.push_back(star(cx, cz, r, 5 + static_cast<int>(40 * unit(rng)), unit(rng) < 0.5f));
+      } else {
+        // On a half-unit grid, so that squares share corners and edges.
+        const auto snap = [](float f) { return std::round(f * 2.0f) / 2.0f; };
+        outlines.push_back(Square(snap(cx), snap(cz), std::max(0.5f, snap(r)), unit(rng) < 0.5f));
+      }
+    }
+    std::vector<Vector3> vs;
+    std::vector<int> ts;
+    const auto [solids, cut] = ProcessByEveryPair(outlines, vs, ts);
+    islands += solids > 1 ? 1 : 0;
+    holes += cut;
+    const Shp2D shape = Shp2D::Crt(outlines);
+    EXPECT_EQ(shape.ts, ts);
+    ASSERT_EQ(shape.vs.size(), vs.size());
+    for (std::size_t i = 0; i < vs.size(); ++i) EXPECT_TRUE(Vector3::ExactlyEqual(shape.vs[i], vs[i])) << i;
+  }
+  // Holes were cut and more than one solid filled.
+  EXPECT_GT(holes, 10);
+  EXPECT_GT(islands, 10);
 }
 
 TEST(Shp2D, GivesTheSameResultWhenProcessedAgain) {

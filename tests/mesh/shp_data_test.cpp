@@ -63,4 +63,23 @@ TEST(ShpData, FindsTheSameSelfCrossingsAsComparingEveryEdgePair) {
   EXPECT_GT(simple, 50);
 }
 
+TEST(ShpData, FindsTheCrossingsOfTwoSwappedPointsAnywhereAsEveryEdgePairDoes) {
+  // Two points two apart swapped: a small crossing at a random place of the outline, also near
+  // the sides of the edge grid.
+  std::mt19937 rng(17);
+  int crossing = 0;
+  for (int round = 0; round < 600; ++round) {
+    const int n = 5 + round % 60;
+    std::vector<Vector3> outline = RandomOutline(rng, n, round % 2 == 0 ? 0.0f : 0.5f, false);
+    const auto k = std::uniform_int_distribution<std::size_t>(0, outline.size() - 3)(rng);
+    std::swap(outline[k], outline[k + 2]);
+    const ShpData shape(outline);
+    if (shape.points.size() <= 2) continue;
+    const bool expected = CrossesItselfByEveryPair(shape.points);
+    ASSERT_EQ(shape.IntersectsWithSelf(), expected) << "round " << round;
+    crossing += expected;
+  }
+  EXPECT_GT(crossing, 300);
+}
+
 }  // namespace

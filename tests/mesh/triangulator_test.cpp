@@ -6,17 +6,22 @@
 #include <cmath>
 #include <optional>
 #include <random>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "mesh/maths2d.hpp"
 #include "mesh/polygon.hpp"
+#include "mesh/triangulation_grid.hpp"
 #include "tests/mesh/fill_checks.hpp"
 #include "tests/mesh/reference_ear_clipping.hpp"
 
 namespace {
 
 using eng::Vector2;
+using Velmor::Geometry::Maths2D;
 using Velmor::Geometry::Polygon;
+using Velmor::Geometry::TriangulationGrid;
 using Velmor::Geometry::Triangulator;
 
 // A star-shaped outline round centre: random angles, random radii; snapped to a coarse grid when
@@ -168,6 +173,86 @@ TEST(Triangulator, AHoleAddsTwoTrianglesMoreThanItsPoints) {
   // An empty hole cannot be bridged.
   const std::vector<std::span<const Vector2>> empty{std::span<const Vector2>{}};
   EXPECT_FALSE(Triangulator(Polygon(hull, empty)).Triangulate().has_value());
+}
+
+TEST(TriangulationGrid, VisitsEveryPointNearATriangleOrInABox) {
+  std::mt19937 rng(13);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  for (const float centre : {0.0f, 3000.0f, -40000.0f}) {
+    std::vector<Vector2> points;
+    for (int i = 0; i < 400; ++i) points.push_back({centre + 10.0f * unit(rng), 25.0f * unit(rng)});
+    TriangulationGrid grid;
+    grid.Build(points);
+    for (int round = 0; round < 400; ++round) {
+      SCOPED_TRACE(testing::Message() << "centre " << centre << ", round " << round);
+      const auto any = [&] { return points[std::uniform_int_distribution<std::size_t>(0, points.size() - 1)(rng)]; };
+      const Vector2 a = any(), b = any();
+      // Every other triangle a sliver along a b.
+      const float t = unit(rng);
+      const Vector2 c = round % 2 == 0 ? any() : Vector2{a.x + t * (b.x - a.x) + 0.01f, a.y + t * (b.y - a.y)};
+      const float margin = round % 3 == 0 ? 0.0f : 0.3f * unit(rng);
+      std::set<int> visited;
+      grid.AnyInTriangle(a, b, c, margin, [&](int item) { return visited.insert(item), false; });
+      const Vector2 corners[3]{a, b, c};
+      for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vector2 p = points[i];
+        double distance = Maths2D::InClosedTriangle(a, b, c, p) ? 0.0 : 1e300;
+        for (int e = 0; e < 3; ++e) {
+          const Vector2 u = corners[e], v = corners[(e + 1) % 3];
+          const double ux = double{v.x} - u.x, uy = double{v.y} - u.y, px = double{p.x} - u.x, py = double{p.y} - u.y;
+          const double s = std::clamp((px * ux + py * uy) / std::max(ux * ux + uy * uy, 1e-300), 0.0, 1.0);
+          distance = std::min(distance, std::hypot(px - s * ux, py - s * uy));
+        }
+        if (distance <= margin) {
+          EXPECT_TRUE(visited.count(static_cast<int>(i))) << "point " << i;
+        }
+      }
+
+      const float minX = std::min(a.x, b.x), maxX = std::max(a.x, b.x), minY = std::min(a.y, b.y), maxY = std::max(a.y, b.y);
+      std::set<int> inBox;
+      grid.AnyInBox(minX, minY, maxX, maxY, [&](int item) { return inBox.insert(item), false; });
+      EXPECT_GE(grid.CellsInBox(minX, minY, maxX, maxY), 1);
+      for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vector2 p = points[i];
+        if (p.x >= minX && p.x <= maxX && p.y >= minY && p.y <= maxY) {
+          EXPECT_TRUE(inBox.count(static_cast<int>(i))) << "point " << i;
+        }
+      }
+    }
+  }
+}
+
+TEST(TriangulationGrid, PairsEveryTwoSegmentsThatCross) {
+  // Among them a segment that starts in the row above the other's first row, at the grid's left side.
+  const std::vector<Vector2> ring{{-1.06636691f, 1.05421889f}, {-1.05274677f, 0.895171762f}, {-1.17076921f, 0.919510603f},
+                                  {-1.18873084f, 0.676748812f}, {-1.13442123f, 0.577079773f}};
+  std::vector<std::vector<TriangulationGrid::Segment>> cases(1);
+  for (std::size_t i = 0; i < ring.size(); ++i) cases[0].push_back({ring[i], ring[(i + 1) % ring.size()]});
+  std::mt19937 rng(23);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  for (int round = 0; round < 200; ++round) {
+    auto& segments = cases.emplace_back();
+    for (int i = 0, n = 3 + round % 40; i < n; ++i) {
+      const Vector2 a{10.0f * unit(rng), 10.0f * unit(rng)};
+      const float length = round % 2 == 0 ? 1.0f : 8.0f;
+      segments.push_back({a, {a.x + length * (unit(rng) - 0.5f), a.y + length * (unit(rng) - 0.5f)}});
+    }
+  }
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    SCOPED_TRACE(testing::Message() << "case " << c);
+    const auto& segments = cases[c];
+    TriangulationGrid grid;
+    grid.Build(segments, 1e-4f);
+    std::set<std::pair<int, int>> paired;
+    grid.AnyPair([&](int i, int j) { return paired.insert({i, j}), false; });
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+      for (std::size_t j = i + 1; j < segments.size(); ++j) {
+        if (Maths2D::LineSegmentsIntersect(segments[i].a, segments[i].b, segments[j].a, segments[j].b)) {
+          EXPECT_TRUE(paired.count({static_cast<int>(i), static_cast<int>(j)})) << i << " " << j;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
