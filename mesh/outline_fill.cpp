@@ -96,19 +96,21 @@ class Filler {
   // its box.
   static constexpr long kBoxCells = 64;
 
-  explicit Filler(const Polygon& polygon) : polygon_(polygon) {}
-
-  std::optional<std::vector<int>> Run() {
-    const std::vector<Vector2>& points = polygon_.points();
-    const int hullCount = polygon_.numHullPoints();
-    nodes_.reserve(static_cast<std::size_t>(polygon_.numPoints() + 2 * polygon_.numHoles()));
-    int outer = LinkRing(0, hullCount, true);
+  std::optional<std::vector<int>> Run(const Polygon& polygon) {
+    const std::vector<Vector2>& points = polygon.points();
+    nodes_.reserve(static_cast<std::size_t>(polygon.numPoints() + 2 * polygon.numHoles()));
+    const auto linkPoints = [&](int first, int count, bool counterClockwise) {
+      if (count < 3) return -1;
+      const std::span<const Vector2> ring(points.data() + first, static_cast<std::size_t>(count));
+      return LinkRing(ring, counterClockwise, [first](int i) { return first + i; });
+    };
+    int outer = linkPoints(0, polygon.numHullPoints(), true);
     if (outer < 0) return std::nullopt;
     outer = Filter(outer);
 
     std::vector<int> holes;
-    for (int h = 0; h < polygon_.numHoles(); ++h) {
-      const int ring = Filter(LinkRing(polygon_.holeStartIndices()[h], polygon_.numPointsPerHole()[h], false));
+    for (int h = 0; h < polygon.numHoles(); ++h) {
+      const int ring = Filter(linkPoints(polygon.holeStartIndices()[h], polygon.numPointsPerHole()[h], false));
       if (ring < 0 || Next(ring) == Prev(ring)) continue;
       int right = ring;
       for (int p = Next(ring); p != ring; p = Next(p)) {
@@ -127,11 +129,17 @@ class Filler {
       for (const int hole : holes) outer = BridgeHole(hole, outer);
       edges_.reset();
     }
+    return Fill(outer);
+  }
 
-    BuildPointGrid();
-    Clip(outer, 0);
-    if (tris_.empty()) return std::nullopt;
-    return std::move(tris_);
+  std::optional<std::vector<int>> RunRing(std::span<const Vector2> points, std::span<const int> indices) {
+    const double area = RingArea(points);
+    if (points.size() < 3 || !(area > 0.0) || !std::isfinite(area)) return std::nullopt;
+    nodes_.reserve(points.size());
+    auto tris = Fill(Filter(LinkRing(points, true, [&](int i) { return indices[static_cast<std::size_t>(i)]; })));
+    // A cured crossing or a part left unfilled shows in the area covered.
+    if (!(std::fabs(covered_ - area) <= 1e-9 * area)) return std::nullopt;
+    return tris;
   }
 
  private:
@@ -161,23 +169,34 @@ class Filler {
     return alongEdge && (along(Prev(a)) || along(Next(a)));
   }
 
-  // The points [first, first + count) as a ring, counter-clockwise or clockwise as asked; -1 when
-  // they enclose no area.
-  int LinkRing(int first, int count, bool counterClockwise) {
-    if (count < 3) return -1;
-    const std::vector<Vector2>& points = polygon_.points();
-    const Vector2 o = points[static_cast<std::size_t>(first)];
+  std::optional<std::vector<int>> Fill(int outer) {
+    BuildPointGrid();
+    Clip(outer, 0);
+    if (tris_.empty()) return std::nullopt;
+    return std::move(tris_);
+  }
+
+  // Twice the signed area, positive when counter-clockwise.
+  static double RingArea(std::span<const Vector2> points) {
     double area = 0.0;
-    for (int i = 0; i < count; ++i) {
-      area += Maths2D::Cross(o, points[static_cast<std::size_t>(first + i)],
-                             points[static_cast<std::size_t>(first + (i + 1) % count)]);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      area += Maths2D::Cross(points[0], points[i], points[(i + 1) % points.size()]);
     }
+    return area;
+  }
+
+  // The points as a ring, counter-clockwise or clockwise as asked, point i with index indexOf(i);
+  // -1 when they enclose no area.
+  template <class IndexOf>
+  int LinkRing(std::span<const Vector2> points, bool counterClockwise, IndexOf indexOf) {
+    const double area = RingArea(points);
     if (area == 0.0 || !std::isfinite(area)) return -1;
     const bool reverse = (area > 0.0) != counterClockwise;
-    const int start = static_cast<int>(nodes_.size());
+    const int start = static_cast<int>(nodes_.size()), count = static_cast<int>(points.size());
     for (int i = 0; i < count; ++i) {
-      const int k = first + (reverse ? count - 1 - i : i);
-      nodes_.push_back({points[static_cast<std::size_t>(k)], k, start + (i + count - 1) % count, start + (i + 1) % count, true});
+      const int k = reverse ? count - 1 - i : i;
+      nodes_.push_back({points[static_cast<std::size_t>(k)], indexOf(k), start + (i + count - 1) % count,
+                        start + (i + 1) % count, true});
     }
     return start;
   }
@@ -407,7 +426,10 @@ class Filler {
            Sign(Maths2D::Cross(p2, q2, p1)) * Sign(Maths2D::Cross(p2, q2, q1)) < 0;
   }
 
-  void Emit(int a, int b, int c) { tris_.insert(tris_.end(), {At(c).index, At(b).index, At(a).index}); }
+  void Emit(int a, int b, int c) {
+    tris_.insert(tris_.end(), {At(c).index, At(b).index, At(a).index});
+    covered_ += std::fabs(Maths2D::Cross(Pos(a), Pos(b), Pos(c)));
+  }
 
   // Clips ears round the ring; when a full round finds none, filters the ring, then cuts off
   // local self-crossings, then splits it.
@@ -520,7 +542,6 @@ class Filler {
     } while (a != start);
   }
 
-  const Polygon& polygon_;
   std::vector<Node> nodes_;
   // Per node, what blocked it from being an ear when it was last tested: the neighbours it had, the
   // blocking node and that node's neighbours.
@@ -529,6 +550,7 @@ class Filler {
   };
   std::vector<Blocked> blocked_;
   std::vector<int> tris_;
+  double covered_ = 0.0;  // twice the area of the triangles
   std::optional<EdgeGrid> edges_;
   std::vector<int> stamps_;
   int stamp_ = 0;
@@ -539,6 +561,10 @@ class Filler {
 
 }  // namespace
 
-std::optional<std::vector<int>> FillOutline(const Polygon& polygon) { return Filler(polygon).Run(); }
+std::optional<std::vector<int>> FillOutline(const Polygon& polygon) { return Filler().Run(polygon); }
+
+std::optional<std::vector<int>> FillRing(std::span<const eng::Vector2> points, std::span<const int> indices) {
+  return Filler().RunRing(points, indices);
+}
 
 }  // namespace Velmor::Geometry

@@ -4,8 +4,10 @@
 // Repeated and collinear points are dropped, holes are bridged to a vertex they see, local
 // self-crossings are cut off, and a ring left without an ear is split along a diagonal.
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "engine/math/vector2.hpp"
 #include "mesh/polygon.hpp"
 
 namespace Velmor::Geometry {
@@ -13,5 +15,10 @@ namespace Velmor::Geometry {
 // Three indices into polygon.points() per triangle, wound as Triangulator winds its ears (each
 // triangle clockwise); nothing when the hull has no area.
 std::optional<std::vector<int>> FillOutline(const Polygon& polygon);
+
+// The same for one counter-clockwise ring with its holes bridged in already (each bridge run both
+// ways between copies of its ends): point i, at points[i], has index indices[i] in the triangles.
+// Nothing when the ring has no area or the triangles do not cover it exactly.
+std::optional<std::vector<int>> FillRing(std::span<const eng::Vector2> points, std::span<const int> indices);
 
 }  // namespace Velmor::Geometry

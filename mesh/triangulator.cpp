@@ -380,9 +380,30 @@ bool Triangulator::GenerateVertexList(const Polygon& polygon) {
 }
 
 std::optional<std::vector<int>> Triangulator::Triangulate() {
-  auto tris = ClipEars();
-  if (tris || !fillable_) return tris;
+  if (auto tris = ClipEars(); tris || !fillable_) return tris;
+  if (auto tris = FillRest()) return tris;
   return FillOutline(*polygon_);
+}
+
+std::optional<std::vector<int>> Triangulator::FillRest() {
+  if (!bridged_) return std::nullopt;
+  // An ear wound the wrong way (where the ring crosses itself) is not kept.
+  const std::vector<Vector2>& at = polygon_->points();
+  for (int t = 0; t < triIndex_; ++t) {
+    if (Maths2D::Cross(at[tris_[3 * t + 2]], at[tris_[3 * t + 1]], at[tris_[3 * t]]) < 0.0) return std::nullopt;
+  }
+  std::vector<Vector2> points;
+  std::vector<int> indices;
+  points.reserve(static_cast<std::size_t>(count_)), indices.reserve(static_cast<std::size_t>(count_));
+  for (int v = head_, i = 0; i < count_; ++i, v = next_[v]) {
+    points.push_back(verts_[v].position);
+    indices.push_back(verts_[v].index);
+  }
+  auto rest = FillRing(points, indices);
+  if (!rest) return std::nullopt;
+  tris_.resize(static_cast<std::size_t>(3 * triIndex_));
+  tris_.insert(tris_.end(), rest->begin(), rest->end());
+  return std::move(tris_);
 }
 
 std::optional<std::vector<int>> Triangulator::ClipEars() {

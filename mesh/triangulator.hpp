@@ -2,7 +2,8 @@
 // Ear clipping of a polygon whose holes are bridged into its hull. The ears are found in the order
 // of a scan from the head of the vertex ring, restarted after every clipped ear; the scan is
 // resumed instead of restarted where nothing before it can have changed, and the ear test looks
-// only at the reflex vertices near the ear. Where that finds no ear or cannot bridge a hole, the
+// only at the reflex vertices near the ear. Where that finds no ear, the ears cut so far are kept
+// and the ring left is filled by FillRing; where that fails too or a hole cannot be bridged, the
 // polygon is filled by FillOutline instead.
 #include <optional>
 #include <vector>
@@ -39,6 +40,9 @@ class Triangulator {
  private:
   // The plain ear clipping; nothing when it finds no ear or cannot bridge a hole.
   std::optional<std::vector<int>> ClipEars();
+  // Where the clipping found no ear: its ears, then the ring left filled by FillRing; nothing when
+  // an ear is wound the wrong way or the ring is not filled exactly.
+  std::optional<std::vector<int>> FillRest();
   static bool IsConvex(Vector2 a, Vector2 b, Vector2 c) noexcept;
   bool GenerateVertexList(const Polygon& polygon);
   // A reflex vertex inside the triangle of the ring vertices a, b, c (edges included) whose polygon

@@ -38,7 +38,10 @@ TEST(OutlineFixtures, AreFilledAtLeastAsWellAsTheirExpectedFigures) {
     EXPECT_GT(tris->size(), 0u);
     EXPECT_LE(tris->size() / 3, static_cast<std::size_t>(polygon.numPoints() + 2 * polygon.numHoles() - 2));
     EXPECT_LE(fill_checks::Deviation(f.rings, polygon.points(), *tris), std::max(f.deviation, 1e-6));
-    if (f.deviation == 0.0) fill_checks::ExpectWoundAndInside(f.rings, polygon.points(), *tris);
+    if (f.deviation == 0.0) {
+      fill_checks::ExpectWoundAndInside(f.rings, polygon.points(), *tris);
+      fill_checks::ExpectNoOverlap(polygon.points(), *tris);
+    }
 
     std::vector<std::vector<Vector3>> outlines;
     for (const auto& ring : f.rings) {

@@ -121,6 +121,23 @@ TEST(Triangulator, FillsHolesThatTouchEachOtherOrTheHull) {
   }
 }
 
+TEST(Triangulator, KeepsTheEarsCutBeforeItGetsStuckAndFillsTheRest) {
+  // Two triangles meeting at (1, 1), with a tip (1, -1) below: that tip is the one ear, and every
+  // ear after it holds the other copy of (1, 1).
+  const std::vector<Vector2> outline{{0, 0}, {1, -1}, {2, 0}, {1, 1}, {2, 2}, {0, 2}, {1, 1}};
+  const Polygon polygon(outline);
+  ASSERT_FALSE(reference::EarClipping(polygon).has_value());
+  const auto tris = Triangulator(polygon).Triangulate();
+  ASSERT_TRUE(tris.has_value());
+  ASSERT_GE(tris->size(), 3u);
+  EXPECT_EQ(std::vector<int>(tris->begin(), tris->begin() + 3), (std::vector<int>{2, 1, 0}));
+  EXPECT_EQ(tris->size(), 3u * 3);
+  const std::vector<std::vector<Vector2>> rings{outline};
+  EXPECT_LE(fill_checks::Deviation(rings, polygon.points(), *tris), 1e-6);
+  fill_checks::ExpectWoundAndInside(rings, polygon.points(), *tris);
+  fill_checks::ExpectNoOverlap(polygon.points(), *tris);
+}
+
 TEST(Triangulator, FindsNoEarOnAStraightLine) {
   const std::vector<Vector2> line{{0, 0}, {1, 0}, {2, 0}, {3, 0}};
   EXPECT_FALSE(Triangulator(Polygon(line)).Triangulate().has_value());
