@@ -2,9 +2,12 @@
 // 2D predicates of the outline triangulation. Bit-for-bit float formulas: the triangulation's
 // results depend on their exact rounding.
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <span>
 
 #include "engine/math/scalar.hpp"
 #include "engine/math/vector2.hpp"
@@ -33,33 +36,70 @@ class Maths2D {
     return s >= 0.0f && t >= 0.0f && s + t <= 1.0f;
   }
 
+  // The terms of PointInTriangle as it evaluates them, s = (s0 + sx x + sy y) / den and
+  // t = (t0 + tx x + ty y) / den, with bounds on the rounding of s's and t's numerators at a point
+  // with |x|, |y| <= maxAbs and of den: eight unit roundoffs per term cover both the float
+  // evaluation and its distance from the exact values; tiny covers underflow.
+  struct FloatTestTerms {
+    float s0, sx, sy, t0, tx, ty, den;
+    double es, et, ed;
+
+    // Nothing when den is not finite or the test's products may overflow (past 1e18).
+    static std::optional<FloatTestTerms> Of(Vector2 a, Vector2 b, Vector2 c, double maxAbs) noexcept {
+      FloatTestTerms f;
+      f.s0 = a.y * c.x - a.x * c.y, f.sx = c.y - a.y, f.sy = a.x - c.x;
+      f.t0 = a.x * b.y - a.y * b.x, f.tx = a.y - b.y, f.ty = b.x - a.x;
+      const float area = 0.5f * (-b.y * c.x + a.y * (c.x - b.x) + a.x * (b.y - c.y) + b.x * c.y);
+      f.den = 2.0f * area;
+      if (!(maxAbs <= 1e18) || !std::isfinite(f.den)) return std::nullopt;
+      constexpr double k = 4.0 * FLT_EPSILON;
+      const double tiny = 1e-36 + 1e-40 * Mag(f.den);
+      f.es = k * (Mag(a.y) * Mag(c.x) + Mag(a.x) * Mag(c.y) + (Mag(f.sx) + Mag(f.sy)) * maxAbs) + tiny;
+      f.et = k * (Mag(a.x) * Mag(b.y) + Mag(a.y) * Mag(b.x) + (Mag(f.tx) + Mag(f.ty)) * maxAbs) + tiny;
+      f.ed = k * (Mag(b.y) * Mag(c.x) + Mag(a.y) * (Mag(c.x) + Mag(b.x)) + Mag(a.x) * (Mag(b.y) + Mag(c.y)) +
+                  Mag(b.x) * Mag(c.y)) +
+             tiny;
+      return f;
+    }
+    static double Mag(float f) noexcept { return std::fabs(static_cast<double>(f)); }
+  };
+
   // How far beyond the triangle abc a point p (|x|, |y| <= maxAbs) for which PointInTriangle holds
   // can lie: each of the test's lines moves out by its rounding over its normal's length, so a corner
   // moves by at most the two offsets over the sine of its angle. Nothing when the bound is not
   // sure (no area to speak of, or products that may overflow).
   static std::optional<double> PointInTriangleReach(Vector2 a, Vector2 b, Vector2 c, double maxAbs) noexcept {
-    const float sx = c.y - a.y, sy = a.x - c.x, tx = a.y - b.y, ty = b.x - a.x;
-    const float area = 0.5f * (-b.y * c.x + a.y * (c.x - b.x) + a.x * (b.y - c.y) + b.x * c.y);
-    const float den = 2.0f * area;
-    if (!(maxAbs <= 1e18) || !std::isfinite(den)) return std::nullopt;
-    const auto mag = [](float f) { return std::fabs(static_cast<double>(f)); };
-    constexpr double k = 4.0 * FLT_EPSILON;
-    const double tiny = 1e-36 + 1e-40 * mag(den);
-    const double es = k * (mag(a.y) * mag(c.x) + mag(a.x) * mag(c.y) + (mag(sx) + mag(sy)) * maxAbs) + tiny;
-    const double et = k * (mag(a.x) * mag(b.y) + mag(a.y) * mag(b.x) + (mag(tx) + mag(ty)) * maxAbs) + tiny;
-    const double ed = k * (mag(b.y) * mag(c.x) + mag(a.y) * (mag(c.x) + mag(b.x)) + mag(a.x) * (mag(b.y) + mag(c.y)) +
-                           mag(b.x) * mag(c.y)) +
-                      tiny;
+    const auto f = FloatTestTerms::Of(a, b, c, maxAbs);
+    if (!f) return std::nullopt;
     // A lower bound on the exact doubled area.
-    const double low = mag(den) - 2.0 * ed;
+    const double low = FloatTestTerms::Mag(f->den) - 2.0 * f->ed;
     if (!(low > 0.0)) return std::nullopt;
     // Offsets against the exact lines, twice the rounding of the test's own lines; the third line
     // (s + t <= 1) also carries the rounding of the two divisions and of the area.
-    const double e = 2.0 * std::max({es, et, es + et + 2.0 * ed + 4e-6 * mag(den)});
-    const auto l1 = [](Vector2 p, Vector2 q) {
-      return std::fabs(static_cast<double>(q.x) - p.x) + std::fabs(static_cast<double>(q.y) - p.y);
-    };
-    return 1.01 * 2.0 * e * std::max({l1(a, b), l1(b, c), l1(c, a)}) / low;
+    const double e = 2.0 * std::max({f->es, f->et, f->es + f->et + 2.0 * f->ed + 4e-6 * FloatTestTerms::Mag(f->den)});
+    return 1.01 * 2.0 * e * std::max({L1(a, b), L1(b, c), L1(c, a)}) / low;
+  }
+
+  // The box of the triangle abc grown by `by` on every side: min x, min y, max x, max y.
+  static std::array<float, 4> GrownBox(Vector2 a, Vector2 b, Vector2 c, float by) noexcept {
+    return {std::min({a.x, b.x, c.x}) - by, std::min({a.y, b.y, c.y}) - by, std::max({a.x, b.x, c.x}) + by,
+            std::max({a.y, b.y, c.y}) + by};
+  }
+
+  // The largest |x| or |y| of the points, which bounds the rounding of the tests on them; infinity
+  // when one is not a number.
+  static double MaxAbs(std::span<const Vector2> points) noexcept {
+    double maxAbs = 0.0;
+    for (const Vector2 p : points) {
+      if (std::isnan(p.x) || std::isnan(p.y)) return std::numeric_limits<double>::infinity();
+      maxAbs = std::max({maxAbs, std::fabs(static_cast<double>(p.x)), std::fabs(static_cast<double>(p.y))});
+    }
+    return maxAbs;
+  }
+
+  // |q - p| in the L1 norm, in double precision.
+  static double L1(Vector2 p, Vector2 q) noexcept {
+    return std::fabs(static_cast<double>(q.x) - p.x) + std::fabs(static_cast<double>(q.y) - p.y);
   }
 
   // (b - a) x (c - a) in double precision: positive when a, b, c turn left.

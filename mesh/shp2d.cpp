@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 #include <span>
 #include <utility>
@@ -73,9 +72,7 @@ struct TriangleBoxes {
         boxes.push_back({inf, inf, -inf, -inf});
         continue;
       }
-      const float grow = static_cast<float>(*reach) + margin;
-      const std::array<float, 4> box{std::min({a.x, b.x, c.x}) - grow, std::min({a.y, b.y, c.y}) - grow,
-                                     std::max({a.x, b.x, c.x}) + grow, std::max({a.y, b.y, c.y}) + grow};
+      const std::array<float, 4> box = Maths2D::GrownBox(a, b, c, static_cast<float>(*reach) + margin);
       boxes.push_back(box);
       all = {std::min(all[0], box[0]), std::min(all[1], box[1]), std::max(all[2], box[2]), std::max(all[3], box[3])};
     }
@@ -144,12 +141,7 @@ void Shp2D::Process() {
   const std::size_t n = valid.size();
   // Bounds the rounding of the point tests.
   double maxAbs = 0.0;
-  for (const ShpData* shape : valid) {
-    for (const Vector2 p : shape->points) {
-      maxAbs = std::max({maxAbs, std::fabs(static_cast<double>(p.x)), std::fabs(static_cast<double>(p.y))});
-    }
-  }
-  if (std::isnan(maxAbs)) maxAbs = std::numeric_limits<double>::infinity();
+  for (const ShpData* shape : valid) maxAbs = std::max(maxAbs, Maths2D::MaxAbs(shape->points));
   for (std::size_t i = 0; i < n && n > 1; ++i) {
     ShpData* parent = valid[i];
     const TriangleBoxes boxes(*parent, maxAbs);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cfloat>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -23,26 +22,10 @@ class FloatTestRegion {
  public:
   // Nothing when two of the lines are nearly parallel or the triangle reaches far beyond maxAbs.
   static std::optional<FloatTestRegion> Of(eng::Vector2 a, eng::Vector2 b, eng::Vector2 c, double maxAbs) {
-    // The test's terms, evaluated as it evaluates them: s = (s0 + sx x + sy y) / den and
-    // t = (t0 + tx x + ty y) / den.
-    const float s0 = a.y * c.x - a.x * c.y, sx = c.y - a.y, sy = a.x - c.x;
-    const float t0 = a.x * b.y - a.y * b.x, tx = a.y - b.y, ty = b.x - a.x;
-    const float area = 0.5f * (-b.y * c.x + a.y * (c.x - b.x) + a.x * (b.y - c.y) + b.x * c.y);
-    const float den = 2.0f * area;
-    // Past 1e18 the test's products may overflow.
-    if (!(maxAbs <= 1e18) || !std::isfinite(den)) return std::nullopt;
-
-    const auto mag = [](float f) { return std::fabs(static_cast<double>(f)); };
-    const auto product = [&](float f, float g) { return mag(f) * mag(g); };
-    // Eight unit roundoffs per term bound both the rounding of the float evaluation and its
-    // distance from the exact values; tiny covers underflow.
-    constexpr double k = 4.0 * FLT_EPSILON;
-    const double tiny = 1e-36 + 1e-40 * mag(den);
-    const double es = k * (product(a.y, c.x) + product(a.x, c.y) + (mag(sx) + mag(sy)) * maxAbs) + tiny;
-    const double et = k * (product(a.x, b.y) + product(a.y, b.x) + (mag(tx) + mag(ty)) * maxAbs) + tiny;
-    const double ed = k * (product(b.y, c.x) + mag(a.y) * (mag(c.x) + mag(b.x)) + mag(a.x) * (mag(b.y) + mag(c.y)) +
-                           product(b.x, c.y)) +
-                      tiny;
+    const auto terms = Maths2D::FloatTestTerms::Of(a, b, c, maxAbs);
+    if (!terms) return std::nullopt;
+    const auto [s0, sx, sy, t0, tx, ty, den, es, et, ed] = *terms;
+    const auto mag = Maths2D::FloatTestTerms::Mag;
     if (!(mag(den) > ed)) return std::nullopt;
 
     // s >= 0, t >= 0 and s + t <= 1, each widened.
@@ -69,21 +52,14 @@ class FloatTestRegion {
   // two lines of s >= 0 and t >= 0 cut to |x|, |y| <= maxAbs and the triangle's own box; nothing
   // when the test's products may overflow.
   static std::optional<std::array<double, 4>> SearchBox(eng::Vector2 a, eng::Vector2 b, eng::Vector2 c, double maxAbs) {
-    const float s0 = a.y * c.x - a.x * c.y, sx = c.y - a.y, sy = a.x - c.x;
-    const float t0 = a.x * b.y - a.y * b.x, tx = a.y - b.y, ty = b.x - a.x;
-    const float area = 0.5f * (-b.y * c.x + a.y * (c.x - b.x) + a.x * (b.y - c.y) + b.x * c.y);
-    const float den = 2.0f * area;
-    if (!(maxAbs <= 1e18) || !std::isfinite(den)) return std::nullopt;
+    const auto terms = Maths2D::FloatTestTerms::Of(a, b, c, maxAbs);
+    if (!terms) return std::nullopt;
+    const auto [s0, sx, sy, t0, tx, ty, den, es, et, ed] = *terms;
     std::array<double, 4> box{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}),
                               std::max({a.y, b.y, c.y})};
     // A zero denominator gives no finite s and t: the float test never holds.
     if (den == 0.0f) return box;
 
-    const auto mag = [](float f) { return std::fabs(static_cast<double>(f)); };
-    constexpr double k = 4.0 * FLT_EPSILON;
-    const double tiny = 1e-36 + 1e-40 * mag(den);
-    const double es = k * (mag(a.y) * mag(c.x) + mag(a.x) * mag(c.y) + (mag(sx) + mag(sy)) * maxAbs) + tiny;
-    const double et = k * (mag(a.x) * mag(b.y) + mag(a.y) * mag(b.x) + (mag(tx) + mag(ty)) * maxAbs) + tiny;
     const double sign = den > 0.0f ? 1.0 : -1.0;
     const std::array<std::array<double, 3>, 2> lines{{{sign * sx, sign * sy, sign * s0 + es},
                                                       {sign * tx, sign * ty, sign * t0 + et}}};
@@ -200,12 +176,8 @@ bool Triangulator::GenerateVertexList(const Polygon& polygon) {
   };
   std::vector<Run> runs;
   std::vector<int> runOf(capacity, 0);
-  bool finite = true;
-  double maxAbs = 0.0;
-  for (const Vector2 p : points) {
-    finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
-    maxAbs = std::max({maxAbs, std::fabs(static_cast<double>(p.x)), std::fabs(static_cast<double>(p.y))});
-  }
+  const double maxAbs = Maths2D::MaxAbs(points);
+  const bool finite = std::isfinite(maxAbs);
   const auto bound = [&](Run& run) {
     run.minX = run.minY = std::numeric_limits<float>::infinity();
     run.maxX = run.maxY = -std::numeric_limits<float>::infinity();
@@ -313,14 +285,12 @@ bool Triangulator::GenerateVertexList(const Polygon& polygon) {
       // The reflex vertices beyond M in ring order, of the runs that reach where the triangle test
       // (M, hit, closest) can hold.
       const auto reach = finite ? Maths2D::PointInTriangleReach(m, hit, p0, maxAbs) : std::nullopt;
-      const auto grow = reach ? static_cast<float>(*reach + 2e-5 * maxAbs) : 0.0f;
-      const float minX = std::min({m.x, hit.x, p0.x}) - grow, maxX = std::max({m.x, hit.x, p0.x}) + grow;
-      const float minY = std::min({m.y, hit.y, p0.y}) - grow, maxY = std::max({m.y, hit.y, p0.y}) + grow;
+      const auto box = Maths2D::GrownBox(m, hit, p0, reach ? static_cast<float>(*reach + 2e-5 * maxAbs) : 0.0f);
       r = 0;
       do {
         const Run& run = runs[static_cast<std::size_t>(r)];
         r = run.next;
-        const bool apart = run.maxX < minX || run.minX > maxX || run.maxY < minY || run.minY > maxY;
+        const bool apart = run.maxX < box[0] || run.minX > box[2] || run.maxY < box[1] || run.minY > box[3];
         if (finite && (run.maxX <= m.x || (reach && apart))) continue;
         for (int a = run.first;; a = poolNext[a]) {
           if (excludedAt[static_cast<std::size_t>(a)] != holeNumber && !pool[a].isConvex && pool[a].position.x > m.x) {
@@ -412,19 +382,17 @@ std::optional<std::vector<int>> Triangulator::ClipEars() {
   if (count_ > 2) {
     // Index the reflex vertices (only they can block an ear) and bound the test's rounding.
     std::vector<Vector2> reflexPoints;
-    double maxAbs = 0.0;
     reflexSlot_.assign(n, -1);
     reflexItem_.assign(n, -1);
     for (std::size_t v = 0; v < n; ++v) {
-      const Vector2 p = verts_[v].position;
-      maxAbs = std::max({maxAbs, std::fabs(static_cast<double>(p.x)), std::fabs(static_cast<double>(p.y))});
       if (!verts_[v].isConvex) {
         reflexSlot_[v] = reflexItem_[v] = static_cast<int>(reflex_.size());
         reflex_.push_back(static_cast<int>(v));
-        reflexPoints.push_back(p);
+        reflexPoints.push_back(verts_[v].position);
       }
     }
-    maxAbs_ = std::isnan(maxAbs) ? std::numeric_limits<double>::infinity() : maxAbs;
+    // The ring's points are the polygon's, some twice.
+    maxAbs_ = Maths2D::MaxAbs(polygon_->points());
     reflexGrid_.Build(reflexPoints);
     gridItem_ = reflex_;
     dirty_.assign(n, 0);
@@ -481,9 +449,8 @@ int Triangulator::ReflexVertexInTriangle(int a, int b, int c) const {
   // box (a long sliver across the box is cheaper row by row): the cells of its box, grown by that
   // reach.
   if (const auto reach = Maths2D::PointInTriangleReach(pa, pb, pc, maxAbs_)) {
-    const auto grow = static_cast<float>(*reach) + margin;
-    const float minX = std::min({pa.x, pb.x, pc.x}) - grow, maxX = std::max({pa.x, pb.x, pc.x}) + grow;
-    const float minY = std::min({pa.y, pb.y, pc.y}) - grow, maxY = std::max({pa.y, pb.y, pc.y}) + grow;
+    const auto box = Maths2D::GrownBox(pa, pb, pc, static_cast<float>(*reach) + margin);
+    const float minX = box[0], minY = box[1], maxX = box[2], maxY = box[3];
     const double cross = Maths2D::Cross(pa, pb, pc);
     const long cells = reflexGrid_.CellsInBox(minX, minY, maxX, maxY);
     const double boxArea = (static_cast<double>(maxX) - minX) * (static_cast<double>(maxY) - minY);
@@ -491,10 +458,8 @@ int Triangulator::ReflexVertexInTriangle(int a, int b, int c) const {
       // The closed test first; a point farther out than the reach from an edge's line fails the
       // float test too.
       const double orient = cross > 0.0 ? 1.0 : -1.0;
-      const auto l1 = [](Vector2 p, Vector2 q) {
-        return std::fabs(static_cast<double>(q.x) - p.x) + std::fabs(static_cast<double>(q.y) - p.y);
-      };
-      const double outAb = -*reach * l1(pa, pb), outBc = -*reach * l1(pb, pc), outCa = -*reach * l1(pc, pa);
+      const double outAb = -*reach * Maths2D::L1(pa, pb), outBc = -*reach * Maths2D::L1(pb, pc),
+                   outCa = -*reach * Maths2D::L1(pc, pa);
       reflexGrid_.AnyInBox(minX, minY, maxX, maxY, [&](int item) {
         const int v = gridItem_[item];
         const Vertex& r = verts_[v];
