@@ -12,8 +12,8 @@
 #include "engine/core/transform.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigid_body.hpp"
-#include "game/gc.hpp"
-#include "game/ls.hpp"
+#include "game/game_controller.hpp"
+#include "game/level_builder.hpp"
 #include "game/room.hpp"
 #include "game/slide.hpp"
 

@@ -11,7 +11,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
-#include "game/cm.hpp"
+#include "game/camera_manager.hpp"
 #include "game/grenade.hpp"
 #include "toolkit/data/string_ops.hpp"
 #include "toolkit/scene/app_loading.hpp"

@@ -4,7 +4,7 @@
 // that skips a failed level, and the hidden video after a replay. The stand-in channel answers as the options
 // say.
 #include "engine/app/command_line.hpp"
-#include "game/gc.hpp"
-#include "game/hud/cc.hpp"
+#include "game/game_controller.hpp"
+#include "game/hud/hud_controller.hpp"
 
 void BuildAdsScene(const eng::AppOptions& options, const eng::Ref<Cc>& cc, const eng::Ref<Gc>& gc);

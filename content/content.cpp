@@ -7,7 +7,7 @@
 #include "content/worker_templates.hpp"
 #include "engine/core/enum_table.hpp"
 #include "engine/core/scenes.hpp"
-#include "game/gc.hpp"
+#include "game/game_controller.hpp"
 
 void RegisterContent(const eng::AppOptions& options) {
   RegisterRoomTemplates();

@@ -6,8 +6,8 @@
 
 #include "engine/ui/image.hpp"
 #include "engine/ui/toggle.hpp"
-#include "game/ac.hpp"
-#include "game/hud/cc.hpp"
+#include "game/audio_controller.hpp"
+#include "game/hud/hud_controller.hpp"
 
 struct HudScene {
   // The toggle on the "Vibration" object of the pause panel.

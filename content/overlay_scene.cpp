@@ -11,7 +11,7 @@
 #include "engine/ui/world_text.hpp"
 #include "game/hud/exception_handler.hpp"
 #include "game/hud/fps_counter.hpp"
-#include "game/hud/hwp.hpp"
+#include "game/hud/name_tags.hpp"
 #include "game/movers.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 // The name-tag manager seen from the camera, the following-name template, the error overlay and the frame
 // counter of scene 0; and the name tag every worker carries.
 #include "engine/core/scene_object.hpp"
-#include "game/hud/cc.hpp"
+#include "game/hud/hud_controller.hpp"
 
 void BuildOverlayScene(const eng::Ref<eng::SceneObject>& camera, const eng::Ref<Cc>& cc);
 // The "Main/FollowName" template: a name over its worker, turned to the camera.

@@ -4,7 +4,7 @@
 #include "content/templates.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/transform.hpp"
-#include "game/ls.hpp"
+#include "game/level_builder.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "content/rating_text_template.hpp"
 #include "engine/core/resources.hpp"
 #include "game/autoplay.hpp"
-#include "game/ls.hpp"
+#include "game/level_builder.hpp"
 #include "game/player.hpp"
 #include "game/vibrator_controller.hpp"
 

@@ -4,7 +4,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/toggle.hpp"
-#include "game/gs.hpp"
+#include "game/settings_panel.hpp"
 #include "game/hud/text_effects.hpp"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "content/parts.hpp"
 #include "engine/core/transform.hpp"
-#include "game/bs.hpp"
-#include "game/cm.hpp"
-#include "game/ls.hpp"
+#include "game/worker_spawner.hpp"
+#include "game/camera_manager.hpp"
+#include "game/level_builder.hpp"
 
 void BuildWorkerScene(const eng::Ref<eng::SceneObject>& camera) {
   Child(nullptr, u"Bs")->AddComponent<Bs>();

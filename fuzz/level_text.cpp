@@ -7,9 +7,9 @@
 #include "engine/app/harness.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/core/text.hpp"
-#include "game/gc.hpp"
+#include "game/game_controller.hpp"
 #include "game/level.hpp"
-#include "game/ls.hpp"
+#include "game/level_builder.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/arrow.hpp"
 
-#include "game/gc.hpp"
+#include "game/game_controller.hpp"
 #include "toolkit/scene/ext_rb.hpp"
 
 void Arrow::Shot(float pwr_) {

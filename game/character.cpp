@@ -3,9 +3,9 @@
 #include "engine/core/platform.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/math/scalar.hpp"
-#include "game/bs.hpp"
-#include "game/gc.hpp"
-#include "game/hud/hwp.hpp"
+#include "game/worker_spawner.hpp"
+#include "game/game_controller.hpp"
+#include "game/hud/name_tags.hpp"
 #include "toolkit/data/string_ops.hpp"
 
 void Character::Init() { P(Bs::I()->tf()); }

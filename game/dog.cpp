@@ -4,7 +4,7 @@
 #include "engine/math/random.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
-#include "game/ls.hpp"
+#include "game/level_builder.hpp"
 #include "toolkit/scene/layers.hpp"
 
 void Dog::Init() {

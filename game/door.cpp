@@ -2,7 +2,7 @@
 
 #include "engine/core/wait.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "game/ls.hpp"
+#include "game/level_builder.hpp"
 #include "game/room.hpp"
 
 void Door::Init(eng::Color c_, eng::Color openC_, const eng::Ref<Room>& room_) {

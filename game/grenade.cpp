@@ -2,7 +2,7 @@
 
 #include "engine/math/quaternion.hpp"
 #include "engine/physics/collision.hpp"
-#include "game/gc.hpp"
+#include "game/game_controller.hpp"
 
 void Grenade::Shot(FxPf expFx_, float dstTime_) {
   expFx = std::move(expFx_);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/bs.hpp"
+#include "game/worker_spawner.hpp"
 #include "game/character.hpp"
-#include "game/gc.hpp"
+#include "game/game_controller.hpp"
 #include "game/player.hpp"
 #include "toolkit/data/list_ops.hpp"
 #include "toolkit/data/string_format.hpp"

@@ -9,12 +9,12 @@
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "game/ac.hpp"
+#include "game/audio_controller.hpp"
 #include "game/bot.hpp"
 #include "game/dog.hpp"
 #include "game/door.hpp"
-#include "game/gc.hpp"
-#include "game/ls.hpp"
+#include "game/game_controller.hpp"
+#include "game/level_builder.hpp"
 #include "mesh/wall.hpp"
 
 namespace {

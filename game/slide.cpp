@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/math/random.hpp"
-#include "game/ac.hpp"
+#include "game/audio_controller.hpp"
 #include "game/dog.hpp"
-#include "game/ls.hpp"
+#include "game/level_builder.hpp"
 
 void Slide::OnStart() { dogTf = tf()->GetChild(0); }
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "game/gc.hpp"
-#include "game/hud/cc.hpp"
-#include "game/ls.hpp"
+#include "game/game_controller.hpp"
+#include "game/hud/hud_controller.hpp"
+#include "game/level_builder.hpp"
 
 namespace ToolkitHooks {
 

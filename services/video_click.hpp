@@ -4,7 +4,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/text.hpp"
 #include "engine/ui/button.hpp"
-#include "game/gc.hpp"
+#include "game/game_controller.hpp"
 #include "game/hud/ui_button.hpp"
 
 class VideoClick : public eng::Behaviour {

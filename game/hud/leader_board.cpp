@@ -4,7 +4,7 @@
 
 #include "engine/core/transform.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/gc.hpp"
+#include "game/game_controller.hpp"
 #include "toolkit/scene/ext_go_children.hpp"
 #include "toolkit/values/colour_table.hpp"
 

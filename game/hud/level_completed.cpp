@@ -1,6 +1,6 @@
 #include "game/hud/level_completed.hpp"
 
-#include "game/hud/cc.hpp"
+#include "game/hud/hud_controller.hpp"
 #include "toolkit/scene/app_animations.hpp"
 
 void LevelCompleted::OnEnable() { Ivk("SetActiveGame", 3.0f); }

@@ -1,7 +1,7 @@
 #include "game/hud/ui_button.hpp"
 
-#include "game/gs.hpp"
-#include "game/hud/cc.hpp"
+#include "game/settings_panel.hpp"
+#include "game/hud/hud_controller.hpp"
 #include "game/player.hpp"
 
 void UIButton::Click() {

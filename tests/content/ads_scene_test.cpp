@@ -4,7 +4,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
-#include "game/hud/cc.hpp"
+#include "game/hud/hud_controller.hpp"
 #include "tests/content/level_fixture.hpp"
 #include "toolkit/data/stored_settings.hpp"
 

@@ -8,8 +8,8 @@
 #include "engine/core/finders.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/core/transform.hpp"
-#include "game/gc.hpp"
-#include "game/ls.hpp"
+#include "game/game_controller.hpp"
+#include "game/level_builder.hpp"
 #include "game/room.hpp"
 #include "game/slide.hpp"
 

@@ -11,9 +11,9 @@
 #include "engine/ui/gui.hpp"
 #include "engine/ui/world_text.hpp"
 #include "game/bot.hpp"
-#include "game/bs.hpp"
-#include "game/gc.hpp"
-#include "game/hud/hwp.hpp"
+#include "game/worker_spawner.hpp"
+#include "game/game_controller.hpp"
+#include "game/hud/name_tags.hpp"
 
 namespace {
 

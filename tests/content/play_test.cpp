@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/store.hpp"
-#include "game/ac.hpp"
+#include "game/audio_controller.hpp"
 #include "game/dog.hpp"
 #include "game/door.hpp"
 #include "engine/render/mesh_renderer.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/store/store.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/bs.hpp"
+#include "game/worker_spawner.hpp"
 #include "game/hud/ui_button.hpp"
 #include "game/player.hpp"
 #include "game/vibrator_controller.hpp"

@@ -6,9 +6,9 @@
 #include "engine/core/resources.hpp"
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "game/ac.hpp"
+#include "game/audio_controller.hpp"
 #include "game/dog.hpp"
-#include "game/hud/cc.hpp"
+#include "game/hud/hud_controller.hpp"
 #include "mesh/wall.hpp"
 #include "tests/content/level_fixture.hpp"
 

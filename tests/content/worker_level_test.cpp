@@ -2,8 +2,8 @@
 
 #include "engine/core/camera.hpp"
 #include "game/bot.hpp"
-#include "game/bs.hpp"
-#include "game/cm.hpp"
+#include "game/worker_spawner.hpp"
+#include "game/camera_manager.hpp"
 #include "game/door.hpp"
 #include "tests/content/level_fixture.hpp"
 

@@ -5,7 +5,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "game/arrow.hpp"
-#include "game/gc.hpp"
+#include "game/game_controller.hpp"
 #include "game/grenade.hpp"
 #include "tests/support/test_support.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "engine/physics/capsule_collider.hpp"
 #include "game/level_cell.hpp"
-#include "game/ls.hpp"
+#include "game/level_builder.hpp"
 
 namespace {
 

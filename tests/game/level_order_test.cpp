@@ -8,9 +8,9 @@
 #include "engine/app/harness.hpp"
 #include "engine/math/random.hpp"
 #include "engine/store/store.hpp"
-#include "game/gc.hpp"
+#include "game/game_controller.hpp"
 #include "game/level_cell.hpp"
-#include "game/ls.hpp"
+#include "game/level_builder.hpp"
 #include "toolkit/data/stored_settings.hpp"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/math/scalar.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/rigid_body.hpp"
-#include "game/gc.hpp"
+#include "game/game_controller.hpp"
 #include "game/movers.hpp"
 #include "tests/support/test_support.hpp"
 

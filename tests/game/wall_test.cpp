@@ -8,7 +8,7 @@
 #include "engine/render/mesh_holder.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/primitives.hpp"
-#include "game/ls.hpp"
+#include "game/level_builder.hpp"
 #include "mesh/wall.hpp"
 
 namespace {

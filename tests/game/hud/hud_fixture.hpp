@@ -9,8 +9,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
-#include "game/gc.hpp"
-#include "game/hud/cc.hpp"
+#include "game/game_controller.hpp"
+#include "game/hud/hud_controller.hpp"
 
 class HudTest : public ::testing::Test {
  protected:

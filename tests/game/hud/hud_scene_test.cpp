@@ -9,9 +9,9 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/toggle.hpp"
-#include "game/ac.hpp"
-#include "game/gc.hpp"
-#include "game/hud/cc.hpp"
+#include "game/audio_controller.hpp"
+#include "game/game_controller.hpp"
+#include "game/hud/hud_controller.hpp"
 #include "game/player.hpp"
 #include "toolkit/data/stored_settings.hpp"
 

@@ -12,9 +12,9 @@
 #include "engine/store/store.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/gc.hpp"
-#include "game/gs.hpp"
-#include "game/hud/cc.hpp"
+#include "game/game_controller.hpp"
+#include "game/settings_panel.hpp"
+#include "game/hud/hud_controller.hpp"
 #include "game/hud/text_effects.hpp"
 #include "toolkit/data/stored_settings.hpp"
 

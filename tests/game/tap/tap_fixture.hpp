@@ -8,7 +8,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/door.hpp"
-#include "game/hud/cc.hpp"
+#include "game/hud/hud_controller.hpp"
 #include "game/player.hpp"
 #include "tests/content/level_fixture.hpp"
 

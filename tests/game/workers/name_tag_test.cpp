@@ -1,6 +1,6 @@
 #include "content/overlay_scene.hpp"
 #include "engine/ui/world_text.hpp"
-#include "game/hud/hwp.hpp"
+#include "game/hud/name_tags.hpp"
 #include "tests/game/workers/worker_fixture.hpp"
 
 namespace {

@@ -12,11 +12,11 @@
 #include "engine/render/texture2d.hpp"
 #include "engine/ui/image.hpp"
 #include "game/bot.hpp"
-#include "game/bs.hpp"
-#include "game/cm.hpp"
-#include "game/gc.hpp"
-#include "game/hud/cc.hpp"
-#include "game/ls.hpp"
+#include "game/worker_spawner.hpp"
+#include "game/camera_manager.hpp"
+#include "game/game_controller.hpp"
+#include "game/hud/hud_controller.hpp"
+#include "game/level_builder.hpp"
 #include "game/room.hpp"
 
 class Workers : public ::testing::Test {

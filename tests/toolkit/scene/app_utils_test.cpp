@@ -8,7 +8,7 @@
 #include "engine/core/errors.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/material.hpp"
-#include "game/gc.hpp"
+#include "game/game_controller.hpp"
 #include "toolkit/scene/app_utils.hpp"
 #include "toolkit/scene/tags.hpp"
 #include "toolkit/values/vector3_helpers.hpp"

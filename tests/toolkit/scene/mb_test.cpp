@@ -10,7 +10,7 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/math/vector2.hpp"
-#include "game/gc.hpp"
+#include "game/game_controller.hpp"
 #include "tests/engine/math/math_test_util.hpp"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/app/harness.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/resources.hpp"
-#include "game/gc.hpp"
+#include "game/game_controller.hpp"
 #include "toolkit/scene/ext_go_materials.hpp"
 
 namespace {

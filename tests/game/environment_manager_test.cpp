@@ -7,7 +7,7 @@
 #include "engine/math/random.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/material.hpp"
-#include "game/es.hpp"
+#include "game/environment_manager.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/gs.hpp"
+#include "game/settings_panel.hpp"
 
 #include "engine/core/errors.hpp"
 #include "engine/core/log.hpp"
@@ -8,8 +8,8 @@
 #include "engine/math/scalar.hpp"
 #include "engine/store/store.hpp"
 #include "game/color_picker.hpp"
-#include "game/gc.hpp"
-#include "game/ls.hpp"
+#include "game/game_controller.hpp"
+#include "game/level_builder.hpp"
 #include "toolkit/data/stored_settings.hpp"
 #include "toolkit/data/string_parsers.hpp"
 #include "toolkit/data/value_texts.hpp"

@@ -13,10 +13,10 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/toggle.hpp"
-#include "game/ac.hpp"
+#include "game/audio_controller.hpp"
 #include "game/color_picker.hpp"
-#include "game/gc.hpp"
-#include "game/gs.hpp"
+#include "game/game_controller.hpp"
+#include "game/settings_panel.hpp"
 #include "toolkit/data/stored_settings.hpp"
 
 namespace {

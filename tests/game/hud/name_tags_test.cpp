@@ -10,10 +10,10 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/overlay.hpp"
 #include "engine/ui/gui.hpp"
-#include "game/bs.hpp"
+#include "game/worker_spawner.hpp"
 #include "game/character.hpp"
-#include "game/gc.hpp"
-#include "game/hud/hwp.hpp"
+#include "game/game_controller.hpp"
+#include "game/hud/name_tags.hpp"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "engine/app/harness.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
-#include "game/gc.hpp"
-#include "game/hud/cc.hpp"
+#include "game/game_controller.hpp"
+#include "game/hud/hud_controller.hpp"
 #include "toolkit/data/stored_settings.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/physics.hpp"
-#include "game/ls.hpp"
+#include "game/level_builder.hpp"
 #include "toolkit/scene/layers.hpp"
 
 void Ls::CrtEnv() {

@@ -1,4 +1,4 @@
-#include "game/gc.hpp"
+#include "game/game_controller.hpp"
 
 #include <algorithm>
 
@@ -6,9 +6,9 @@
 #include "engine/core/text.hpp"
 #include "engine/core/time.hpp"
 #include "engine/store/store.hpp"
-#include "game/es.hpp"
-#include "game/hud/cc.hpp"
-#include "game/ls.hpp"
+#include "game/environment_manager.hpp"
+#include "game/hud/hud_controller.hpp"
+#include "game/level_builder.hpp"
 #include "game/player.hpp"
 #include "toolkit/data/editor/source_generators.hpp"
 #include "toolkit/data/stored_settings.hpp"

@@ -10,8 +10,8 @@
 #include "engine/core/reflection.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/ui/world_text.hpp"
-#include "game/gc.hpp"
-#include "game/gc_var_time.hpp"
+#include "game/game_controller.hpp"
+#include "game/game_controller_var_time.hpp"
 #include "toolkit/scene/app_words.hpp"
 
 namespace {

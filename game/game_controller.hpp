@@ -97,7 +97,7 @@ class Gc : public Singleton<Gc> {
   // Each stored key's default; the default's type decides the stored form. Built on first use, never changed.
   static const std::map<Velmor::Data, std::any>& Datas();
 
-  // Keyframe player (gc_anim.cpp): the records played on go and its descendants, one frame per 1/60 s. The Cor
+  // Keyframe player (game_controller_anim.cpp): the records played on go and its descendants, one frame per 1/60 s. The Cor
   // forms return the sequence unstarted; the others start it on this controller.
   static eng::Sequence AnimCor(eng::Ref<eng::SceneObject> go, std::vector<Velmor::Fo> lis, bool isSmt);
   void Anim(const eng::Ref<eng::SceneObject>& go, std::vector<Velmor::Fo> lis, bool isSmt);
@@ -112,7 +112,7 @@ class Gc : public Singleton<Gc> {
   static Velmor::Fo GoFo(const eng::Ref<eng::SceneObject>& a, const Velmor::Fo& b);
   // b with each unset channel taken from a.
   static Velmor::Fo FoFo(const Velmor::Fo& a, const Velmor::Fo& b);
-  // Timed value set (gc_var_time.hpp): obj's field name, a std::shared_ptr<VarTime<V>>, is re-stamped now and
+  // Timed value set (game_controller_var_time.hpp): obj's field name, a std::shared_ptr<VarTime<V>>, is re-stamped now and
   // takes value after time seconds unless it was stamped again meanwhile.
   template <class T, class V>
   void VarTimeSet(eng::Ref<T> obj, std::u16string_view name, V value, float time);

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "game/gc.hpp"
+#include "game/game_controller.hpp"
 #include "toolkit/scene/app_words.hpp"
 #include "toolkit/scene/ext_go_colour_text.hpp"
 #include "toolkit/scene/ext_go_paths.hpp"

@@ -1,4 +1,4 @@
-#include "game/ls.hpp"
+#include "game/level_builder.hpp"
 
 std::vector<Level> Ls::BuiltInLevels() {
   return {

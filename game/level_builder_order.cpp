@@ -4,8 +4,8 @@
 #include "engine/core/log.hpp"
 #include "engine/math/random.hpp"
 #include "engine/store/store.hpp"
-#include "game/gc.hpp"
-#include "game/ls.hpp"
+#include "game/game_controller.hpp"
+#include "game/level_builder.hpp"
 #include "toolkit/data/stored_settings.hpp"
 #include "toolkit/data/type_casts.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/cm.hpp"
+#include "game/camera_manager.hpp"
 
 #include "engine/core/camera.hpp"
 #include "toolkit/values/random_picks.hpp"

@@ -5,7 +5,7 @@
 
 #include "engine/core/time.hpp"
 #include "engine/core/errors.hpp"
-#include "game/gc.hpp"
+#include "game/game_controller.hpp"
 #include "toolkit/data/var_time.hpp"
 #include "toolkit/scene/app_loading.hpp"
 #include "toolkit/scene/waits.hpp"

@@ -3,7 +3,7 @@
 #include "engine/core/scenes.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/input_field.hpp"
-#include "game/bs.hpp"
+#include "game/worker_spawner.hpp"
 #include "game/character.hpp"
 #include "tests/game/hud/hud_fixture.hpp"
 #include "toolkit/data/stored_settings.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 // Headless runs: starts play and the slide on the first frame, in place of the player's first tap.
-#include "game/gc.hpp"
-#include "game/ls.hpp"
+#include "game/game_controller.hpp"
+#include "game/level_builder.hpp"
 #include "game/slide.hpp"
 #include "toolkit/scene/mb.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/ls.hpp"
+#include "game/level_builder.hpp"
 
 #include <algorithm>
 
@@ -7,11 +7,11 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/bot.hpp"
-#include "game/bs.hpp"
-#include "game/cm.hpp"
+#include "game/worker_spawner.hpp"
+#include "game/camera_manager.hpp"
 #include "game/door.hpp"
 #include "game/dog.hpp"
-#include "game/gc.hpp"
+#include "game/game_controller.hpp"
 #include "game/leader_board_data.hpp"
 #include "game/level_cell.hpp"
 #include "game/room.hpp"

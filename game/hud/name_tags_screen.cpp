@@ -2,7 +2,7 @@
 
 #include "engine/core/platform.hpp"
 #include "engine/math/scalar.hpp"
-#include "game/hud/hwp.hpp"
+#include "game/hud/name_tags.hpp"
 
 namespace HWPUtility {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/ac.hpp"
+#include "game/audio_controller.hpp"
 
 #include "engine/store/store.hpp"
 

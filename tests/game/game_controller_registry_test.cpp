@@ -3,7 +3,7 @@
 #include <any>
 
 #include "engine/core/enum_table.hpp"
-#include "game/gc.hpp"
+#include "game/game_controller.hpp"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "game/hud/cc.hpp"
+#include "game/hud/hud_controller.hpp"
 
 #include "engine/core/finders.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
-#include "game/gc.hpp"
+#include "game/game_controller.hpp"
 #include "toolkit/data/stored_settings.hpp"
 #include "toolkit/scene/debug_log.hpp"
 #include "toolkit/scene/ext_go_getters.hpp"

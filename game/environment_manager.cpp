@@ -1,4 +1,4 @@
-#include "game/es.hpp"
+#include "game/environment_manager.hpp"
 
 #include "engine/core/resources.hpp"
 #include "engine/math/quaternion.hpp"

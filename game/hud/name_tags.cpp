@@ -1,4 +1,4 @@
-#include "game/hud/hwp.hpp"
+#include "game/hud/name_tags.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +10,9 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/ui/gui.hpp"
-#include "game/bs.hpp"
+#include "game/worker_spawner.hpp"
 #include "game/character.hpp"
-#include "game/gc.hpp"
+#include "game/game_controller.hpp"
 #include "toolkit/scene/debug_lines.hpp"
 #include "toolkit/scene/debug_log.hpp"
 #include "toolkit/values/checked_index.hpp"

@@ -1,4 +1,4 @@
-#include "game/bs.hpp"
+#include "game/worker_spawner.hpp"
 
 #include "engine/core/finders.hpp"
 #include "engine/core/resources.hpp"
