@@ -91,7 +91,7 @@ void ColorPicker::Setup(eng::Color inputColor) {
   for (int i = 0; i < 2; ++i) alphaTex->SetPixel(i, 0, alphaCols[i]);
   alphaTex->Apply();
   s.satValTex = Gradient(s.satValGo, 2, 2, {0.5f, 0.5f, 1, 1});
-  ResetSatValTex();
+  resetSatValTexAct();
 
   s.hueSz = GetWidgetSize(s.hueGo);
   s.alphaSz = GetWidgetSize(s.alphaGo);
@@ -99,29 +99,29 @@ void ColorPicker::Setup(eng::Color inputColor) {
 
   s.alpha = inputColor.a;
   RGBToHSV(inputColor, s.hue, s.saturation, s.value);
-  ApplyH();
-  ApplySv();
+  applyH();
+  applySv();
 
   Place(s.satValKnobGo, s.saturation * s.satValSz.x, s.value * s.satValSz.y);
   Place(s.hueKnob, ExtGo::Tlp(s.hueKnob).x, s.hue / 6 * s.hueSz.y);
   Place(s.alphaKnobGo, s.alpha * s.alphaSz.x, ExtGo::Tlp(s.alphaKnobGo).y);
-  update = &ColorPicker::Idle;
+  update = &ColorPicker::idle;
 }
 
-void ColorPicker::ResetSatValTex() {
+void ColorPicker::resetSatValTexAct() {
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 2; ++x) s.satValTex->SetPixel(x, y, s.satValCols[static_cast<std::size_t>(2 * y + x)]);
   s.satValTex->Apply();
 }
 
-void ColorPicker::ApplyH() {
+void ColorPicker::applyH() {
   const int i = Mathf::Clamp(static_cast<int>(s.hue), 0, 5);
   s.satValCols[3] = Velmor::C::Lerp(s.hueCols[static_cast<std::size_t>(i)],
                                     s.hueCols[static_cast<std::size_t>((i + 1) % 6)], s.hue - static_cast<float>(i));
-  ResetSatValTex();
+  resetSatValTexAct();
 }
 
-void ColorPicker::ApplySv() {
+void ColorPicker::applySv() {
   const float sat = s.saturation, val = s.value;
   const auto& c = s.satValCols;
   const eng::Color blend = c[0] * ((1 - sat) * (1 - val)) + c[1] * (sat * (1 - val)) + c[2] * ((1 - sat) * val) +
@@ -132,7 +132,7 @@ void ColorPicker::ApplySv() {
   color = result;
 }
 
-void ColorPicker::Idle() {
+void ColorPicker::idle() {
   if (!IsMbD()) return;
   Vector2 p;
   if (GetLocalMouse(s.resultGo, p)) {
@@ -140,36 +140,36 @@ void ColorPicker::Idle() {
     return;
   }
   if (!s.dataGo->ActiveSelf()) return;
-  if (GetLocalMouse(s.hueGo, p)) update = &ColorPicker::DragH;
-  else if (GetLocalMouse(s.satValGo, p)) update = &ColorPicker::DragSv;
-  else if (GetLocalMouse(s.alphaGo, p)) update = &ColorPicker::DragA;
+  if (GetLocalMouse(s.hueGo, p)) update = &ColorPicker::dragH;
+  else if (GetLocalMouse(s.satValGo, p)) update = &ColorPicker::dragSv;
+  else if (GetLocalMouse(s.alphaGo, p)) update = &ColorPicker::dragA;
 }
 
 Vector2 ColorPicker::DragPoint(const eng::Ref<eng::SceneObject>& go) {
   Vector2 p;
   GetLocalMouse(go, p);
-  if (IsMbU()) update = &ColorPicker::Idle;
+  if (IsMbU()) update = &ColorPicker::idle;
   return p;
 }
 
 // The drags: a fraction of an area of size 0 is 0.
-void ColorPicker::DragH() {
+void ColorPicker::dragH() {
   const Vector2 p = DragPoint(s.hueGo);
   s.hue = Mathf::InverseLerp(0, s.hueSz.y, p.y) * 6;
-  ApplyH();
-  ApplySv();
+  applyH();
+  applySv();
   Place(s.hueKnob, ExtGo::Tlp(s.hueKnob).x, p.y);
 }
 
-void ColorPicker::DragSv() {
+void ColorPicker::dragSv() {
   const Vector2 p = DragPoint(s.satValGo);
   s.saturation = Mathf::InverseLerp(0, s.satValSz.x, p.x);
   s.value = Mathf::InverseLerp(0, s.satValSz.y, p.y);
-  ApplySv();
+  applySv();
   Place(s.satValKnobGo, p.x, p.y);
 }
 
-void ColorPicker::DragA() {
+void ColorPicker::dragA() {
   const Vector2 p = DragPoint(s.alphaGo);
   s.alpha = Mathf::InverseLerp(0, s.alphaSz.x, p.x);
   const auto swatch = ExtGo::Img(s.resultGo);

@@ -44,18 +44,18 @@ class ColorPicker : public Mb {
   using Handler = void (ColorPicker::*)();
 
   void Setup(eng::Color inputColor);
-  void ResetSatValTex();
-  void ApplyH();
-  void ApplySv();
-  void Idle();
-  void DragH();
-  void DragSv();
-  void DragA();
+  void resetSatValTexAct();
+  void applyH();
+  void applySv();
+  void idle();
+  void dragH();
+  void dragSv();
+  void dragA();
   // The pointer in go's area when its button went up this frame: back to idle.
   eng::Vector2 DragPoint(const eng::Ref<eng::SceneObject>& go);
 
   eng::Color color = eng::Color::white;
   bool isSet = false;
-  Handler update = &ColorPicker::Idle;
+  Handler update = &ColorPicker::idle;
   State s;
 };
