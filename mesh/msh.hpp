@@ -162,7 +162,8 @@ class Msh {
   static void ChessPawn(MeshRef& mesh, int seg, float r, float h, bool isVerNor, bool isUvFull);
 
   // Roads and spirals. A road sweeps the closed cross-section data (x across, y up) with a hard edge along
-  // every side and flat caps; tilingY divides the caps' v. The ring form uses its rectangles as given.
+  // every side and flat caps; tilingY divides the caps' v (0 with caps raises ArgumentError). The ring form uses
+  // its rectangles as given.
   // Fewer than two rows of rings raise ArgumentError.
   static void Road(MeshRef& mesh, const Rings& pnts, std::span<const eng::Vector2> data, bool isLoop, bool isCw,
                    bool isVerNor, float tilingY, eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv);
@@ -231,7 +232,8 @@ class Msh {
   // The sleeve (open along x) and the drawer of a match box of size (x, y, z) and wall thickness w.
   static void MatchBox(MeshRef& boxMesh, MeshRef& boxInMesh, eng::Vector4 boxSz, int type);
   // A match of length x, stick thickness y, head length z and thickness w along x; a is the burnt share of
-  // the stick, f the burn progress; nzp puts the head end at the origin (N), the centre (Z) or x (P).
+  // the stick, f the burn progress; nzp puts the head end at the origin (N), the centre (Z) or x (P). An f of 0
+  // with an a of 0 or 1 leaves a band undefined and raises ArgumentError.
   static void MatchStick(MeshRef& mesh, float a, float f, eng::Vector4 stickSz, Nzp nzp, int type);
   // A lathed pencil of seg sides, h tall with a sharpened tip hH long (lead from hH2), optionally an eraser
   // of eRing arc steps (below 1 raises ArgumentError) and a ferrule.

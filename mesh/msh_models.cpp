@@ -280,6 +280,10 @@ void Msh::MatchBox(MeshRef& boxMesh, MeshRef& boxInMesh, Vector4 boxSz, int type
 }
 
 void Msh::MatchStick(MeshRef& mesh, float a, float f, Vector4 stickSz, Nzp nzp, int type) {
+  if (f == 0) {
+    ArgChecks::NonZero("Msh.MatchStick: with f 0, a", a);
+    ArgChecks::NonZero("Msh.MatchStick: with f 0, 1 - a", 1 - a);
+  }
   const float x = stickSz.x, y = stickSz.y, z = stickSz.z, w = stickSz.w;
   const Vector3 scale((y + x - z) / 2, y / 2, y / 2), shift((y - z) / 2, 0, 0);
   const Vector3 boundary(2 * a, 0, 0);

@@ -60,6 +60,7 @@ void Msh::Road(MeshRef& mesh, const Rings& pnts, std::span<const Vector2> data, 
   for (int k = 0; k < n; ++k) ExtMsh::TsLoop(buffer.ts, 2 * L, k * 2 * L, 1, (k + 1) * 2 * L, 1, isCw, 2, 0);
 
   if (!isLoop) {
+    ArgChecks::NonZero("Msh.Road: tilingY", tilingY);
     Vector2 lo = data.front(), hi = data.front();
     for (const Vector2& p : data) {
       lo = Vector2::Min(lo, p);
@@ -106,7 +107,10 @@ void Msh::RoadRound(MeshRef& mesh, const Rings& pnts, bool isLoop, float staAng,
   ArgChecks::AtLeast("Msh.RoadRound: rows of rings", rows, 2);
   const int ringN = static_cast<int>(pnts.front().size()), o = ringN - 1;
   ArgChecks::AtLeast("Msh.RoadRound: ring points", ringN, 2);
-  if (!isLoop) ArgChecks::AtLeast("Msh.RoadRound: tubeRing", tubeRing, 1);
+  if (!isLoop) {
+    ArgChecks::AtLeast("Msh.RoadRound: tubeRing", tubeRing, 1);
+    ArgChecks::NonZero("Msh.RoadRound: tilingY", tilingY);
+  }
   const UvSet uv = Defaults(bodyUv, staUv, endUv);
   const auto along = [o](int j) { return static_cast<float>(j) / static_cast<float>(o); };
 

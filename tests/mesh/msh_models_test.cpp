@@ -195,6 +195,25 @@ TEST(MshModelsTest, AnUnlitMatchHasItsBandsAtTheStartAndTheNzpPlacesIt) {
   EXPECT_EQ(burnt->Uv().back(), Msh::MatchUv(0.6f, 0.5f, 0));
 }
 
+TEST(MshModelsTest, AMatchWhoseBandWouldBeZeroOverZeroIsRefused) {
+  struct Case {
+    float a, f;
+    bool refused;
+  };
+  for (const Case& c : {Case{0, 0, true}, Case{1, 0, true}, Case{0, 0.3f, false}, Case{1, 0.3f, false},
+                        Case{0.5f, 0, false}}) {
+    SCOPED_TRACE(testing::Message() << "a " << c.a << " f " << c.f);
+    auto mesh = NewMesh();
+    if (c.refused) {
+      EXPECT_THROW(Msh::MatchStick(mesh, c.a, c.f, {4, 0.2f, 0.4f, 0.3f}, Nzp::Z, 0), eng::ArgumentError);
+      EXPECT_EQ(mesh->VertexCount(), 0);
+      continue;
+    }
+    Msh::MatchStick(mesh, c.a, c.f, {4, 0.2f, 0.4f, 0.3f}, Nzp::Z, 0);
+    for (const auto& uv : mesh->Uv()) EXPECT_TRUE(std::isfinite(uv.x) && std::isfinite(uv.y));
+  }
+}
+
 TEST(MshModelsTest, PencilsAreClosedLathesWithBandsPerRing) {
   for (const bool isEraser : {false, true}) {
     SCOPED_TRACE(isEraser);

@@ -126,6 +126,9 @@ TEST(MshRoadsTest, CountsThatWouldDivideByZeroAreRefused) {
         Msh::RoadRound(m, 0, false, one, false, 8, 4, 0.1f, Velmor::RoadCrtDirTp::Nxt, false, 1, {}, {}, {});
       },
       [](Msh::MeshRef& m) { Msh::Road(m, Rings{SquareRings()[0]}, square, false, true, false, 1, body, sta, end); },
+      // A tilingY of 0 would divide the caps' v.
+      [](Msh::MeshRef& m) { Msh::Spiral(m, square, 8, 1, 1, 1, 1, true, false, 0, {}, {}, {}); },
+      [](Msh::MeshRef& m) { Msh::SpiralRound(m, 0, false, 8, 8, 4, 1, 1, 1, 0.1f, 1, true, false, 0, {}, {}, {}); },
   };
   for (std::size_t i = 0; i < builds.size(); ++i) {
     auto mesh = NewMesh();
