@@ -207,8 +207,12 @@ void AddCastle() {
     Lite(n, {{{-PK::CastleWallDis / 2, 0, -1}, {PK::CastleWallDis / 2, PK::CastleWallH, 1}, stone}});
   Styled(u"Castle_Tower_Wall_Top_01",
          {{{-PK::CastleWallDis / 2, 0, -1.2f}, {PK::CastleWallDis / 2, 0.7f, 1.2f}, cobble}});
-  for (int k = 1; k <= 2; ++k)
-    Snowy(PK::BldPf, u"Castle_Tower_Mini_" + Num(k), {{{-0.6f, 0, -0.6f}, {0.6f, 2.5f, 0.6f}, stone}});
+  // The turret's snow variant sits in the plain folder.
+  for (int k = 1; k <= 2; ++k) {
+    const std::vector<Box> turret{{{-0.6f, 0, -0.6f}, {0.6f, 2.5f, 0.6f}, stone}};
+    Add(PK::BldPf(u"Castle_Tower_Mini_" + Num(k), false), turret);
+    Add(PK::BldPf(u"Castle_Tower_Mini_" + Num(k) + u"_Snow", false), turret, 0.6f);
+  }
 }
 
 // A colour named by a word of name, tan when none is known.

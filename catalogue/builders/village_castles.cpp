@@ -133,9 +133,9 @@ void PolyKnights::CrtCastleWall(const Tr& parTf, Vector3 p, float ry, std::u16st
           group, mat);
   const char16_t turret = data[2];
   const int t = Lower(turret) == u'n' ? 2 : (Lower(turret) == u'm' ? 1 : 0);
-  // The turret's snow variant lives in the snow folder like every other "_Snow" piece.
+  // Unlike the other "_Snow" pieces, the turret's snow variant comes from the plain folder.
   if (t != 0)
-    Place(BldPf(u"Castle_Tower_Mini_0" + Velmor::IntText(t) + (snow ? u"_Snow" : u""), snow),
+    Place(BldPf(u"Castle_Tower_Mini_0" + Velmor::IntText(t) + (snow ? u"_Snow" : u""), false),
           frame * Tf::P(Vector3(0, top + 1, IsUpper(turret) ? 1.1f : -1.1f)), group, mat);
 }
 

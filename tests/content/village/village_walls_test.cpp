@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/errors.hpp"
+#include "engine/core/resources.hpp"
 #include "tests/content/village/village_fixture.hpp"
 
 namespace {
@@ -153,6 +154,9 @@ TEST_F(VillageWalls, CastleWalls) {
                 {u"SM_Bld_Castle_Tower_Mini_01", {0, 11, 1.1f}, 0}},
                "DWM2");
   Fresh();
+  // The snow turret comes from the plain folder: a decoy in the snow folder is never placed.
+  eng::Resources::AddTemplate(PK::BldPf(u"Castle_Tower_Mini_02_Snow", true),
+                              [] { return eng::SceneObject::Create(u"SM_Bld_Snow_Folder_Decoy"); });
   PK::CrtCastleWall(root, {}, 0, u"iun1", PK::Ct::Snow, PK::Mat::_01);
   ExpectPieces({{u"SM_Bld_Castle_Iron_Gate_01", {0, 0, 0}, 0},
                 {u"SM_Bld_Castle_Wall_Gate_01", {0, 0, 0}, 0},
