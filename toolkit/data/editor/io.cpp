@@ -1,9 +1,12 @@
 #include "toolkit/data/editor/io.hpp"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <system_error>
 
 #include "engine/core/errors.hpp"
@@ -37,96 +40,72 @@ std::vector<fs::path> Entries(std::u16string_view path, bool dirs) {
   return names;
 }
 
-}  // namespace
-
-fs::path WritablePath(std::u16string_view path) {
+// The absolute target of path, which must resolve inside the working folder; verb names the refused use.
+fs::path InsideProject(std::u16string_view path, std::string_view verb) {
   const fs::path root = fs::canonical(fs::current_path());
   const fs::path target = (fs::current_path() / Path(path)).lexically_normal();
-  // A link that leads nowhere would be followed by the write without weakly_canonical seeing through it.
+  // A link that leads nowhere would be followed without weakly_canonical seeing through it.
   fs::path prefix;
   for (const fs::path& part : target) {
     prefix /= part;
     if (fs::is_symlink(fs::symlink_status(prefix)) && !fs::exists(prefix))
-      throw eng::ArgumentError("IO: refused to write " + eng::ToUtf8(path) + ": it goes through a broken link");
+      throw eng::ArgumentError("IO: refused to " + std::string(verb) + " " + eng::ToUtf8(path) +
+                               ": it goes through a broken link");
   }
   const fs::path resolved = fs::weakly_canonical(target);
   const auto [r, t] = std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
   if (r != root.end())
-    throw eng::ArgumentError("IO: refused to write " + eng::ToUtf8(path) + ": it lies outside the project folder " +
-                             root.string());
+    throw eng::ArgumentError("IO: refused to " + std::string(verb) + " " + eng::ToUtf8(path) +
+                             ": it lies outside the project folder " + root.string());
   return resolved;
 }
 
-namespace {
-
-enum class Bom { None, Utf8, Utf16Le, Utf16Be };
-
-struct Text {
-  eng::String text;
-  Bom bom = Bom::None;
-};
-
-Text Decode(const std::string& bytes) {
-  const auto starts = [&bytes](std::string_view mark) { return bytes.starts_with(mark); };
-  if (starts("\xEF\xBB\xBF")) return {eng::FromUtf8(std::string_view(bytes).substr(3)), Bom::Utf8};
-  const bool le = starts("\xFF\xFE");
-  if (!le && !starts("\xFE\xFF")) return {eng::FromUtf8(bytes), Bom::None};
+// The text of bytes, by their byte-order mark: UTF-8 without one.
+eng::String Decode(const std::string& bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return eng::FromUtf8(std::string_view(bytes).substr(3));
+  const bool le = bytes.starts_with("\xFF\xFE");
+  if (!le && !bytes.starts_with("\xFE\xFF")) return eng::FromUtf8(bytes);
   eng::String text;
   for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
     const auto lo = static_cast<unsigned char>(bytes[le ? i : i + 1]);
     const auto hi = static_cast<unsigned char>(bytes[le ? i + 1 : i]);
     text += static_cast<char16_t>(lo | (hi << 8));
   }
-  return {text, le ? Bom::Utf16Le : Bom::Utf16Be};
+  return text;
 }
 
-std::string Encode(std::u16string_view text, Bom bom) {
-  if (bom == Bom::None) return eng::ToUtf8(text);
-  if (bom == Bom::Utf8) return "\xEF\xBB\xBF" + eng::ToUtf8(text);
-  std::string bytes = bom == Bom::Utf16Le ? "\xFF\xFE" : "\xFE\xFF";
-  for (char16_t c : text) {
-    const char lo = static_cast<char>(c & 0xFF);
-    const char hi = static_cast<char>(c >> 8);
-    bytes += bom == Bom::Utf16Le ? lo : hi;
-    bytes += bom == Bom::Utf16Le ? hi : lo;
+// A new file beside target, made exclusively, so that no existing file or link is written through.
+std::FILE* OpenBeside(const fs::path& target, fs::path& made) {
+  for (int n = 0; n < 100; ++n) {
+    made = target.parent_path() / ("." + target.filename().string() + "." + std::to_string(n) + ".new");
+    if (std::FILE* file = std::fopen(made.c_str(), "wbx")) return file;
+    if (errno != EEXIST) break;
   }
-  return bytes;
+  return nullptr;
 }
 
-Text Read(std::u16string_view path) {
-  const fs::path file = Path(path);
-  const fs::path folder = file.parent_path();
-  if (!folder.empty() && !fs::is_directory(folder)) Fail("no such folder", path, std::errc::no_such_file_or_directory);
-  if (!fs::exists(file)) return {};
-  if (fs::is_directory(file)) Fail("a folder, not a file", path, std::errc::is_a_directory);
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.is_open() || in.bad()) Fail("cannot read", path, std::errc::io_error);
-  return Decode(bytes);
-}
-
+// The bytes written to a new file that then replaces the one at path, whose mode it keeps.
 void Write(std::u16string_view path, const std::string& bytes) {
   const fs::path file = WritablePath(path);
   if (!fs::is_directory(file.parent_path())) Fail("no such folder", path, std::errc::no_such_file_or_directory);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) Fail("cannot write", path, std::errc::io_error);
-}
-
-// name with every ASCII character that is not a letter, digit or underscore quoted for the pattern.
-eng::String Literal(std::u16string_view name) {
-  eng::String out;
-  for (char16_t c : name) {
-    const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
-                       c == u'_' || c > 0x7F;
-    if (!plain) out += u'\\';
-    out += c;
+  if (fs::is_directory(file)) Fail("a folder, not a file", path, std::errc::is_a_directory);
+  fs::path made;
+  std::FILE* out = OpenBeside(file, made);
+  if (!out) Fail("cannot write", path, std::errc::permission_denied);
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  const bool closed = std::fclose(out) == 0;
+  std::error_code error;
+  if (written && closed && fs::exists(file)) fs::permissions(made, fs::status(file).permissions(), error);
+  if (written && closed && !error) fs::rename(made, file, error);
+  if (!written || !closed || error) {
+    fs::remove(made);
+    Fail("cannot write", path, std::errc::io_error);
   }
-  return out;
 }
 
 }  // namespace
+
+fs::path WritablePath(std::u16string_view path) { return InsideProject(path, "write"); }
 
 eng::String CurPath() { return eng::FromUtf8(fs::current_path().generic_string()) + u"/"; }
 eng::String AssPath() { return CurPath() + u"Assets/"; }
@@ -177,20 +156,23 @@ std::vector<eng::String> GetFiles(std::u16string_view path, const std::vector<en
 
 void CrtFile(std::u16string_view path, std::u16string_view data) { Write(path, eng::ToUtf8(data)); }
 
-eng::String ReadFile(std::u16string_view path) { return Read(path).text; }
-
-eng::String ReadFileOrEmpty(std::u16string_view path) { return IsFileExists(path) ? ReadFile(path) : eng::String(); }
+eng::String ReadFile(std::u16string_view path) {
+  const fs::path file = InsideProject(path, "read");
+  if (!fs::is_directory(file.parent_path())) Fail("no such folder", path, std::errc::no_such_file_or_directory);
+  if (!fs::exists(file)) return {};
+  if (fs::is_directory(file)) Fail("a folder, not a file", path, std::errc::is_a_directory);
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.is_open() || in.bad()) Fail("cannot read", path, std::errc::io_error);
+  return Decode(bytes);
+}
 
 void FileRplStr(std::u16string_view path, std::u16string_view regex, std::u16string_view replace) {
-  WritablePath(path);
-  const Text old = IsFileExists(path) ? Read(path) : Text{};
-  const eng::String text = Rgx::Rpl(old.text, regex, replace);
-  if (text == old.text) return;
-  Write(path, Encode(text, old.bom));
+  CrtFile(path, Rgx::Rpl(ReadFile(path), regex, replace));
 }
 
 void SetMetaLine(std::u16string_view path, std::u16string_view name, std::u16string_view line) {
-  FileRplStr(CurPath() + eng::String(path), Literal(name) + u":.+", ExtStr::Rpl(line, u"$", u"$$"));
+  FileRplStr(CurPath() + eng::String(path), eng::String(name) + u":.+", ExtStr::Rpl(line, u"$", u"$$"));
 }
 
 }  // namespace Velmor::IO

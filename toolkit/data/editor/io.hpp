@@ -1,9 +1,10 @@
 #pragma once
 // IO: the project's folders and the file tools of the editor. The folders are read anew from the working folder
-// (the project folder in editor mode) at every call and end in "/". Texts are read and written whole as UTF-8;
-// reading honours a byte-order mark. Every write stays inside the working folder: a path that leaves it
-// (through "..", an absolute path elsewhere or a symbolic link) raises eng::ArgumentError before anything is
-// written. Other file failures raise std::filesystem::filesystem_error.
+// (the project folder in editor mode) at every call and end in "/". Texts are read whole, honouring a byte-order
+// mark, and written whole as UTF-8 without one. Every read and write stays inside the working folder: a path that
+// leaves it (through "..", an absolute path elsewhere or a symbolic link) raises eng::ArgumentError before anything
+// is read or written. A write makes a new file beside the old one and renames it over it, so a hard link to the old
+// file keeps its text. Other file failures raise std::filesystem::filesystem_error.
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -42,13 +43,11 @@ std::vector<eng::String> GetFiles(std::u16string_view path, const std::vector<en
 void CrtFile(std::u16string_view path, std::u16string_view data);
 // "" when the file does not exist; a missing folder on the way, or any other read failure, fails.
 eng::String ReadFile(std::u16string_view path);
-// ReadFile, but "" also when a folder on the way is missing.
-eng::String ReadFileOrEmpty(std::u16string_view path);
-// Every match of regex replaced by replace ("$n" a group). The file is written only when its text changes,
-// keeping its byte-order mark; a missing file reads as "".
+// Every match of regex replaced by replace ("$n" a group), and the file always written again; a missing file
+// reads as "", so it is created.
 void FileRplStr(std::u16string_view path, std::u16string_view regex, std::u16string_view replace);
-// Every line part that is name (taken literally), ":" and the rest of the line, in the file at path below
-// CurPath, replaced by line (taken literally). Line breaks, CRLF included, stay as they were.
+// Every line part that matches the pattern name (a regular expression), ":" and the rest of the line, in the file
+// at path below CurPath, replaced by line (taken literally). Line breaks, CRLF included, stay as they were.
 void SetMetaLine(std::u16string_view path, std::u16string_view name, std::u16string_view line);
 
 }  // namespace Velmor::IO

@@ -163,17 +163,17 @@ void TagLyr(const std::vector<eng::String>& tags, const std::vector<eng::String>
 }
 
 void ExtEnum() {
-  const eng::String source = ReadFileOrEmpty(MainPath() + u"Scripts/Main/Enum" + eng::String(SrcExt));
+  const eng::String source = ReadFile(MainPath() + u"Scripts/Main/Enum" + eng::String(SrcExt));
   const eng::String copy = ToolsPath() + u"Enum.txt";
-  if (source == ReadFileOrEmpty(copy)) return;
+  if (source == ReadFile(copy)) return;
   WriteWithCopy(ToolsPath() + u"ExtEnum" + eng::String(SrcExt), EnumTests(source), copy, source);
 }
 
 void ExtGo() {
   const eng::String path = ToolsPath() + u"ExtGo" + eng::String(SrcExt);
-  const eng::String source = ReadFileOrEmpty(path);
+  const eng::String source = ReadFile(path);
   const eng::String copy = ToolsPath() + u"ExtGo.txt";
-  if (source == ReadFileOrEmpty(copy)) return;
+  if (source == ReadFile(copy)) return;
   if (!IsFileExists(path))
     throw std::filesystem::filesystem_error("IO.ExtGo: the catalogue source is missing", eng::ToUtf8(path),
                                             std::make_error_code(std::errc::no_such_file_or_directory));
@@ -191,8 +191,8 @@ void EditorMenuItem() {
 
 void EditorStartUp() {
   CheckCrtDir(u"Build");
-  if (!IsFileExists(u".gitignore")) CrtFile(u".gitignore", ReadFileOrEmpty(ToolsPath() + u"gitignore"));
-  if (ReadFileOrEmpty(PsPath() + u"EditorSettings.asset").find(u"Visible Meta Files") == eng::String::npos)
+  if (!IsFileExists(u".gitignore")) CrtFile(u".gitignore", ReadFile(ToolsPath() + u"gitignore"));
+  if (ReadFile(PsPath() + u"EditorSettings.asset").find(u"Visible Meta Files") == eng::String::npos)
     SetMetaLine(u"ProjectSettings/EditorSettings.asset", u"m_ExternalVersionControlSupport",
                 u"m_ExternalVersionControlSupport: Visible Meta Files");
   TagLyr();

@@ -50,9 +50,8 @@ TEST_F(AppFilesTest, SpriteBorders) {
   EXPECT_EQ(Read("Assets/a.png.meta"),
             "TextureImporter:\r\n  spriteBorder: {x: 1.5, y: 4, z: 2, w: 3}\r\n  spritePivot: {x: 0.5}\r\n");
   Write("Assets/b.png.meta", "TextureImporter:\n");
-  Age("Assets/b.png.meta");
   A::SetSprBorder(u"Assets/b.png.meta", A::SprBorder(1, 2, 3, 4));
-  EXPECT_TRUE(Unwritten("Assets/b.png.meta")) << "no border line, nothing changed";
+  EXPECT_EQ(Read("Assets/b.png.meta"), "TextureImporter:\n") << "no border line, nothing changed";
 }
 
 }  // namespace

@@ -39,7 +39,6 @@ TEST_F(IoTest, ReadsWholeTextsAndHonoursAByteOrderMark) {
   EXPECT_EQ(IO::ReadFile(u"le.txt"), u"A\u0416");
   EXPECT_EQ(IO::ReadFile(u"missing.txt"), u"");
   EXPECT_THROW(IO::ReadFile(u"nofolder/missing.txt"), projecttest::fs::filesystem_error);
-  EXPECT_EQ(IO::ReadFileOrEmpty(u"nofolder/missing.txt"), u"");
 }
 
 TEST_F(IoTest, CreatesFilesAndFolders) {
@@ -69,7 +68,7 @@ TEST_F(IoTest, ListsFoldersAndFiles) {
   EXPECT_THROW(IO::GetFiles(u"none", {u".cs"}), projecttest::fs::filesystem_error);
 }
 
-TEST_F(IoTest, WritesOutsideTheProjectAreRefused) {
+TEST_F(IoTest, ReadsAndWritesOutsideTheProjectAreRefused) {
   projecttest::fs::create_directories(root / "outside");
   projecttest::fs::create_directory_symlink(root / "outside", project / "link");
   projecttest::fs::create_symlink(root / "outside" / "dead.txt", project / "dead.txt");
@@ -82,6 +81,7 @@ TEST_F(IoTest, WritesOutsideTheProjectAreRefused) {
     EXPECT_THROW(IO::CrtFile(p, u"x"), eng::ArgumentError);
     EXPECT_THROW(IO::CrtDir(p + u"/d"), eng::ArgumentError);
     EXPECT_THROW(IO::FileRplStr(p, u"^", u"x"), eng::ArgumentError);
+    EXPECT_THROW(IO::ReadFile(p), eng::ArgumentError);
   }
   EXPECT_THROW(IO::SetMetaLine(u"../meta.txt", u"a", u"a: b"), eng::ArgumentError);
   EXPECT_THROW(IO::CheckCrtDir(u"../made"), eng::ArgumentError);
@@ -94,21 +94,55 @@ TEST_F(IoTest, WritesOutsideTheProjectAreRefused) {
   projecttest::fs::create_directory_symlink(project / "in", project / "inlink");
   IO::CrtFile(u"inlink/ok.txt", u"ok");
   EXPECT_EQ(Read("in/ok.txt"), "ok");
+  EXPECT_EQ(IO::ReadFile(u"inlink/ok.txt"), u"ok");
   IO::CrtFile(U(project / "abs.txt"), u"ok");
   EXPECT_EQ(Read("abs.txt"), "ok");
 }
 
-TEST_F(IoTest, ReplacesInFilesOnlyWhenTheTextChanges) {
+TEST_F(IoTest, AWriteReplacesTheFileAndNeverGoesThroughAHardLink) {
+  Write(root / "outside" / "shared.txt", "m_X: outside\n");
+  projecttest::fs::create_hard_link(root / "outside" / "shared.txt", project / "shared.txt");
+  projecttest::fs::permissions("shared.txt", projecttest::fs::perms(0640));
+  IO::SetMetaLine(u"shared.txt", u"m_X", u"m_X: inside");
+  EXPECT_EQ(Read("shared.txt"), "m_X: inside\n");
+  IO::FileRplStr(u"shared.txt", u"inside", u"again");
+  IO::CrtFile(u"shared.txt", IO::ReadFile(u"shared.txt") + u"more\n");
+  EXPECT_EQ(Read("shared.txt"), "m_X: again\nmore\n");
+  EXPECT_EQ(Read(root / "outside" / "shared.txt"), "m_X: outside\n");
+  EXPECT_EQ(projecttest::fs::status("shared.txt").permissions(), projecttest::fs::perms(0640)) << "its mode is kept";
+  EXPECT_EQ(std::distance(projecttest::fs::directory_iterator(project), {}), 1) << "nothing left beside it";
+}
+
+TEST_F(IoTest, ReplacesInFilesAndAlwaysRewritesThem) {
   Write("f.txt", "a1 b22 a3");
   IO::FileRplStr(u"f.txt", u"a(\\d)", u"<$1>");
   EXPECT_EQ(Read("f.txt"), "<1> b22 <3>");
-  Age("f.txt");
-  IO::FileRplStr(u"f.txt", u"zzz", u"y");
-  EXPECT_TRUE(Unwritten("f.txt"));
-  IO::FileRplStr(u"missing.txt", u"x", u"y");
-  EXPECT_FALSE(projecttest::fs::exists("missing.txt")) << "nothing to replace, nothing written";
-  IO::FileRplStr(u"made.txt", u"^", u"made");
-  EXPECT_EQ(Read("made.txt"), "made");
+  struct Case {
+    const char* file;
+    std::string before;  // "" with missing: no file
+    bool missing;
+    const char16_t* regex;
+    std::string after;
+  };
+  const std::vector<Case> cases{
+      {"same.txt", "nothing to match", false, u"zzz", "nothing to match"},
+      {"missing.txt", "", true, u"x", ""},
+      {"made.txt", "", true, u"^", "made"},
+      {"bom.txt", "\xEF\xBB\xBFkeep", false, u"zzz", "keep"},
+      {"le.txt", std::string("\xFF\xFE" "k\0", 4), false, u"k", "made"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    if (!c.missing) {
+      Write(c.file, c.before);
+      Age(c.file);
+    }
+    IO::FileRplStr(eng::FromUtf8(c.file), c.regex, u"made");
+    EXPECT_FALSE(Unwritten(c.file)) << "the file is always rewritten, even when nothing matched";
+    EXPECT_EQ(Read(c.file), c.after) << "as UTF-8 without a byte-order mark";
+  }
+  EXPECT_THROW(IO::FileRplStr(u"nofolder/f.txt", u"^", u"x"), projecttest::fs::filesystem_error);
+  EXPECT_FALSE(projecttest::fs::exists("nofolder"));
 }
 
 TEST_F(IoTest, MetaLines) {
@@ -117,9 +151,10 @@ TEST_F(IoTest, MetaLines) {
   };
   const std::vector<Case> cases{
       {"a: 1\nm_X.Y: old value\nb: 2\n", "a: 1\nm_X.Y: new $1\nb: 2\n"},
-      {"\xEF\xBB\xBF" "a: 1\r\nm_X.Y: old\r\nb: 2\r\n", "\xEF\xBB\xBF" "a: 1\r\nm_X.Y: new $1\r\nb: 2\r\n"},
+      {"\xEF\xBB\xBF" "a: 1\r\nm_X.Y: old\r\nb: 2\r\n", "a: 1\r\nm_X.Y: new $1\r\nb: 2\r\n"},
       {"m_X.Y: 1\nm_X.Y: 2", "m_X.Y: new $1\nm_X.Y: new $1"},
-      {"m_XzY: untouched\n", "m_XzY: untouched\n"},
+      // The name is a regular expression, taken without escaping: its dot matches any character.
+      {"m_XzY: other\nm_XY: kept\n", "m_X.Y: new $1\nm_XY: kept\n"},
       {"m_X.Y:\n", "m_X.Y:\n"},
   };
   for (const Case& c : cases) {
@@ -130,7 +165,10 @@ TEST_F(IoTest, MetaLines) {
   }
   Age("ProjectSettings/s.asset");
   IO::SetMetaLine(u"ProjectSettings/s.asset", u"m_X.Y", u"m_X.Y:");
-  EXPECT_TRUE(Unwritten("ProjectSettings/s.asset")) << "an unchanged file is not rewritten";
+  EXPECT_FALSE(Unwritten("ProjectSettings/s.asset")) << "rewritten even when nothing matched";
+  // A missing file is created, empty unless the pattern matches the empty text.
+  IO::SetMetaLine(u"ProjectSettings/new.asset", u"m_X", u"m_X: 1");
+  EXPECT_EQ(Read("ProjectSettings/new.asset"), "");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <string>
 
 #include "tests/toolkit/data/editor/project_folder.hpp"
 #include "toolkit/data/editor/io.hpp"
@@ -11,19 +13,46 @@ namespace {
 using namespace Velmor;
 namespace fs = projecttest::fs;
 
-class StartUpTest : public projecttest::ProjectFolder {};
-
 constexpr const char* kSettings = "ProjectSettings/EditorSettings.asset";
+constexpr const char* kTools = "Assets/Main/Scripts/Other/Tools";
 constexpr const char* kTemplate = "Assets/Main/Scripts/Other/Tools/gitignore";
+constexpr const char* kEnums = "Assets/Main/Scripts/Main";
 
-TEST_F(StartUpTest, AFreshFolder) {
+// A project whose folders are there and hold nothing.
+class StartUpTest : public projecttest::ProjectFolder {
+ protected:
+  void SetUp() override {
+    ProjectFolder::SetUp();
+    for (const char* folder : {"ProjectSettings", kTools, kEnums}) fs::create_directories(folder);
+  }
+};
+
+TEST_F(StartUpTest, AnEmptyProject) {
   IO::EditorStartUp();
   EXPECT_TRUE(fs::is_directory("Build"));
   EXPECT_EQ(Read(".gitignore"), "") << "no template: an empty ignore list";
-  EXPECT_FALSE(fs::exists("ProjectSettings")) << "no settings to change";
-  EXPECT_FALSE(fs::exists("Assets")) << "nothing to generate";
+  EXPECT_EQ(Read(kSettings), "") << "no settings: the line set in an empty file";
+  EXPECT_EQ(std::distance(fs::directory_iterator(kTools), {}), 0) << "nothing to generate";
   IO::EditorStartUp();
   EXPECT_EQ(Read(".gitignore"), "");
+}
+
+// A missing folder on the way to an input fails its step, and the later steps do not run.
+TEST_F(StartUpTest, AMissingFolderStopsTheSteps) {
+  struct Case {
+    const char* missing;
+    bool ignoreListWritten;
+  };
+  for (const Case& c : {Case{kTools, false}, Case{"ProjectSettings", true}, Case{kEnums, true}}) {
+    SCOPED_TRACE(c.missing);
+    fs::remove_all(".gitignore");
+    Write(std::string(kTools) + "/ExtGo.cs", "public static class ExtGo {\n}\n");
+    fs::remove_all(c.missing);
+    EXPECT_THROW(IO::EditorStartUp(), fs::filesystem_error);
+    EXPECT_EQ(fs::exists(".gitignore"), c.ignoreListWritten);
+    EXPECT_FALSE(fs::exists(std::string(kTools) + "/ExtComCol.cs")) << "the catalogue forwarders come last";
+    fs::create_directories(c.missing);
+  }
 }
 
 TEST_F(StartUpTest, TheIgnoreListComesFromTheTemplateOnce) {
@@ -41,7 +70,7 @@ TEST_F(StartUpTest, MetaFilesBecomeVisible) {
   Write(kSettings, "\xEF\xBB\xBF%YAML 1.1\r\nEditorSettings:\r\n  m_ExternalVersionControlSupport: Hidden Meta Files\r\n"
                    "  m_SerializationMode: 2\r\n");
   IO::EditorStartUp();
-  EXPECT_EQ(Read(kSettings), "\xEF\xBB\xBF%YAML 1.1\r\nEditorSettings:\r\n"
+  EXPECT_EQ(Read(kSettings), "%YAML 1.1\r\nEditorSettings:\r\n"
                              "  m_ExternalVersionControlSupport: Visible Meta Files\r\n  m_SerializationMode: 2\r\n");
   Age(kSettings);
   IO::EditorStartUp();
