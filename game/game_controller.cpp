@@ -1,7 +1,9 @@
 #include "game/game_controller.hpp"
 
 #include <algorithm>
+#include <exception>
 
+#include "engine/core/log.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/core/text.hpp"
 #include "engine/core/time.hpp"
@@ -51,7 +53,13 @@ void Gc::OnCreate() {
   eng::Time::SetTargetFrameRate(60);
   if (!eng::Platform::IsEditor()) return;
   Velmor::A::SetGameViewScale();
-  Velmor::IO::EditorStartUp();
+  // A project the tools cannot work on ends the run with one line and a failing exit code.
+  try {
+    Velmor::IO::EditorStartUp();
+  } catch (const std::exception& error) {
+    eng::Log::Error(u"editor start-up failed: " + eng::FromUtf8(error.what()));
+    eng::Platform::RequestQuit(1);
+  }
 }
 
 void Gc::OnStart() {

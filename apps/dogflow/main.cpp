@@ -5,6 +5,7 @@
 
 #include "content/content.hpp"
 #include "engine/app/app.hpp"
+#include "engine/app/editor_pause.hpp"
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     const eng::AppOptions options = eng::ParseCommandLine(arguments);
     if (options.help) {
       std::fputs(eng::Usage().c_str(), stdout);
+      std::fputs(eng::editorPauseUsage, stdout);
       return 0;
     }
     return eng::RunApp(options, {RegisterContent, ContentSummary});

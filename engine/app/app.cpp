@@ -10,11 +10,11 @@
 #include <string>
 #include <thread>
 
+#include "engine/app/editor_pause.hpp"
 #include "engine/app/primitive_colliders.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/backends/sdl_audio_output.hpp"
 #include "engine/backends/window.hpp"
-#include "engine/backends/window_input.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/platform.hpp"
@@ -101,10 +101,10 @@ std::int64_t Run(const AppOptions& options, Window* window) {
   while (!Finished(options, frames)) {
     const auto frameStart = Clock::now();
     float dt = headlessFrameTime;
-    if (window) window->PumpEvents(FeedWindowEvent);
+    if (window) window->PumpEvents(FeedLoopEvent);
     if (!options.headless) dt = std::min(std::chrono::duration<float>(frameStart - last).count(), longestFrameTime);
     last = frameStart;
-    Engine::Step(dt);
+    StepUnlessPaused(dt);
     ++frames;
     // The last frame is drawn into the screenshot, overlay included.
     if (options.screenshot && Finished(options, frames)) ScreenCapture::CaptureScreenshot(*options.screenshot);
@@ -171,12 +171,13 @@ int RunApp(const AppOptions& given, const GameHooks& hooks) {
     const std::string extra = hooks.summary();
     if (!extra.empty()) summary += " " + extra;
   }
+  const int exitCode = Platform::ExitCode();
   Engine::Shutdown();
   const bool saved = Store::Global().Save();
   AudioDevice::SetOutput(nullptr);
   std::printf("%s\n", summary.c_str());
   std::fflush(stdout);
-  return saved ? 0 : 1;
+  return !saved ? 1 : exitCode;
 }
 
 }  // namespace eng

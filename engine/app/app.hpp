@@ -15,7 +15,7 @@ struct GameHooks {
 };
 
 // Runs until --frames frames have run or the game asks to quit; prints the summary line to stdout.
-// Returns the process exit code.
+// Returns the process exit code: 1 when the store cannot be saved, else the code a quit asked for (0 by default).
 int RunApp(const AppOptions& options, const GameHooks& hooks);
 
 }  // namespace eng

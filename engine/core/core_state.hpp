@@ -66,6 +66,8 @@ struct PlatformState {
   int width = 1280;
   int height = 720;
   bool quit = false;
+  int exitCode = 0;
+  bool paused = false;
 };
 
 struct CoreState {

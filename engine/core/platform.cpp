@@ -18,7 +18,19 @@ void Platform::SetScreenSize(int width, int height) noexcept {
   ModuleState<CoreState>().platform.height = height;
 }
 void Platform::RequestQuit() noexcept { ModuleState<CoreState>().platform.quit = true; }
+void Platform::RequestQuit(int exitCode) noexcept {
+  auto& platform = ModuleState<CoreState>().platform;
+  platform.quit = true;
+  if (platform.exitCode == 0) platform.exitCode = exitCode;
+}
 bool Platform::QuitRequested() noexcept { return ModuleState<CoreState>().platform.quit; }
+int Platform::ExitCode() noexcept { return ModuleState<CoreState>().platform.exitCode; }
+void Platform::RequestPause() noexcept {
+  auto& platform = ModuleState<CoreState>().platform;
+  if (platform.editor) platform.paused = true;
+}
+bool Platform::IsPaused() noexcept { return ModuleState<CoreState>().platform.paused; }
+void Platform::Resume() noexcept { ModuleState<CoreState>().platform.paused = false; }
 void Platform::Reset() noexcept { ModuleState<CoreState>().platform = detail::PlatformState{}; }
 
 }  // namespace eng

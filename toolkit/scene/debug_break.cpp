@@ -2,6 +2,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/platform.hpp"
 #include "toolkit/scene/debug_log.hpp"
 
 namespace Velmor::Dbg {
@@ -19,6 +20,8 @@ bool IsDebuggerAttached() {
 }
 
 }  // namespace
+
+void Brk() { eng::Platform::RequestPause(); }
 
 void DbgBrk() {
   if (IsDebuggerAttached()) std::raise(SIGTRAP);

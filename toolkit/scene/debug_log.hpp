@@ -18,6 +18,8 @@ enum class LogOption { None = 0, NoStacktrace = 1 };
 
 using Context = eng::Ref<eng::Object>;
 
+// Asks the engine to pause the running game, its editor pause; does nothing outside editor mode.
+void Brk();
 // Asks an attached native debugger to break; does nothing when none is attached.
 void DbgBrk();
 

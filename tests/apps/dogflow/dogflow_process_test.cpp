@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -139,9 +141,15 @@ TEST_F(DogflowProcess, EqualsFormRunsAndPrintsTheSummary) {
   EXPECT_NE(outcome.out.find(" level=1"), std::string::npos) << outcome.out;
 }
 
+// The folders of a project that the editor's start-up reads from, empty.
+void MakeProject(const fs::path& project) {
+  for (const char* sub : {"ProjectSettings", "Assets/Main/Scripts/Other/Tools", "Assets/Main/Scripts/Main"})
+    fs::create_directories(project / sub);
+}
+
 TEST_F(DogflowProcess, EditorModeRunsTheProjectToolsInTheProjectFolder) {
   const fs::path project = folder / "project";
-  fs::create_directories(project / "ProjectSettings");
+  MakeProject(project);
   std::ofstream(project / "ProjectSettings" / "EditorSettings.asset", std::ios::binary)
       << "EditorSettings:\r\n  m_ExternalVersionControlSupport: Hidden Meta Files\r\n";
   // No window and no frames: the start-up alone, and the relative store path kept from where the program started.
@@ -155,8 +163,8 @@ TEST_F(DogflowProcess, EditorModeRunsTheProjectToolsInTheProjectFolder) {
   EXPECT_TRUE(fs::exists(project / ".gitignore"));
   EXPECT_EQ(ReadAll(project / "ProjectSettings" / "EditorSettings.asset"),
             "EditorSettings:\r\n  m_ExternalVersionControlSupport: Visible Meta Files\r\n");
-  // With --frames it plays as well; an empty folder is enough.
-  fs::create_directories(folder / "empty");
+  // With --frames it plays as well; an empty project is enough.
+  MakeProject(folder / "empty");
   const Outcome played = Run({"--headless", "--frames", "5", "--seed", "1", "--store", (folder / "s2.db").string(),
                               "--editor", (folder / "empty").string()});
   EXPECT_EQ(played.code, 0) << played.err;
@@ -164,6 +172,56 @@ TEST_F(DogflowProcess, EditorModeRunsTheProjectToolsInTheProjectFolder) {
   EXPECT_TRUE(fs::is_directory(folder / "empty" / "Build"));
   EXPECT_EQ(played.err.find("xception"), std::string::npos) << played.err;
   EXPECT_NE(Run({"--help"}).out.find("--editor DIR"), std::string::npos);
+  EXPECT_NE(Run({"--help"}).out.find("F8"), std::string::npos) << "the key that ends the editor pause";
+}
+
+TEST_F(DogflowProcess, AnEditorStartUpFailureEndsWithOneLineAndAFailingCode) {
+  const fs::path outside = folder / "outside";
+  fs::create_directories(outside);
+  std::ofstream(outside / "secret") << "outside text";
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> spoil;
+    const char* notWritten;  // a file the run must not make from outside text
+  };
+  const std::vector<Case> cases{
+      {"Build is a file", [](const fs::path& p) { std::ofstream(p / "Build") << "x"; }, ".gitignore"},
+      {"the ignore template links outside",
+       [&](const fs::path& p) { fs::create_symlink(outside / "secret", p / "Assets/Main/Scripts/Other/Tools/gitignore"); },
+       ".gitignore"},
+      {"the enumerations link outside",
+       [&](const fs::path& p) { fs::create_symlink(outside / "secret", p / "Assets/Main/Scripts/Main/Enum.cs"); },
+       "Assets/Main/Scripts/Other/Tools/Enum.txt"},
+      {"the settings folder is missing", [](const fs::path& p) { fs::remove_all(p / "ProjectSettings"); }, ""},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path project = folder / ("project" + std::to_string(++n));
+    MakeProject(project);
+    c.spoil(project);
+    const Outcome outcome = Run({"--store", (folder / "s.db").string(), "--editor", project.string()});
+    EXPECT_NE(outcome.code, 0);
+    EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+    EXPECT_NE(outcome.err.find("editor start-up failed"), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.err.find("xception"), std::string::npos) << outcome.err;
+    if (*c.notWritten) {
+      EXPECT_FALSE(fs::exists(project / c.notWritten));
+    }
+  }
+}
+
+TEST_F(DogflowProcess, EditorModeNeverWritesThroughAHardLink) {
+  const fs::path project = folder / "project";
+  MakeProject(project);
+  const fs::path shared = folder / "EditorSettings.asset";
+  std::ofstream(shared, std::ios::binary) << "m_ExternalVersionControlSupport: Hidden Meta Files\n";
+  fs::create_hard_link(shared, project / "ProjectSettings" / "EditorSettings.asset");
+  const Outcome outcome = Run({"--store", (folder / "s.db").string(), "--editor", project.string()});
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  EXPECT_EQ(ReadAll(project / "ProjectSettings" / "EditorSettings.asset"),
+            "m_ExternalVersionControlSupport: Visible Meta Files\n");
+  EXPECT_EQ(ReadAll(shared), "m_ExternalVersionControlSupport: Hidden Meta Files\n");
 }
 
 TEST_F(DogflowProcess, TheSummaryCountsTheLevelsOfTheRun) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/app/harness.hpp"
+#include "engine/core/platform.hpp"
 #include "engine/render/debug_draw.hpp"
 #include "tests/support/test_support.hpp"
 #include "toolkit/scene/debug_lines.hpp"
@@ -121,6 +122,16 @@ TEST_F(DbgTest, LogLevelsAndAssertions) {
 
 TEST_F(DbgTest, DebuggerBreakWithoutDebuggerReturns) {
   Dbg::DbgBrk();
+}
+
+TEST_F(DbgTest, BreakAsksForTheEditorPauseInEditorModeOnly) {
+  for (const bool editor : {false, true}) {
+    SCOPED_TRACE(editor);
+    eng::Platform::SetEditor(editor);
+    Dbg::Brk();
+    EXPECT_EQ(eng::Platform::IsPaused(), editor);
+    eng::Platform::Resume();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "engine/app/editor_pause.hpp"
+
+#include <SDL.h>
+
+#include "engine/backends/window_input.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/platform.hpp"
+
+namespace eng {
+
+const char* const editorPauseUsage =
+    "  F8 (in the window)    in editor mode, resumes the game after a debug pause\n";
+
+void FeedLoopEvent(const SDL_Event& event) {
+  if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F8) Platform::Resume();
+  FeedWindowEvent(event);
+}
+
+void StepUnlessPaused(float dt) {
+  if (!Platform::IsPaused()) Engine::Step(dt);
+}
+
+}  // namespace eng
