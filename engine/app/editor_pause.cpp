@@ -9,7 +9,7 @@
 namespace eng {
 
 const char* const editorPauseUsage =
-    "  F8 (in the window)    in editor mode, resumes the game after a debug pause\n";
+    "  F8 (in the window)    in editor mode, resumes the game held by the editor pause\n";
 
 void FeedLoopEvent(const SDL_Event& event) {
   if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F8) Platform::Resume();
