@@ -210,7 +210,8 @@ void AddVehicles() {
   for (const PolyCity::Car c : eng::EnumValues<PolyCity::Car>()) {
     // Van and ambulance carry two recoloured body parts of their own.
     const bool isBoxy = c == PolyCity::Car::Van || c == PolyCity::Car::Ambo;
-    std::vector<StandInBox> boxes = {{{-1, 0.3f, -2.2f}, {1, 1.3f, 2.2f}, kerb}, {{-0.9f, 1.3f, -1}, {0.9f, 2, 1}, glass}};
+    std::vector<StandInBox> boxes = {{{-1, 0.3f, -2.2f}, {1, 1.3f, 2.2f}, kerb},
+                                     {{-0.9f, 1.3f, -1}, {0.9f, 2, 1}, glass}};
     if (isBoxy) boxes.push_back({{-1, 1.3f, -2.2f}, {1, 2.4f, -1}, kerb});
     Add(PolyCity::VehPf(u"Car_" + eng::EnumName(c) + u"_01"), boxes);
   }
