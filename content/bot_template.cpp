@@ -4,6 +4,7 @@
 #include "content/bot_rig.hpp"
 #include "content/overlay_scene.hpp"
 #include "content/parts.hpp"
+#include "content/stand_in_boxes.hpp"
 #include "content/worker_templates.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/transform.hpp"
@@ -30,34 +31,6 @@ constexpr Color screen{0.35f, 0.75f, 0.95f, 1};
 constexpr Color wood{0.62f, 0.45f, 0.3f, 1};
 constexpr Color tieRed{0.8f, 0.1f, 0.12f, 1};
 
-struct Box {
-  Vector3 centre;
-  Vector3 size;
-};
-
-// One mesh of unit cubes moved and scaled into place, one submesh per list.
-eng::Ref<eng::Mesh> Boxes(const std::vector<std::vector<Box>>& submeshes) {
-  const auto cube = eng::Primitives::GetMesh(PrimitiveType::Cube);
-  std::vector<Vector3> vertices;
-  std::vector<eng::Vector2> uv;
-  std::vector<std::vector<int>> triangles(submeshes.size());
-  for (std::size_t s = 0; s < submeshes.size(); ++s)
-    for (const Box& box : submeshes[s]) {
-      const int first = static_cast<int>(vertices.size());
-      for (const Vector3& v : cube->Vertices()) vertices.push_back(box.centre + Vector3::Scale(v, box.size));
-      uv.insert(uv.end(), cube->Uv().begin(), cube->Uv().end());
-      for (int i : cube->Triangles()) triangles[s].push_back(first + i);
-    }
-  auto mesh = eng::MakeRef<eng::Mesh>();
-  mesh->SetName(u"Worker");
-  mesh->SetVertices(std::move(vertices));
-  mesh->SetUv(std::move(uv));
-  for (std::size_t s = 0; s < triangles.size(); ++s) mesh->SetTriangles(std::move(triangles[s]), static_cast<int>(s));
-  mesh->RecalculateNormals();
-  mesh->RecalculateBounds();
-  return mesh;
-}
-
 eng::Ref<eng::AnimatorController> WorkerController() {
   static eng::Ref<eng::AnimatorController> controller = [] {
     auto made = eng::MakeRef<eng::AnimatorController>(u"Worker");
@@ -71,8 +44,9 @@ eng::Ref<eng::AnimatorController> WorkerController() {
 
 // Jacket (submesh 0) over a shirt front (submesh 1).
 void Body(const eng::Ref<eng::SceneObject>& model) {
-  static const auto mesh = Boxes({{{{0, 1.0f, 0}, {0.5f, 0.6f, 0.3f}}, {{0, 0.72f, 0}, {0.46f, 0.12f, 0.28f}}},
-                                  {{{0, 1.1f, 0.14f}, {0.18f, 0.4f, 0.04f}}, {{0, 1.3f, 0}, {0.22f, 0.05f, 0.22f}}}});
+  static const auto mesh =
+      CuboidMesh(u"Worker", {{{{0, 1.0f, 0}, {0.5f, 0.6f, 0.3f}}, {{0, 0.72f, 0}, {0.46f, 0.12f, 0.28f}}},
+                             {{{0, 1.1f, 0.14f}, {0.18f, 0.4f, 0.04f}}, {{0, 1.3f, 0}, {0.22f, 0.05f, 0.22f}}}});
   auto body = Child(model, u"Body");
   body->AddComponent<eng::MeshHolder>()->SetSharedMesh(mesh);
   auto jacket = eng::MakeRef<eng::Material>(u"Jacket");

@@ -1,29 +1,20 @@
 #include "content/city_standins.hpp"
 
-#include <string>
 #include <vector>
 
 #include "catalogue/builders/poly_city.hpp"
+#include "content/stand_in_boxes.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/material.hpp"
-#include "engine/render/mesh.hpp"
 #include "engine/render/mesh_holder.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "engine/render/primitives.hpp"
 
 namespace {
 
 using eng::Color;
 using eng::Vector3;
 using Go = eng::Ref<eng::SceneObject>;
-
-// One box from min to max; the first box of a template is its root and carries the renderer a builder recolours.
-struct Box {
-  Vector3 min;
-  Vector3 max;
-  Color color;
-};
 
 constexpr Color asphalt{0.2f, 0.2f, 0.22f, 1};
 constexpr Color paint{0.95f, 0.95f, 0.9f, 1};
@@ -39,22 +30,17 @@ constexpr Color metal{0.35f, 0.35f, 0.4f, 1};
 constexpr Color glass{0.3f, 0.4f, 0.55f, 1};
 constexpr Color sign{0.9f, 0.3f, 0.25f, 1};
 
-Go Block(const Box& box) {
+Go Block(const StandInBox& box) {
   auto go = eng::SceneObject::Create(u"Block");
-  auto mesh = eng::MakeRef<eng::Mesh>(*eng::Primitives::GetMesh(eng::PrimitiveType::Cube));
-  std::vector<Vector3> vertices = mesh->Vertices();
-  const Vector3 centre = (box.min + box.max) * 0.5f;
-  const Vector3 size = box.max - box.min;
-  for (Vector3& v : vertices) v = centre + Vector3::Scale(v, size);
-  mesh->SetVertices(std::move(vertices));
-  go->AddComponent<eng::MeshHolder>()->SetSharedMesh(mesh);
+  go->AddComponent<eng::MeshHolder>()->SetSharedMesh(CuboidMesh(u"Block", {{box.Shape()}}));
   auto material = eng::MakeRef<eng::Material>(u"StandIn");
   material->SetColor(box.color);
   go->AddComponent<eng::MeshRenderer>()->SetSharedMaterial(material);
   return go;
 }
 
-void Add(const eng::String& path, std::vector<Box> boxes) {
+// A template of boxes; the first is its root and carries the renderer a builder recolours.
+void Add(const eng::String& path, std::vector<StandInBox> boxes) {
   eng::Resources::AddTemplate(path, [path, boxes] {
     Go root = Block(boxes.front());
     root->SetName(path.substr(path.rfind(u'/') + 1));
@@ -63,8 +49,6 @@ void Add(const eng::String& path, std::vector<Box> boxes) {
     return root;
   });
 }
-
-eng::String Num(int n) { return eng::FromUtf8("0" + std::to_string(n)); }
 
 // Tiles: the body lies on the side of the pivot that the tile placement's half-tile offset cancels, so each tile
 // covers its cell.
@@ -78,7 +62,7 @@ void AddTiles() {
     const Vector3 lo(x0, -0.1f, -s);
     const Vector3 hi(x0 + s, 0.0f, 0.0f);
     const Vector3 mid = (lo + hi) * 0.5f;
-    std::vector<Box> boxes;
+    std::vector<StandInBox> boxes;
     if (name.starts_with(u"Road")) {
       boxes.push_back({lo, hi, asphalt});
       if (t == Tile::Road_Crossing_01) {
@@ -132,7 +116,7 @@ void AddEnvironment() {
 }
 
 void AddProps() {
-  const auto prop = [](std::u16string_view name, Box box) { Add(PolyCity::PrpPf(name), {box}); };
+  const auto prop = [](std::u16string_view name, StandInBox box) { Add(PolyCity::PrpPf(name), {box}); };
   prop(u"LightPole_Base_01", {{-0.15f, 0, -0.15f}, {0.15f, 6, 0.15f}, metal});
   prop(u"LightPole_Base_02", {{-0.1f, 0, -0.1f}, {0.1f, 3.5f, 0.1f}, metal});
   prop(u"LightPole_Lights_01", {{-0.3f, 6, -0.3f}, {0.3f, 6.3f, 2.5f}, paint});
@@ -226,7 +210,8 @@ void AddVehicles() {
   for (const PolyCity::Car c : eng::EnumValues<PolyCity::Car>()) {
     // Van and ambulance carry two recoloured body parts of their own.
     const bool isBoxy = c == PolyCity::Car::Van || c == PolyCity::Car::Ambo;
-    std::vector<Box> boxes = {{{-1, 0.3f, -2.2f}, {1, 1.3f, 2.2f}, kerb}, {{-0.9f, 1.3f, -1}, {0.9f, 2, 1}, glass}};
+    std::vector<StandInBox> boxes = {{{-1, 0.3f, -2.2f}, {1, 1.3f, 2.2f}, kerb},
+                                     {{-0.9f, 1.3f, -1}, {0.9f, 2, 1}, glass}};
     if (isBoxy) boxes.push_back({{-1, 1.3f, -2.2f}, {1, 2.4f, -1}, kerb});
     Add(PolyCity::VehPf(u"Car_" + eng::EnumName(c) + u"_01"), boxes);
   }

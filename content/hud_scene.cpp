@@ -22,8 +22,6 @@ using eng::Ref;
 using eng::SceneObject;
 using eng::Vector2;
 
-constexpr Color Rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
-
 const Color dim = Rgb(0, 0, 0, 0.55f);
 const Color card = Rgb(250, 247, 240);
 const Color ink = Rgb(55, 71, 79);

@@ -29,8 +29,6 @@ namespace {
 using eng::Color;
 using eng::Vector3;
 
-constexpr Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
-
 // Wall, door, openable door, floor, chute, slide body.
 const std::vector<Env> schemes{
     {Rgb(236, 229, 214), Rgb(120, 144, 156), Rgb(76, 175, 80), Rgb(189, 160, 122), Rgb(255, 193, 7), Rgb(33, 150, 243)},

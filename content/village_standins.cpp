@@ -7,6 +7,7 @@
 #include "catalogue/builders/poly_knights.hpp"
 #include "catalogue/poly.hpp"
 #include "content/parts.hpp"
+#include "content/stand_in_boxes.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/material.hpp"
@@ -20,12 +21,6 @@ using eng::String;
 using eng::Vector3;
 using Go = eng::Ref<eng::SceneObject>;
 using PK = PolyKnights;
-
-struct Box {
-  Vector3 min;
-  Vector3 max;
-  Color color;
-};
 
 constexpr Color stone{0.6f, 0.58f, 0.55f, 1};
 constexpr Color cobble{0.5f, 0.47f, 0.42f, 1};
@@ -43,47 +38,47 @@ constexpr Color white{0.96f, 0.96f, 0.98f, 1};
 constexpr Color tan{0.7f, 0.55f, 0.35f, 1};
 
 // The boxes of a template under an empty root that takes the builder's material; "Snow" whitens them.
-Go Build(const String& name, const std::vector<Box>& boxes, float whiten) {
+Go Build(const String& name, const std::vector<StandInBox>& boxes, float whiten) {
   Go root = Child(nullptr, name);
   root->AddComponent<eng::MeshRenderer>();
-  for (const Box& b : boxes)
-    Part(root, eng::PrimitiveType::Cube, (b.min + b.max) * 0.5f, b.max - b.min, Color::Lerp(b.color, white, whiten));
+  for (const StandInBox& b : boxes) {
+    const Cuboid shape = b.Shape();
+    Part(root, eng::PrimitiveType::Cube, shape.centre, shape.size, Color::Lerp(b.color, white, whiten));
+  }
   return root;
 }
 
-void Add(const String& path, std::vector<Box> boxes, float whiten = 0) {
+void Add(const String& path, std::vector<StandInBox> boxes, float whiten = 0) {
   eng::Resources::AddTemplate(path, [path, boxes, whiten] {
     return Build(path.substr(path.rfind(u'/') + 1), boxes, whiten);
   });
 }
 
-String Num(int n) { return eng::FromUtf8("0" + std::to_string(n)); }
-
 // The plain piece and its snow variant ("_Snow" in the snow folder).
-void Snowy(String (*pf)(std::u16string_view, bool), const String& name, const std::vector<Box>& boxes) {
+void Snowy(String (*pf)(std::u16string_view, bool), const String& name, const std::vector<StandInBox>& boxes) {
   Add(pf(name, false), boxes);
   Add(pf(name + u"_Snow", true), boxes, 0.6f);
 }
 
 // A church or castle piece in the three styles: plain, "_Lite" (paler) and "_Snow" (snow folder).
-void Styled(const String& name, const std::vector<Box>& boxes) {
+void Styled(const String& name, const std::vector<StandInBox>& boxes) {
   Add(PK::BldPf(name, false), boxes);
   Add(PK::BldPf(name + u"_Lite", false), boxes, 0.3f);
   Add(PK::BldPf(name + u"_Snow", true), boxes, 0.6f);
 }
 
 // The plain piece and its "_Lite" form, both in the plain folder.
-void Lite(const String& name, const std::vector<Box>& boxes) {
+void Lite(const String& name, const std::vector<StandInBox>& boxes) {
   Add(PK::BldPf(name, false), boxes);
   Add(PK::BldPf(name + u"_Lite", false), boxes, 0.3f);
 }
 
-std::vector<Box> Flat(Color c) { return {{{-1.5f, -0.1f, -1.5f}, {1.5f, 0.05f, 1.5f}, c}}; }
+std::vector<StandInBox> Flat(Color c) { return {{{-1.5f, -0.1f, -1.5f}, {1.5f, 0.05f, 1.5f}, c}}; }
 
 void AddNature() {
   for (const PK::Nature n : eng::EnumValues<PK::Nature>()) {
     const String name = eng::EnumName(n);
-    std::vector<Box> boxes;
+    std::vector<StandInBox> boxes;
     if (name.starts_with(u"RockPile")) {
       boxes = {{{-1, 0, -1}, {1, 0.8f, 1}, stone}};
     } else if (name.starts_with(u"Tree")) {
@@ -123,7 +118,7 @@ void AddGround() {
         {{{-3, -0.8f, -1.5f}, {0, -0.3f, 1.5f}, water}, {{-3, -0.9f, -1.6f}, {0, -0.8f, 1.6f}, stone}});
   Snowy(PK::EnvPf, u"Canal_Bridge_01", {{{-2, 0, -1.5f}, {2, 0.4f, 1.5f}, wood}});
   for (int k = 1; k <= 2; ++k) {
-    const std::vector<Box> stairs = {{{-1.44f, 0, -1.44f}, {1.44f, 0.5f, 1.44f}, stone},
+    const std::vector<StandInBox> stairs = {{{-1.44f, 0, -1.44f}, {1.44f, 0.5f, 1.44f}, stone},
                                      {{-1.44f, 0.5f, 0}, {1.44f, 1.0f, 1.44f}, stone}};
     Snowy(PK::BldPf, u"StairsLarge_" + Num(k), stairs);
     Snowy(PK::BldPf, u"StairsLarge_Corner_" + Num(k), stairs);
@@ -138,7 +133,7 @@ void AddGround() {
 void AddHouses() {
   using R = PK::HouseRoom;
   for (const R r : eng::EnumValues<R>()) {
-    std::vector<Box> boxes;
+    std::vector<StandInBox> boxes;
     switch (r) {
       case R::Foundation_07:
       case R::FoundationRock_01: boxes = {{{-2.5f, 0, -2}, {2.5f, 2.7f, 2}, stone}}; break;
@@ -168,7 +163,7 @@ void AddHouses() {
   using E = PK::HouseExt;
   for (const E e : eng::EnumValues<E>()) {
     const String name = eng::EnumName(e);
-    Box box{{-0.4f, -0.5f, -0.05f}, {0.4f, 0.5f, 0.1f}, glass};
+    StandInBox box{{-0.4f, -0.5f, -0.05f}, {0.4f, 0.5f, 0.1f}, glass};
     if (name.starts_with(u"Chimney")) box = {{-0.4f, 0, -0.4f}, {0.4f, 2.5f, 0.4f}, stone};
     else if (name.starts_with(u"Door")) box = {{-0.6f, 0, -0.1f}, {0.6f, 2, 0.1f}, wood};
     else if (name.starts_with(u"Extension")) box = {{-1.5f, 0, -1}, {1.5f, 2.5f, 1}, plaster};
@@ -251,7 +246,7 @@ float SizeOf(std::u16string_view species) {
   return 1.0f;
 }
 
-std::vector<Box> AnimalBoxes(float k, Color c) {
+std::vector<StandInBox> AnimalBoxes(float k, Color c) {
   return {{Vector3(-0.4f, 0.5f, -0.8f) * k, Vector3(0.4f, 1.2f, 0.8f) * k, c},
           {Vector3(-0.25f, 1.0f, 0.8f) * k, Vector3(0.25f, 1.5f, 1.2f) * k, c}};
 }

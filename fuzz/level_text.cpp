@@ -7,7 +7,6 @@
 #include "engine/app/harness.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/core/text.hpp"
-#include "game/game_controller.hpp"
 #include "game/level.hpp"
 #include "game/level_builder.hpp"
 
@@ -20,17 +19,6 @@ constexpr size_t maxText = 160;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > maxText) return 0;
-  // Never destroyed: the engine's shutdown would run after the statics it reads are gone.
-  static eng::Harness& harness = *new eng::Harness;
-  static const bool registered = [] {
-    eng::AppOptions options;
-    options.level = 1;
-    options.headless = true;
-    RegisterContent(options);
-    return true;
-  }();
-  (void)registered;
-
   Level level{};
   const eng::String text = eng::FromUtf8(std::string_view(reinterpret_cast<const char*>(data), size));
   for (size_t start = 0; start <= text.size();) {
@@ -38,7 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     level.data.push_back(text.substr(start, end - start));
     start = end + 1;
   }
-  Gc::State = GameState::Starting;
+  // Each text in a fresh engine.
+  eng::Harness harness;
+  eng::AppOptions options;
+  options.level = 1;
+  options.headless = true;
+  RegisterContent(options);
   eng::Scenes::LoadNow(0);
   Ls::I()->levels = {level};
   harness.Step(10);

@@ -3,11 +3,12 @@
 // shake of the main camera and two timed moves of the camera object. It never moves the camera by itself.
 #include "engine/core/sequence.hpp"
 #include "engine/math/vector3.hpp"
+#include "game/game_statics.hpp"
 #include "toolkit/scene/singleton.hpp"
 
 class Cm : public Singleton<Cm> {
  public:
-  inline static bool IsZoom = false;
+  inline static bool& IsZoom = eng::detail::ModuleState<GameStatics>().isZoom;
   eng::Ref<eng::Transform> followTf;
   bool isSmt = false;
   float smtSpd = 5;

@@ -12,6 +12,7 @@
 #include "engine/core/text.hpp"
 #include "engine/math/color.hpp"
 #include "game/game_state.hpp"
+#include "game/game_statics.hpp"
 #include "game/leader_board_data.hpp"
 #include "toolkit/data/data_key.hpp"
 #include "toolkit/scene/keyframe_record.hpp"
@@ -22,19 +23,20 @@ ENG_ENUM(FollowType, None = 0, Hud = 1, HudPointer = 2, HudPointerOff = 3, Follo
 
 class Gc : public Singleton<Gc> {
  public:
-  inline static GameState State = GameState::Starting;
-  inline static float Score = 0.0f;
-  inline static float GameTime = 0.0f;
-  inline static int Level = 1;
-  inline static int Diamond = 0;
-  inline static int Coin = 0;
-  inline static int Kills = 0;
-  inline static int Life = 1;
-  inline static eng::String PlayerName = u"Player";
-  // Levels completed and levels lost since the program started.
-  inline static int LevelsCompleted = 0;
-  inline static int LevelsLost = 0;
-  inline static bool IsVib = true;
+  // References into the game's statics (game/game_statics.hpp), fresh after every Engine::Reset.
+  inline static GameState& State = eng::detail::ModuleState<GameStatics>().state;
+  inline static float& Score = eng::detail::ModuleState<GameStatics>().score;
+  inline static float& GameTime = eng::detail::ModuleState<GameStatics>().gameTime;
+  inline static int& Level = eng::detail::ModuleState<GameStatics>().level;
+  inline static int& Diamond = eng::detail::ModuleState<GameStatics>().diamond;
+  inline static int& Coin = eng::detail::ModuleState<GameStatics>().coin;
+  inline static int& Kills = eng::detail::ModuleState<GameStatics>().kills;
+  inline static int& Life = eng::detail::ModuleState<GameStatics>().life;
+  inline static eng::String& PlayerName = eng::detail::ModuleState<GameStatics>().playerName;
+  // Levels completed and levels lost since the last Engine::Reset (the program's start).
+  inline static int& LevelsCompleted = eng::detail::ModuleState<GameStatics>().levelsCompleted;
+  inline static int& LevelsLost = eng::detail::ModuleState<GameStatics>().levelsLost;
+  inline static bool& IsVib = eng::detail::ModuleState<GameStatics>().isVib;
 
   bool isStartButton = false;
   bool isPauseButton = false;

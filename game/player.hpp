@@ -6,13 +6,14 @@
 #include "engine/physics/raycast_hit.hpp"
 #include "engine/ui/image.hpp"
 #include "game/character.hpp"
+#include "game/game_statics.hpp"
 
 class Door;
 
 class Player : public Character {
  public:
   // The tap gate: while set, only a tap inside one of maskUIs passes (any tap when there are none).
-  inline static bool boo = true;
+  inline static bool& boo = eng::detail::ModuleState<GameStatics>().tapGate;
   eng::RaycastHit hit;
   std::vector<eng::Ref<eng::Image>> maskUIs;
 
@@ -27,7 +28,7 @@ class Player : public Character {
   void OnFrame() override;
 
  private:
-  inline static eng::Ref<Player> _;
+  inline static eng::Ref<Player>& _ = eng::detail::ModuleState<GameStatics>().player;
 
   // Casts through the screen point; the door on the hit collider's parent, or null.
   eng::Ref<Door> HitDoor(eng::Vector3 pos);

@@ -3,13 +3,14 @@
 // under "VibratorBool" (0 on, 1 off).
 #include "engine/core/behaviour.hpp"
 #include "engine/ui/toggle.hpp"
+#include "game/game_statics.hpp"
 
 class VibratorController : public eng::Behaviour {
  public:
-  inline static eng::Ref<VibratorController> Instance;
+  inline static eng::Ref<VibratorController>& Instance = eng::detail::ModuleState<GameStatics>().vibrator;
   eng::Ref<eng::Toggle> vibratorToggle;
   // The haptic switch the door taps obey.
-  inline static bool vibratorBool = true;
+  inline static bool& vibratorBool = eng::detail::ModuleState<GameStatics>().vibratorBool;
 
   // Listens to the toggle, then shows and applies the stored choice.
   void OnStart() override;

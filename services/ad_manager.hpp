@@ -9,13 +9,14 @@
 #include "engine/core/reflection.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/device/client_events.hpp"
+#include "services/services_statics.hpp"
 
 class ADManager : public eng::Behaviour, public eng::ClientEventListener {
  public:
   // The last started one.
-  inline static eng::Ref<ADManager> Instance;
+  inline static eng::Ref<ADManager>& Instance = eng::detail::ModuleState<ServicesStatics>().adManager;
   // 1 once the health-advice window was shown in this run.
-  inline static int Index = 0;
+  inline static int& Index = eng::detail::ModuleState<ServicesStatics>().healthShown;
 
   eng::Ref<eng::SceneObject> banner;
   eng::Ref<eng::SceneObject> inter;
@@ -51,5 +52,5 @@ class NoAdsCanvas : public eng::Behaviour {
   static eng::Sequence DelayToCall(float duration, std::function<void()> delayCall);
 
  private:
-  inline static eng::Ref<NoAdsCanvas> instance;
+  inline static eng::Ref<NoAdsCanvas>& instance = eng::detail::ModuleState<ServicesStatics>().noAdsCanvas;
 };

@@ -11,6 +11,7 @@
 #include "engine/core/reflection.hpp"
 #include "engine/core/text.hpp"
 #include "engine/device/client_events.hpp"
+#include "services/services_statics.hpp"
 
 class SDKManager : public eng::Behaviour, public eng::ClientEventListener {
  public:
@@ -67,7 +68,7 @@ class SDKManager : public eng::Behaviour, public eng::ClientEventListener {
   int requestChannelValue();
 
  private:
-  inline static eng::Ref<SDKManager> _instance;
+  inline static eng::Ref<SDKManager>& _instance = eng::detail::ModuleState<ServicesStatics>().sdkManager;
 
   static void SetResultHook(Action successAct, Action deffeatAct);
   eng::Sequence IntersCor(float delayDuration);

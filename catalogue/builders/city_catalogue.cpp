@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/builders/builders_statics.hpp"
 #include "catalogue/polygon_chr.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/core/transform.hpp"
@@ -12,7 +13,7 @@
 
 using Polygon::PolyGrid;
 
-std::map<PolyCity::Tile, PolyCity::Go> PolyCity::TilePfDic;
+std::map<PolyCity::Tile, PolyCity::Go>& PolyCity::TilePfDic = eng::detail::ModuleState<BuildersStatics>().tilePfDic;
 
 const std::vector<Polygon::PolyChr> PolyCity::PolyChrs = {Polygon::PolyChr::PolygonCity_Character_BusinessMan_Shirt_01,
                                                           Polygon::PolyChr::PolygonCity_Character_BusinessMan_Suit_01,

@@ -67,7 +67,8 @@ class PolyCity : public Mb {
 
   // Edge of one ground tile.
   static constexpr float Sz = 5.0f;
-  static std::map<Tile, Go> TilePfDic;
+  // Each tile's template (catalogue/builders/builders_statics.hpp), empty after every Engine::Reset.
+  static std::map<Tile, Go>& TilePfDic;
   // The city pack's characters; the pack's character template holds one child mesh per entry, in this order.
   static const std::vector<Polygon::PolyChr> PolyChrs;
   // Road cross sections, left to right.

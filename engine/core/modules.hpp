@@ -2,8 +2,8 @@
 // The engine's modules and their state. Each module keeps its state in one struct (engine/<module>/
 // <module>_state.hpp), reached through detail::ModuleState<ThatState>(), and registers its initialise/reset
 // pair under its line of Module from the <module>_state.cpp that defines the state: whatever reaches a
-// module's state links its pair. Engine::Reset runs every reset, top module first, then every init, bottom
-// module first.
+// module's state links its pair. The libraries above the engine (the game and those on it) append their own
+// pairs the same way. Engine::Reset runs every reset, top module first, then every init, bottom module first.
 namespace eng::detail {
 
 // Every engine module, bottom layer first.
@@ -28,6 +28,10 @@ struct ModulePair {
 
 // For a namespace-scope initialiser; registering the same pair again changes nothing.
 bool RegisterModule(Module module, ModulePair pair) noexcept;
+// The same for a library above the engine, which sits above every engine module; such libraries rank among
+// themselves in the order they append, which their static initialisers leave open, so their pairs must not
+// depend on each other.
+bool AppendModule(ModulePair pair) noexcept;
 // Every registered reset, top module first, then every registered init, bottom module first.
 void ResetModules();
 

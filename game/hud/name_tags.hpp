@@ -15,6 +15,7 @@
 #include "engine/math/vector3.hpp"
 #include "engine/render/texture2d.hpp"
 #include "engine/ui/gui_style.hpp"
+#include "game/game_statics.hpp"
 #include "toolkit/scene/mb.hpp"
 
 class Character;
@@ -109,7 +110,7 @@ class HWPManager : public Mb {
   void OnDestroyed() override;
 
  private:
-  inline static eng::Ref<HWPManager> _I;
+  inline static eng::Ref<HWPManager>& _I = eng::detail::ModuleState<GameStatics>().hwpManager;
 
   void OnScreen(HWPInfo& info, const eng::Ref<eng::Camera>& cam);
   void OffScreen(HWPInfo& info, const eng::Ref<eng::Camera>& cam);

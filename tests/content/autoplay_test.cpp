@@ -15,8 +15,6 @@ constexpr int maxFrames = 60 * 150;
 // Scene 0 headless with --autoplay, from the menu, the gate shut as at a first start; without a level, the stored
 // one.
 void LoadAutoplay(std::optional<int> level) {
-  Player::boo = true;
-  Gc::State = GameState::Starting;
   eng::AppOptions options;
   options.level = level;
   options.headless = true;

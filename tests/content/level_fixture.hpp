@@ -16,7 +16,6 @@
 class LevelScene : public ::testing::Test {
  protected:
   void Load(int level, bool headless = false) {
-    Gc::State = GameState::Starting;
     eng::AppOptions options;
     options.level = level;
     options.headless = headless;

@@ -21,7 +21,6 @@ namespace {
 class TagModes : public ::testing::TestWithParam<FollowType> {
  protected:
   void Load(std::optional<FollowType> mode) {
-    Gc::State = GameState::Starting;
     eng::AppOptions options;
     options.level = 1;
     options.headless = true;

@@ -37,7 +37,6 @@ TEST_F(LevelScene, TheSceneWiresThePlayerItsGateAndTheVibrationToggle) {
 // Play starts from the menu's play button; the menu is one of the tap areas, so the next tap passes the gate
 // and starts the slide.
 TEST_F(LevelScene, ThePlayButtonStartsPlayAndTheNextTapTheSlide) {
-  Player::boo = true;
   Load(1);
   harness.TapScreen({270, 700});
   harness.Step(2);

@@ -26,7 +26,6 @@ class GcState : public ::testing::Test {
     cc->levelCompleted->time = 0;
     Gc::State = GameState::Playing;
     Gc::Level = 4;
-    Gc::Score = 0;
     Gc::Coin = 3;
     Gc::Diamond = 2;
   }

@@ -37,7 +37,6 @@ class GsTest : public ::testing::Test {
     Gc::PlayerName = u"Ann";
     Gc::Score = 2.5f;
     Gc::Coin = 4;
-    Gc::IsVib = true;
     auto root = eng::SceneObject::Create(u"Gs");
     panel = Under(root, u"Panel");
     level = Field(u"InputField");

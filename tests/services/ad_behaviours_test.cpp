@@ -50,7 +50,6 @@ class AdBehaviours : public ServicesTest {
 };
 
 TEST_F(AdBehaviours, TheHealthWindowShowsForOneAndAHalfSecondsOncePerRun) {
-  ADManager::Index = 0;
   std::vector<Ref<SceneObject>> windows;
   LoadScene([&windows] {
     auto ads = SceneObject::Create(u"Ads")->AddComponent<ADManager>();
@@ -200,7 +199,6 @@ class VideoSkip : public AdBehaviours {
       ++loads;
     });
   }
-  ~VideoSkip() override { UIButton::replayAd = nullptr; }
 
   void Answer(const eng::String& code) {
     ChannelReceiver::Receive(ChannelResult::Video, code);

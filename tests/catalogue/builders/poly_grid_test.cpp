@@ -7,6 +7,7 @@
 
 #include "catalogue/builders/poly_city.hpp"
 #include "engine/app/harness.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
@@ -162,7 +163,6 @@ TEST(PolyGrid, MissingTemplateStopsWithItsPath) {
   ASSERT_EQ(parent->ChildCount(), 1);
   EXPECT_EQ(parent->GetChild(0)->GetSceneObject()->Name(), u"LightPole");
 
-  PolyCity::TilePfDic.clear();
   EXPECT_THROW(PolyCity::CrtTile(parent, {}, {}, 0, {PolyCity::Tile::Road_01, 0}, nullptr), eng::KeyNotFound);
   PolyCity::TilePfDicInit();
   EXPECT_EQ(PolyCity::TilePfDic.size(), 34u);
@@ -172,6 +172,14 @@ TEST(PolyGrid, MissingTemplateStopsWithItsPath) {
   } catch (const eng::KeyNotFound& e) {
     EXPECT_NE(std::string(e.what()).find("SM_Env_Road_01"), std::string::npos) << e.what();
   }
+}
+
+TEST(PolyCityCatalogue, EngineResetEmptiesTheTileTable) {
+  eng::Harness harness;
+  PolyCity::TilePfDicInit();
+  ASSERT_EQ(PolyCity::TilePfDic.size(), 34u);
+  eng::Engine::Reset();
+  EXPECT_TRUE(PolyCity::TilePfDic.empty());
 }
 
 TEST(PolyCityCatalogue, CityCharactersInPackOrder) {

@@ -24,7 +24,6 @@ namespace ExtData = Velmor::ExtData;
 class HudScene : public ::testing::Test {
  protected:
   HudScene() {
-    Gc::State = GameState::Starting;
     ExtData::Set(Data::PlayerName, u"Alice");
     eng::AppOptions options;
     options.level = 1;
@@ -52,7 +51,6 @@ TEST_F(HudScene, TypingInTheNameFieldReplacesTheStoredName) {
   for (const Case c : {Case{u"Zed", u"Zed"}, Case{u"\b", u""}, Case{u"\bQ", u"Q"}, Case{u"\n", u"Alice"}}) {
     SCOPED_TRACE(eng::ToUtf8(c.typed));
     ExtData::Set(Data::PlayerName, u"Alice");
-    Gc::State = GameState::Starting;
     eng::Scenes::LoadNow(0);
     harness.Step(1);
     const auto cc = Cc::I();

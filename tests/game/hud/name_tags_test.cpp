@@ -30,7 +30,6 @@ class Tags : public ::testing::Test {
  protected:
   Tags() : harness(eng::HarnessOptions{1, W, H, false}) {
     Gc::State = GameState::Playing;
-    Gc::Kills = 0;
     gc = eng::SceneObject::Create(u"Gc")->AddComponent<Gc>();
     gc->SetEnabled(false);
     gc->followType = FollowType::HudPointer;

@@ -28,7 +28,6 @@ using Go = eng::Ref<eng::SceneObject>;
 class SettingsScene : public ::testing::Test {
  protected:
   SettingsScene() {
-    Gc::State = GameState::Starting;
     RegisterContent({});
     Restart();
   }

@@ -16,7 +16,6 @@ class TapScene : public LevelScene {
  protected:
   // Level 1 on the menu, with the gate shut, no mask areas, and a tap on the menu starting play.
   void LoadMenu() {
-    Player::boo = true;
     Load(1);
     Gc::I()->isStartButton = false;
     player = Player::I();

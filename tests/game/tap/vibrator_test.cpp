@@ -46,7 +46,6 @@ TEST(VibratorController, TheStoredChoiceSetsToggleAndSwitch) {
 TEST(VibratorController, AnUnknownStoredValueChangesNothing) {
   eng::Harness harness;
   harness.GetStore().SetInt(key, 7);
-  VibratorController::vibratorBool = true;
   const auto started = Start(harness, false);
   EXPECT_FALSE(started.toggle->IsOn());
   EXPECT_TRUE(VibratorController::vibratorBool);

@@ -40,11 +40,9 @@ TEST_F(AppUtilsTest, FieldByNameOnGc) {
   const auto* isVib = A::Field(gc, u"IsVib");
   ASSERT_NE(isVib, nullptr);
   EXPECT_TRUE(isVib->IsStatic());
-  Gc::IsVib = true;
   EXPECT_TRUE(isVib->Get<bool>(*gc));
   isVib->Set(*gc, false);
   EXPECT_FALSE(Gc::IsVib);
-  Gc::IsVib = true;
   EXPECT_THROW(isVib->Get<int>(*gc), eng::TypeMismatch);
   EXPECT_THROW(isVib->Set(*gc, 1), eng::TypeMismatch);
   EXPECT_EQ(A::Field(gc, u"State")->Get<GameState>(*gc), Gc::State);

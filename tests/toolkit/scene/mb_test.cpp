@@ -26,7 +26,6 @@ class Counter : public Mb {
 
 class MbTest : public ::testing::Test {
  protected:
-  void TearDown() override { Gc::State = GameState::Starting; }
   eng::Harness harness;
 };
 

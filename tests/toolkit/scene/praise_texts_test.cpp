@@ -120,10 +120,7 @@ TEST_F(PraiseTest, AnimationFormsRunOnTheController) {
 class VibrateTest : public ::testing::Test {
  protected:
   VibrateTest() { eng::Engine::Reset(); }
-  ~VibrateTest() override {
-    Gc::IsVib = true;
-    eng::Engine::Reset();
-  }
+  ~VibrateTest() override { eng::Engine::Reset(); }
 };
 
 TEST_F(VibrateTest, KindsFollowTheSetting) {
