@@ -204,7 +204,7 @@ void AddCastle() {
          {{{-PK::CastleWallDis / 2, 0, -1.2f}, {PK::CastleWallDis / 2, 0.7f, 1.2f}, cobble}});
   // The turret's snow variant sits in the plain folder.
   for (int k = 1; k <= 2; ++k) {
-    const std::vector<Box> turret{{{-0.6f, 0, -0.6f}, {0.6f, 2.5f, 0.6f}, stone}};
+    const std::vector<StandInBox> turret{{{-0.6f, 0, -0.6f}, {0.6f, 2.5f, 0.6f}, stone}};
     Add(PK::BldPf(u"Castle_Tower_Mini_" + Num(k), false), turret);
     Add(PK::BldPf(u"Castle_Tower_Mini_" + Num(k) + u"_Snow", false), turret, 0.6f);
   }
