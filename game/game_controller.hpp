@@ -11,9 +11,9 @@
 #include "engine/core/sequence.hpp"
 #include "engine/core/text.hpp"
 #include "engine/math/color.hpp"
-#include "game/game_state.hpp"
 #include "game/leader_board_data.hpp"
 #include "toolkit/data/data_key.hpp"
+#include "toolkit/scene/game_state.hpp"
 #include "toolkit/scene/keyframe_record.hpp"
 #include "toolkit/scene/singleton.hpp"
 

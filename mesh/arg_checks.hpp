@@ -3,7 +3,7 @@
 // vertices.
 #include <string>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace Velmor::ArgChecks {
 

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "toolkit/data/regex.hpp"
 #include "toolkit/data/string_ops.hpp"
 
