@@ -11,8 +11,8 @@
 #include "catalogue/poly_enums.hpp"
 #include "engine/core/text.hpp"
 #include "engine/math/vector3.hpp"
+#include "toolkit/data/transform_record.hpp"
 #include "toolkit/data/tree_data.hpp"
-#include "toolkit/scene/transform_record.hpp"
 
 namespace Polygon {
 

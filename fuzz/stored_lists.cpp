@@ -15,6 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   namespace ExtData = Velmor::ExtData;
   // Never destroyed: the engine's shutdown would run after the statics it reads are gone.
   static eng::Harness& harness = *new eng::Harness;
+  // The key read is a text, as the game registers it.
+  static const bool registered = (ExtData::Register({{Data::LevelData, eng::String()}}), true);
+  (void)registered;
   harness.GetStore().SetString(u"LevelData",
                                eng::FromUtf8(std::string_view(reinterpret_cast<const char*>(data), size)));
   Guarded([] { (void)ExtData::ListB(Data::LevelData); });

@@ -12,6 +12,7 @@
 #include "game/hud/hud_controller.hpp"
 #include "game/level_builder.hpp"
 #include "game/player.hpp"
+#include "game/toolkit_host.hpp"
 #include "toolkit/data/editor/source_generators.hpp"
 #include "toolkit/data/stored_settings.hpp"
 #include "toolkit/scene/app_editor.hpp"
@@ -50,6 +51,7 @@ bool Gc::IsWin() { return ExtData::B(Data::IsWin); }
 float Gc::Best() { return ExtData::F(Data::Best); }
 
 void Gc::OnCreate() {
+  InstallToolkitHost();
   eng::Time::SetTargetFrameRate(60);
   if (!eng::Platform::IsEditor()) return;
   Velmor::A::SetGameViewScale();

@@ -11,10 +11,10 @@
 #include "engine/core/sequence.hpp"
 #include "engine/core/text.hpp"
 #include "engine/math/color.hpp"
-#include "game/game_state.hpp"
 #include "game/game_statics.hpp"
 #include "game/leader_board_data.hpp"
 #include "toolkit/data/data_key.hpp"
+#include "toolkit/scene/game_state.hpp"
 #include "toolkit/scene/keyframe_record.hpp"
 #include "toolkit/scene/singleton.hpp"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/time.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "game/game_controller.hpp"
 #include "toolkit/data/var_time.hpp"
 #include "toolkit/scene/app_loading.hpp"

@@ -6,7 +6,7 @@
 #include "engine/core/modules.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/text.hpp"
-#include "game/game_state.hpp"
+#include "toolkit/scene/game_state.hpp"
 
 class HWPManager;
 class Player;

@@ -16,6 +16,7 @@
 #include "game/level_cell.hpp"
 #include "game/room.hpp"
 #include "game/slide.hpp"
+#include "game/toolkit_host.hpp"
 #include "mesh/wall.hpp"
 
 namespace {
@@ -36,6 +37,8 @@ void Colour(const eng::Ref<eng::Transform>& t, eng::Color c) {
 }
 
 }  // namespace
+
+void Ls::OnCreate() { InstallToolkitHost(); }
 
 void Ls::Init() {
   Gc::Level = useLvl ? lvl : PlayableLvl(Gc::Level);

@@ -68,6 +68,8 @@ class Ls : public Singleton<Ls> {
   static const std::array<int, 10> EnvNums;
   static std::vector<Level> BuiltInLevels();
 
+  // Installs the game's answers to the toolkit (the wall tuning among them).
+  void OnCreate() override;
   void Init();
   // The level text number of Gc::Level, 1 to the number of texts.
   int Lvl() const;

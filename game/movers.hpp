@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/math/vector3.hpp"
+#include "toolkit/scene/curves.hpp"
 #include "toolkit/scene/mb.hpp"
-#include "toolkit/values/curves.hpp"
 
 // Wanders on the XZ plane while playing, turning toward a new random heading every few seconds.
 class BotRandomMoveController : public Mb {

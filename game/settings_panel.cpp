@@ -1,9 +1,9 @@
 #include "game/settings_panel.hpp"
 
-#include "engine/core/errors.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/math/numeric.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/store/store.hpp"

@@ -10,8 +10,8 @@
 
 #include "engine/core/reflection.hpp"
 #include "engine/core/scene_object.hpp"
-#include "game/game_state.hpp"
 #include "toolkit/data/data_key.hpp"
+#include "toolkit/scene/game_state.hpp"
 #include "toolkit/scene/singleton.hpp"
 
 // One row: the stored key, and the control object whose name is the control's kind: "ColorPicker", "Dropdown",

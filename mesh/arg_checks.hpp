@@ -3,7 +3,7 @@
 // instead of building NaN vertices.
 #include <string>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace Velmor::ArgChecks {
 

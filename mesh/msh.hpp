@@ -16,8 +16,8 @@
 #include "engine/render/mesh.hpp"
 #include "mesh/fill_tp.hpp"
 #include "mesh/model_kinds.hpp"
-#include "toolkit/scene/transform_record.hpp"
-#include "toolkit/values/curves.hpp"
+#include "toolkit/data/transform_record.hpp"
+#include "toolkit/scene/curves.hpp"
 #include "toolkit/values/sign_choice.hpp"
 #include "toolkit/values/vector3_helpers.hpp"
 

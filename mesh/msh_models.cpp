@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "mesh/arg_checks.hpp"
 #include "mesh/ext_msh.hpp"
 #include "mesh/msh.hpp"

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "mesh/ext_msh.hpp"
 #include "mesh/msh.hpp"
 

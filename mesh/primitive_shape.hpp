@@ -10,8 +10,8 @@
 #include "engine/render/animation_curve.hpp"
 #include "engine/render/mesh.hpp"
 #include "mesh/msh.hpp"
+#include "toolkit/data/transform_record.hpp"
 #include "toolkit/scene/mb.hpp"
-#include "toolkit/scene/transform_record.hpp"
 
 ENG_ENUM(PrimitiveShapeTp, Plane = 0, Circle = 1, Box = 2, BoxIn = 3, BoxHole = 4, BoxHoles = 5, BoxRound = 6, Cone = 7,
          Cylinder = 8, CylinderRound = 9, Capsule = 10, Pipe = 11, PipeRound = 12, PipeRound2 = 13, Torus = 14,

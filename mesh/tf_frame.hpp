@@ -3,7 +3,7 @@
 // many points.
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector3.hpp"
-#include "toolkit/scene/transform_record.hpp"
+#include "toolkit/data/transform_record.hpp"
 
 namespace Velmor {
 

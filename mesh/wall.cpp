@@ -4,12 +4,12 @@
 #include <functional>
 
 #include "engine/render/mesh_renderer.hpp"
-#include "game/toolkit_hooks.hpp"
 #include "mesh/ext_msh.hpp"
 #include "mesh/msh.hpp"
+#include "toolkit/scene/host.hpp"
 
 void Wall::Upd(float t_, eng::Color c) {
-  const auto ls = ToolkitHooks::Wall();
+  const auto ls = Velmor::Host::Global().Wall();
   if (!mesh.Present()) {
     cGo = tf()->GetChild(0)->GetSceneObject();
     mat = cGo->GetComponent<eng::MeshRenderer>()->GetMaterial();

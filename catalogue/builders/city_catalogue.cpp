@@ -4,8 +4,8 @@
 
 #include "catalogue/builders/builders_statics.hpp"
 #include "catalogue/polygon_chr.hpp"
-#include "engine/core/errors.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/render/renderer.hpp"
 #include "toolkit/data/string_ops.hpp"
 #include "toolkit/scene/app_loading.hpp"

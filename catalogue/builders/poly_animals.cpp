@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "catalogue/poly.hpp"
-#include "engine/core/errors.hpp"
 #include "engine/core/instantiate.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "toolkit/data/string_ops.hpp"
 #include "toolkit/scene/app_loading.hpp"
 #include "toolkit/scene/ext_go_activation.hpp"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "toolkit/data/string_ops.hpp"
 #include "toolkit/data/string_parsers.hpp"
 #include "toolkit/scene/app_loading.hpp"

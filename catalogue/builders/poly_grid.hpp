@@ -11,7 +11,7 @@
 #include "engine/math/vector3.hpp"
 #include "engine/math/vector_int.hpp"
 #include "engine/render/material.hpp"
-#include "toolkit/scene/transform_record.hpp"
+#include "toolkit/data/transform_record.hpp"
 
 namespace Polygon {
 

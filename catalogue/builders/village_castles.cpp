@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "catalogue/builders/poly_knights.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "toolkit/data/string_ops.hpp"
 #include "toolkit/data/string_parsers.hpp"
 #include "toolkit/values/angles.hpp"

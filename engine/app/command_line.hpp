@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/core/platform.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/device/desktop_channel.hpp"
 
 namespace eng {

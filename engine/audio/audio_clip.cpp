@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "engine/audio/audio_mixer.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace eng {
 

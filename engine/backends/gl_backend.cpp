@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/backends/gl_shaders.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace eng {
 namespace {

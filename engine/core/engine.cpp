@@ -10,7 +10,7 @@
 #include "engine/core/scenes_state.hpp"
 #include "engine/core/sequence_scheduler.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #include "engine/core/layers.hpp"
 
 #include "engine/core/core_state.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace eng {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/core_state.hpp"
 #include "engine/core/type_name.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #include "engine/core/ref.hpp"
 
 #include "engine/core/type_name.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace eng {
 

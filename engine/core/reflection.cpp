@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/type_name.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/scene_object.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace eng {
 

@@ -2,31 +2,19 @@
 
 #include <cmath>
 
-#include "engine/core/errors.hpp"
+#include "engine/math/indexed_members.hpp"
 #include "engine/math/numeric.hpp"
 #include "engine/math/scalar.hpp"
 
 namespace eng {
 
-float Color::operator[](int i) const {
-  switch (i) {
-    case 0: return r;
-    case 1: return g;
-    case 2: return b;
-    case 3: return a;
-    default: throw ArgumentOutOfRange("Color index must be 0 to 3");
-  }
-}
+namespace {
+constexpr detail::IndexedMembers<Color, float, 4> channels{{&Color::r, &Color::g, &Color::b, &Color::a},
+                                                           "Color index must be 0 to 3"};
+}  // namespace
 
-float& Color::operator[](int i) {
-  switch (i) {
-    case 0: return r;
-    case 1: return g;
-    case 2: return b;
-    case 3: return a;
-    default: throw ArgumentOutOfRange("Color index must be 0 to 3");
-  }
-}
+float Color::operator[](int i) const { return channels.Of(*this, i); }
+float& Color::operator[](int i) { return channels.Of(*this, i); }
 
 Color Color::linear() const noexcept {
   return {Mathf::GammaToLinearSpace(r), Mathf::GammaToLinearSpace(g), Mathf::GammaToLinearSpace(b), a};
@@ -108,25 +96,13 @@ std::uint8_t ToByteTruncated(float value) {
 
 Color32::Color32(Color c) noexcept : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
 
-std::uint8_t Color32::operator[](int i) const {
-  switch (i) {
-    case 0: return r;
-    case 1: return g;
-    case 2: return b;
-    case 3: return a;
-    default: throw ArgumentOutOfRange("Color32 index must be 0 to 3");
-  }
-}
+namespace {
+constexpr detail::IndexedMembers<Color32, std::uint8_t, 4> channels32{{&Color32::r, &Color32::g, &Color32::b, &Color32::a},
+                                                                      "Color32 index must be 0 to 3"};
+}  // namespace
 
-std::uint8_t& Color32::operator[](int i) {
-  switch (i) {
-    case 0: return r;
-    case 1: return g;
-    case 2: return b;
-    case 3: return a;
-    default: throw ArgumentOutOfRange("Color32 index must be 0 to 3");
-  }
-}
+std::uint8_t Color32::operator[](int i) const { return channels32.Of(*this, i); }
+std::uint8_t& Color32::operator[](int i) { return channels32.Of(*this, i); }
 
 Color32 Color32::LerpUnclamped(Color32 x, Color32 y, float t) noexcept {
   auto ch = [t](std::uint8_t p, std::uint8_t q) {

@@ -2,7 +2,7 @@
 // Everything of engine/math in one include.
 #include "engine/math/bounds.hpp"
 #include "engine/math/color.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/math/matrix4x4.hpp"
 #include "engine/math/numeric.hpp"
 #include "engine/math/quaternion.hpp"

@@ -2,18 +2,12 @@
 
 #include <cmath>
 
-#include "engine/core/errors.hpp"
+#include "engine/math/indexed_members.hpp"
 #include "engine/math/scalar.hpp"
 
 namespace eng {
 
-namespace {
-
-void CheckIndex(int i, int end, const char* what) {
-  if (i < 0 || i >= end) throw ArgumentOutOfRange(what);
-}
-
-}  // namespace
+using detail::CheckIndex;
 
 float Matrix4x4::operator()(int row, int col) const {
   CheckIndex(row, 4, "Matrix4x4 row must be 0 to 3");

@@ -2,30 +2,18 @@
 
 #include <cmath>
 
-#include "engine/core/errors.hpp"
+#include "engine/math/indexed_members.hpp"
 #include "engine/math/scalar.hpp"
 
 namespace eng {
 
-float Quaternion::operator[](int i) const {
-  switch (i) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    case 3: return w;
-    default: throw ArgumentOutOfRange("Quaternion index must be 0 to 3");
-  }
-}
+namespace {
+constexpr detail::IndexedMembers<Quaternion, float, 4> components{{&Quaternion::x, &Quaternion::y, &Quaternion::z, &Quaternion::w},
+                                                                  "Quaternion index must be 0 to 3"};
+}  // namespace
 
-float& Quaternion::operator[](int i) {
-  switch (i) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    case 3: return w;
-    default: throw ArgumentOutOfRange("Quaternion index must be 0 to 3");
-  }
-}
+float Quaternion::operator[](int i) const { return components.Of(*this, i); }
+float& Quaternion::operator[](int i) { return components.Of(*this, i); }
 
 Vector3 operator*(Quaternion q, Vector3 v) noexcept {
   // v + 2 w (u x v) + 2 u x (u x v), u = (x, y, z).

@@ -2,27 +2,19 @@
 
 #include <cmath>
 
-#include "engine/core/errors.hpp"
+#include "engine/math/indexed_members.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/math/vector_algorithms.hpp"
 
 namespace eng {
 
-float Vector2::operator[](int i) const {
-  switch (i) {
-    case 0: return x;
-    case 1: return y;
-    default: throw ArgumentOutOfRange("Vector2 index must be 0 or 1");
-  }
-}
+namespace {
+constexpr detail::IndexedMembers<Vector2, float, 2> components{{&Vector2::x, &Vector2::y},
+                                                               "Vector2 index must be 0 or 1"};
+}  // namespace
 
-float& Vector2::operator[](int i) {
-  switch (i) {
-    case 0: return x;
-    case 1: return y;
-    default: throw ArgumentOutOfRange("Vector2 index must be 0 or 1");
-  }
-}
+float Vector2::operator[](int i) const { return components.Of(*this, i); }
+float& Vector2::operator[](int i) { return components.Of(*this, i); }
 
 float Vector2::magnitude() const noexcept { return std::sqrt(sqrMagnitude()); }
 

@@ -2,30 +2,20 @@
 
 #include <cmath>
 
-#include "engine/core/errors.hpp"
+#include "engine/math/indexed_members.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/math/vector_algorithms.hpp"
 
 namespace eng {
 
-float Vector3::operator[](int i) const {
-  switch (i) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    default: throw ArgumentOutOfRange("Vector3 index must be 0, 1 or 2");
-  }
-}
+namespace {
+constexpr detail::IndexedMembers<Vector3, float, 3> components{{&Vector3::x, &Vector3::y, &Vector3::z},
+                                                               "Vector3 index must be 0, 1 or 2"};
+}  // namespace
 
-float& Vector3::operator[](int i) {
-  switch (i) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    default: throw ArgumentOutOfRange("Vector3 index must be 0, 1 or 2");
-  }
-}
+float Vector3::operator[](int i) const { return components.Of(*this, i); }
+float& Vector3::operator[](int i) { return components.Of(*this, i); }
 
 float Vector3::magnitude() const noexcept { return std::sqrt(sqrMagnitude()); }
 

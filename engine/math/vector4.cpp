@@ -2,31 +2,19 @@
 
 #include <cmath>
 
-#include "engine/core/errors.hpp"
+#include "engine/math/indexed_members.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/math/vector_algorithms.hpp"
 
 namespace eng {
 
-float Vector4::operator[](int i) const {
-  switch (i) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    case 3: return w;
-    default: throw ArgumentOutOfRange("Vector4 index must be 0 to 3");
-  }
-}
+namespace {
+constexpr detail::IndexedMembers<Vector4, float, 4> components{{&Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w},
+                                                               "Vector4 index must be 0 to 3"};
+}  // namespace
 
-float& Vector4::operator[](int i) {
-  switch (i) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    case 3: return w;
-    default: throw ArgumentOutOfRange("Vector4 index must be 0 to 3");
-  }
-}
+float Vector4::operator[](int i) const { return components.Of(*this, i); }
+float& Vector4::operator[](int i) { return components.Of(*this, i); }
 
 float Vector4::magnitude() const noexcept { return std::sqrt(sqrMagnitude()); }
 

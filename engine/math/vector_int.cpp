@@ -2,26 +2,18 @@
 
 #include <cmath>
 
-#include "engine/core/errors.hpp"
+#include "engine/math/indexed_members.hpp"
 #include "engine/math/scalar.hpp"
 
 namespace eng {
 
-int Vector2Int::operator[](int i) const {
-  switch (i) {
-    case 0: return x;
-    case 1: return y;
-    default: throw ArgumentOutOfRange("Vector2Int index must be 0 or 1");
-  }
-}
+namespace {
+constexpr detail::IndexedMembers<Vector2Int, int, 2> components2{{&Vector2Int::x, &Vector2Int::y},
+                                                                 "Vector2Int index must be 0 or 1"};
+}  // namespace
 
-int& Vector2Int::operator[](int i) {
-  switch (i) {
-    case 0: return x;
-    case 1: return y;
-    default: throw ArgumentOutOfRange("Vector2Int index must be 0 or 1");
-  }
-}
+int Vector2Int::operator[](int i) const { return components2.Of(*this, i); }
+int& Vector2Int::operator[](int i) { return components2.Of(*this, i); }
 
 float Vector2Int::magnitude() const noexcept { return std::sqrt(static_cast<float>(sqrMagnitude())); }
 float Vector2Int::Distance(Vector2Int a, Vector2Int b) noexcept { return (a - b).magnitude(); }
@@ -38,23 +30,13 @@ Vector2Int Vector2Int::TruncToInt(Vector2 v) noexcept { return {ToInt(v.x), ToIn
 
 Vector2Int operator/(Vector2Int a, int s) { return {CheckedDiv(a.x, s), CheckedDiv(a.y, s)}; }
 
-int Vector3Int::operator[](int i) const {
-  switch (i) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    default: throw ArgumentOutOfRange("Vector3Int index must be 0, 1 or 2");
-  }
-}
+namespace {
+constexpr detail::IndexedMembers<Vector3Int, int, 3> components3{{&Vector3Int::x, &Vector3Int::y, &Vector3Int::z},
+                                                                 "Vector3Int index must be 0, 1 or 2"};
+}  // namespace
 
-int& Vector3Int::operator[](int i) {
-  switch (i) {
-    case 0: return x;
-    case 1: return y;
-    case 2: return z;
-    default: throw ArgumentOutOfRange("Vector3Int index must be 0, 1 or 2");
-  }
-}
+int Vector3Int::operator[](int i) const { return components3.Of(*this, i); }
+int& Vector3Int::operator[](int i) { return components3.Of(*this, i); }
 
 float Vector3Int::magnitude() const noexcept { return std::sqrt(static_cast<float>(sqrMagnitude())); }
 float Vector3Int::Distance(Vector3Int a, Vector3Int b) noexcept { return (a - b).magnitude(); }

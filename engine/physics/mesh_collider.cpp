@@ -2,7 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/physics/bullet_convert.hpp"
 #include "engine/physics/shape_size.hpp"
 

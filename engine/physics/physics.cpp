@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/scene_object.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/physics/bullet_convert.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -47,43 +48,37 @@ struct QueryFilter {
 
 int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
 
-struct ClosestRay : btCollisionWorld::RayResultCallback {
-  explicit ClosestRay(QueryFilter f) : filter(f) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.MayAccept(proxy); }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-    Collider* collider = PhysicsWorld::ColliderOf(result.m_collisionObject, ChildIndex(result.m_localShapeInfo));
-    if (!filter.Accepts(collider) || result.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
-    m_closestHitFraction = result.m_hitFraction;
-    m_collisionObject = result.m_collisionObject;
-    hit = collider;
-    normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    return m_closestHitFraction;
-  }
-  QueryFilter filter;
-  Collider* hit = nullptr;
-  btVector3 normal;
-};
+const btCollisionObject* HitObject(const btCollisionWorld::LocalRayResult& result) { return result.m_collisionObject; }
+const btCollisionObject* HitObject(const btCollisionWorld::LocalConvexResult& result) {
+  return result.m_hitCollisionObject;
+}
 
-struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
-  explicit ClosestSweep(QueryFilter f) : filter(f) {}
+// The nearest hit the filter accepts, of a ray test or of a sweep (which also keeps the hit point).
+template <class Callback, class Result>
+struct Closest : Callback {
+  explicit Closest(QueryFilter f) : filter(f) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.MayAccept(proxy); }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-    Collider* collider = PhysicsWorld::ColliderOf(result.m_hitCollisionObject, ChildIndex(result.m_localShapeInfo));
-    if (!filter.Accepts(collider) || result.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
-    m_closestHitFraction = result.m_hitFraction;
+  btScalar addSingleResult(Result& result, bool normalInWorldSpace) override {
+    const btCollisionObject* object = HitObject(result);
+    Collider* collider = PhysicsWorld::ColliderOf(object, ChildIndex(result.m_localShapeInfo));
+    if (!filter.Accepts(collider) || result.m_hitFraction > this->m_closestHitFraction)
+      return this->m_closestHitFraction;
+    this->m_closestHitFraction = result.m_hitFraction;
     hit = collider;
-    point = result.m_hitPointLocal;
-    normal = normalInWorldSpace
-                 ? result.m_hitNormalLocal
-                 : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    return m_closestHitFraction;
+    if constexpr (std::is_same_v<Result, btCollisionWorld::LocalConvexResult>) point = result.m_hitPointLocal;
+    else this->m_collisionObject = object;
+    normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    return this->m_closestHitFraction;
   }
   QueryFilter filter;
   Collider* hit = nullptr;
   btVector3 point;
   btVector3 normal;
 };
+
+using ClosestRay = Closest<btCollisionWorld::RayResultCallback, btCollisionWorld::LocalRayResult>;
+using ClosestSweep = Closest<btCollisionWorld::ConvexResultCallback, btCollisionWorld::LocalConvexResult>;
 
 struct Overlaps : btCollisionWorld::ContactResultCallback {
   Overlaps(QueryFilter f, const btCollisionObject& q, bool first) : filter(f), query(&q), firstOnly(first) {}

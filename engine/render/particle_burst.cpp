@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace eng {
 

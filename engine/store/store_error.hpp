@@ -1,6 +1,6 @@
 #pragma once
 // Raised when the store file cannot be opened, read or written; the message names the file.
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace eng {
 

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/ui/ui_state.hpp"
 
 namespace eng {

@@ -8,7 +8,6 @@
 #include "engine/core/sequence.hpp"
 #include "engine/core/text.hpp"
 #include "engine/ui/input_field.hpp"
-#include "game/game_state.hpp"
 #include "game/hud/format_txt.hpp"
 #include "game/hud/game_over.hpp"
 #include "game/hud/hud_time.hpp"
@@ -17,6 +16,7 @@
 #include "game/hud/level_completed.hpp"
 #include "game/hud/new_best.hpp"
 #include "game/leader_board_data.hpp"
+#include "toolkit/scene/game_state.hpp"
 #include "toolkit/scene/singleton.hpp"
 
 class Cc : public Singleton<Cc> {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/math/numeric.hpp"
-#include "toolkit/values/curves.hpp"
+#include "toolkit/scene/curves.hpp"
 #include "toolkit/values/scalar_ranges.hpp"
 
 void TutorialHand::OnStart() {

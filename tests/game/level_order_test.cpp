@@ -11,6 +11,7 @@
 #include "game/game_controller.hpp"
 #include "game/level_cell.hpp"
 #include "game/level_builder.hpp"
+#include "game/toolkit_host.hpp"
 #include "toolkit/data/stored_settings.hpp"
 
 namespace {
@@ -20,6 +21,7 @@ namespace ExtData = Velmor::ExtData;
 
 class LevelOrder : public ::testing::Test {
  protected:
+  LevelOrder() { InstallToolkitHost(); }
   eng::Harness harness;
 };
 

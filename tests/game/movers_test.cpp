@@ -10,6 +10,7 @@
 #include "engine/physics/rigid_body.hpp"
 #include "game/game_controller.hpp"
 #include "game/movers.hpp"
+#include "game/toolkit_host.hpp"
 #include "tests/support/test_support.hpp"
 
 namespace {
@@ -20,7 +21,10 @@ using testsupport::ExpectNear;
 
 class Movers : public ::testing::Test {
  protected:
-  Movers() { Gc::State = GameState::Playing; }
+  Movers() {
+    InstallToolkitHost();
+    Gc::State = GameState::Playing;
+  }
 
   // T on a new object with a rigid body at pos.
   template <class T>

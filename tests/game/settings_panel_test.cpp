@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "engine/app/harness.hpp"
-#include "engine/core/errors.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/image.hpp"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/app/harness.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/render/mesh_holder.hpp"
 #include "mesh/msh.hpp"
 #include "tests/support/test_support.hpp"

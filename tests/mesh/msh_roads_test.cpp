@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "mesh/msh.hpp"
 #include "tests/mesh/mesh_checks.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "mesh/msh.hpp"
 
 namespace {

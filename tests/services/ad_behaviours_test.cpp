@@ -14,6 +14,7 @@
 #include "game/hud/hud_controller.hpp"
 #include "game/hud/ui_button.hpp"
 #include "game/player.hpp"
+#include "game/toolkit_host.hpp"
 #include "services/ad_manager.hpp"
 #include "services/first_in.hpp"
 #include "services/panel_ads_ctrl.hpp"
@@ -183,6 +184,7 @@ TEST_F(AdBehaviours, TheNoAdsNoticeGoesAfterTwoAndAHalfSecondsOfGameTime) {
 class VideoSkip : public AdBehaviours {
  protected:
   VideoSkip() {
+    InstallToolkitHost();
     Gc::Level = 3;
     ExtData::Set(Data::Level, 3);
     UIButton::replayAd = [] { SDKManager::Instance()->ShowHidenVideo(); };

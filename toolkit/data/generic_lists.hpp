@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "toolkit/data/generic_folds.hpp"
+#include "toolkit/values/generic_folds.hpp"
 
 namespace Velmor::ExtGen {
 

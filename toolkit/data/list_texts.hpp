@@ -9,7 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/text.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "toolkit/data/value_texts.hpp"
 
 namespace Velmor::ExtList {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace Velmor::Rgx {
 

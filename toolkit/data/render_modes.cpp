@@ -1,6 +1,6 @@
 #include "toolkit/data/render_modes.hpp"
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/render/animator_controller.hpp"
 
 namespace Velmor::ExtOther {

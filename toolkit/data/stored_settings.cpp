@@ -1,9 +1,9 @@
 #include "toolkit/data/stored_settings.hpp"
 
 #include <tuple>
+#include <utility>
 
 #include "engine/store/store.hpp"
-#include "game/toolkit_hooks.hpp"
 #include "toolkit/data/type_casts.hpp"
 
 namespace Velmor::ExtData {
@@ -40,13 +40,20 @@ V ReadAs(std::u16string_view key, const V& def) {
   else return detail::FromText<V>(store.GetString(key, ExtTypeCast::tS(def)));
 }
 
+std::map<Data, std::any>& Registry() {
+  static std::map<Data, std::any> datas;
+  return datas;
+}
+
 const std::any* Default(Data a) {
-  const auto& datas = ToolkitHooks::Datas();
+  const auto& datas = Registry();
   const auto it = datas.find(a);
   return it == datas.end() ? nullptr : &it->second;
 }
 
 }  // namespace
+
+void Register(std::map<Data, std::any> datas) { Registry() = std::move(datas); }
 
 void Set(Data a, const std::any& val) {
   const std::any* def = Default(a);

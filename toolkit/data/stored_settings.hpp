@@ -1,18 +1,19 @@
 #pragma once
 // ExtData: the stored settings under the Data keys, in the engine's key-value store. The type of a key's
-// registered default (Gc::Datas) decides the stored form: flags as the integer 1 or 0, integers, floats and
+// registered default (the host registers the game's at start-up) decides the stored form: flags as the integer 1 or 0, integers, floats and
 // texts as themselves, colours, quaternions and vectors as their texts; a list is one text of its items joined
 // by ";". A value or result of another type than the default's raises eng::TypeMismatch. Keys without a
 // registered default store nothing and read as no value.
 #include <any>
 #include <concepts>
+#include <map>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/text.hpp"
 #include "engine/math/color.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
@@ -62,6 +63,9 @@ T As(std::any value) {
 }
 
 }  // namespace detail
+
+// Replaces the registry of stored keys and their defaults; empty until the host registers its own.
+void Register(std::map<Data, std::any> datas);
 
 // Stores val under a's name in the form of a's default; nothing for a key without a registered default.
 void Set(Data a, const std::any& val);

@@ -1,6 +1,6 @@
 #include "toolkit/data/string_format.hpp"
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "toolkit/data/string_ops.hpp"
 
 namespace Velmor::ExtStr {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "toolkit/data/char_ops.hpp"
 #include "toolkit/data/regex.hpp"
 

@@ -8,12 +8,12 @@
 #include "engine/core/enum_table.hpp"
 #include "engine/core/text.hpp"
 #include "engine/math/color.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector4.hpp"
 #include "engine/math/vector_int.hpp"
 #include "toolkit/data/number_parse.hpp"
-#include "toolkit/scene/transform_record.hpp"
+#include "toolkit/data/transform_record.hpp"
 #include "toolkit/values/culture.hpp"
 
 namespace Velmor::ExtStr {

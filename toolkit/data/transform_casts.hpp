@@ -3,7 +3,7 @@
 // "name((px, py, pz), (rx, ry, rz), (sx, sy, sz))" with one decimal and a point whatever the culture.
 #include "engine/core/text.hpp"
 #include "engine/core/transform.hpp"
-#include "toolkit/scene/transform_record.hpp"
+#include "toolkit/data/transform_record.hpp"
 
 namespace Velmor::ExtTypeCast {
 

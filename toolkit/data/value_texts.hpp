@@ -9,7 +9,7 @@
 #include "engine/core/enum_table.hpp"
 #include "engine/core/text.hpp"
 #include "engine/math/color.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector4.hpp"
 #include "engine/math/vector_int.hpp"

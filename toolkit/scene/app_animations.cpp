@@ -1,37 +1,37 @@
 #include "toolkit/scene/app_animations.hpp"
 
 #include "engine/math/quaternion.hpp"
-#include "game/toolkit_hooks.hpp"
 #include "toolkit/scene/app_loading.hpp"
+#include "toolkit/scene/host.hpp"
 #include "toolkit/scene/mb.hpp"
 
 namespace Velmor::A {
 
 void Anim(const eng::Ref<eng::SceneObject>& go, std::vector<Fo> lis, bool isSmt) {
-  ToolkitHooks::Anim(go, std::move(lis), isSmt);
+  Host::Global().Anim(go, std::move(lis), isSmt);
 }
 
 eng::Sequence AnimCor(const eng::Ref<eng::SceneObject>& go, std::vector<Fo> lis, bool isSmt) {
-  return ToolkitHooks::AnimCor(go, std::move(lis), isSmt);
+  return Host::Global().AnimCor(go, std::move(lis), isSmt);
 }
 
 void AnimTxtDst(const eng::Ref<eng::SceneObject>& go, std::vector<Fo> lis, bool isSmt, eng::String word,
                 bool isPerfect) {
-  ToolkitHooks::AnimTxtDst(go, std::move(lis), isSmt, std::move(word), isPerfect);
+  Host::Global().AnimTxtDst(go, std::move(lis), isSmt, std::move(word), isPerfect);
 }
 
 eng::Sequence AnimTxtDstCor(const eng::Ref<eng::SceneObject>& go, std::vector<Fo> lis, bool isSmt,
                             eng::String word, bool isPerfect) {
-  return ToolkitHooks::AnimTxtDstCor(go, std::move(lis), isSmt, std::move(word), isPerfect);
+  return Host::Global().AnimTxtDstCor(go, std::move(lis), isSmt, std::move(word), isPerfect);
 }
 
 void Text3d(eng::Vector3 pos, eng::String word, bool isPerfect) {
-  const auto text = Mb::Ins(LoadGo(u"Main/Text3d"), pos, eng::Quaternion::identity, ToolkitHooks::GcTf());
+  const auto text = Mb::Ins(LoadGo(u"Main/Text3d"), pos, eng::Quaternion::identity, Host::Global().GcTf());
   AnimUp3d(text, std::move(word), isPerfect);
 }
 
 void TextUi(eng::String word, bool isPerfect) {
-  const auto text = Mb::Ins(LoadGo(u"Main/TextUi"), ToolkitHooks::HudTf());
+  const auto text = Mb::Ins(LoadGo(u"Main/TextUi"), Host::Global().HudTf());
   AnimScl(text, std::move(word), isPerfect);
 }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "toolkit/data/list_ops.hpp"
-#include "toolkit/scene/transform_record.hpp"
+#include "toolkit/data/transform_record.hpp"
 #include "toolkit/values/quaternion_helpers.hpp"
 #include "toolkit/values/vector3_extensions.hpp"
 

@@ -1,14 +1,14 @@
 #include "toolkit/scene/app_vibration.hpp"
 
 #include "engine/device/vibration.hpp"
-#include "game/toolkit_hooks.hpp"
+#include "toolkit/scene/host.hpp"
 
 namespace Velmor::A {
 
 void Vibrate(long long ms) { eng::Vibration::Vibrate(ms); }
 
 void Vibrate(Vib v) {
-  if (!ToolkitHooks::IsVib()) return;
+  if (!Host::Global().IsVib()) return;
   static constexpr long long success[] = {20, 20};
   static constexpr long long warning[] = {10, 10};
   static constexpr long long error[] = {20, 20, 20};

@@ -3,7 +3,7 @@
 // its forward axis in its local XZ plane.
 #include "engine/core/transform.hpp"
 #include "engine/math/vector3.hpp"
-#include "toolkit/scene/transform_record.hpp"
+#include "toolkit/data/transform_record.hpp"
 
 namespace Velmor::A {
 

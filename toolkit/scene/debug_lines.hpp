@@ -6,8 +6,8 @@
 #include "engine/math/color.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
-#include "toolkit/scene/transform_record.hpp"
-#include "toolkit/values/curves.hpp"
+#include "toolkit/data/transform_record.hpp"
+#include "toolkit/scene/curves.hpp"
 
 namespace Velmor::Dbg {
 

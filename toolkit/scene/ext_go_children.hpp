@@ -6,7 +6,7 @@
 
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "toolkit/scene/ext_go_components.hpp"
 #include "toolkit/scene/mb.hpp"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/scene_object.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "toolkit/scene/ext_go_receiver.hpp"
 #include "toolkit/scene/getter_policy.hpp"
 

@@ -27,8 +27,8 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
 #include "engine/ui/world_text.hpp"
-#include "game/toolkit_hooks.hpp"
 #include "toolkit/scene/ext_go_components.hpp"
+#include "toolkit/scene/host.hpp"
 
 namespace Velmor::ExtGo {
 

@@ -2,15 +2,15 @@
 
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
-#include "game/toolkit_hooks.hpp"
+#include "toolkit/scene/host.hpp"
 
-bool Mb::IsStarting() { return ToolkitHooks::State() == GameState::Starting; }
-bool Mb::IsPlaying() { return ToolkitHooks::State() == GameState::Playing; }
-bool Mb::IsPause() { return ToolkitHooks::State() == GameState::Pause; }
-bool Mb::IsLevelCompleted() { return ToolkitHooks::State() == GameState::LevelCompleted; }
-bool Mb::IsGameOver() { return ToolkitHooks::State() == GameState::GameOver; }
-bool Mb::IsSettings() { return ToolkitHooks::State() == GameState::Settings; }
-bool Mb::IsShifting() { return ToolkitHooks::State() == GameState::Shifting; }
+bool Mb::IsStarting() { return Velmor::Host::Global().State() == GameState::Starting; }
+bool Mb::IsPlaying() { return Velmor::Host::Global().State() == GameState::Playing; }
+bool Mb::IsPause() { return Velmor::Host::Global().State() == GameState::Pause; }
+bool Mb::IsLevelCompleted() { return Velmor::Host::Global().State() == GameState::LevelCompleted; }
+bool Mb::IsGameOver() { return Velmor::Host::Global().State() == GameState::GameOver; }
+bool Mb::IsSettings() { return Velmor::Host::Global().State() == GameState::Settings; }
+bool Mb::IsShifting() { return Velmor::Host::Global().State() == GameState::Shifting; }
 
 bool Mb::IsMb() { return eng::Input::Global().PointerHeld(); }
 bool Mb::IsMbD() { return eng::Input::Global().PointerDown(); }

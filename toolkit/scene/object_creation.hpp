@@ -10,9 +10,9 @@
 #include "engine/math/color.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/render/primitives.hpp"
+#include "toolkit/data/transform_record.hpp"
 #include "toolkit/scene/ext_go_components.hpp"
 #include "toolkit/scene/ext_go_paths.hpp"
-#include "toolkit/scene/transform_record.hpp"
 
 namespace Velmor::Crt {
 

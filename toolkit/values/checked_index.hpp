@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace Velmor {
 

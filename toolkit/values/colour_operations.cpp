@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/math/numeric.hpp"
 #include "toolkit/values/colour_factories.hpp"
 #include "toolkit/values/float_text.hpp"

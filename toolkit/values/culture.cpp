@@ -3,7 +3,7 @@
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace Velmor {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace Velmor::M {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/enum_table.hpp"
 #include "engine/math/color.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/math/numeric.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/random.hpp"

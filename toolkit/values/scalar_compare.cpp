@@ -1,6 +1,6 @@
 #include "toolkit/values/scalar_compare.hpp"
 
-#include "toolkit/data/generic_folds.hpp"
+#include "toolkit/values/generic_folds.hpp"
 
 namespace Velmor::M {
 

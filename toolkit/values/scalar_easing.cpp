@@ -5,7 +5,7 @@
 #include "engine/core/time.hpp"
 #include "engine/math/numeric.hpp"
 #include "engine/math/vector3.hpp"
-#include "toolkit/data/generic_folds.hpp"
+#include "toolkit/values/generic_folds.hpp"
 #include "toolkit/values/scalar_ranges.hpp"
 #include "toolkit/values/scalar_trig.hpp"
 

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/math/numeric.hpp"
-#include "toolkit/data/generic_folds.hpp"
+#include "toolkit/values/generic_folds.hpp"
 
 namespace Velmor::detail {
 

@@ -8,9 +8,9 @@
 #include "catalogue/builders/poly_city.hpp"
 #include "engine/app/harness.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/core/errors.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "tests/support/test_support.hpp"
 
 namespace {

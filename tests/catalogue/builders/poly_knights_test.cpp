@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "toolkit/data/string_ops.hpp"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "game/camera_manager.hpp"
 #include "game/game_controller.hpp"
 #include "game/grenade.hpp"
+#include "game/toolkit_host.hpp"
 #include "tests/support/test_support.hpp"
 #include "toolkit/data/string_ops.hpp"
 #include "toolkit/data/string_parsers.hpp"
@@ -43,6 +44,7 @@ constexpr PolyChr king = PolyChr::PolygonFantasyKingdom_SM_Chr_King_01;
 class Rig : public ::testing::Test {
  protected:
   Rig() {
+    InstallToolkitHost();
     RegisterCatalogueStandIns();
     harness.Step(1);
     Gc::State = GameState::Playing;

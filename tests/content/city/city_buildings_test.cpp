@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/math/random.hpp"
 #include "tests/content/city/city_fixture.hpp"
 #include "tests/support/test_support.hpp"

@@ -5,8 +5,8 @@
 
 #include "catalogue/builders/poly_animals.hpp"
 #include "catalogue/poly.hpp"
-#include "engine/core/errors.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/render/material.hpp"
 #include "tests/content/village/village_fixture.hpp"
 

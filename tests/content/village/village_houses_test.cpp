@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "tests/content/village/village_fixture.hpp"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/errors.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "tests/content/village/village_fixture.hpp"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene_object.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace eng {
 namespace {

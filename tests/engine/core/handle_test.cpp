@@ -7,7 +7,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core_fixture.hpp"
 #include "engine/core/enum_table.hpp"
 #include "engine/core/reflection.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace coretest {
 ENG_ENUM(Fruit, Apple, Pear, Plum = 7, Fig = -2, Quince = Plum, Kiwi);

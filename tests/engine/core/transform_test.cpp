@@ -3,7 +3,7 @@
 #include "core_fixture.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "tests/support/test_support.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace {
 

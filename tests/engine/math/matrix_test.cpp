@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "math_test_util.hpp"
 
 namespace {

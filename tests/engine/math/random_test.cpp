@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "math_test_util.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/physics/mesh_collider.hpp"
 #include "physics_fixture.hpp"
 

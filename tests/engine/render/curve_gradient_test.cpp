@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/render/animation_curve.hpp"
 #include "engine/render/gradient.hpp"
 #include "engine/render/min_max_curve.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/primitives.hpp"
 #include "tests/support/test_support.hpp"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/ui/font.hpp"
 
 namespace eng {

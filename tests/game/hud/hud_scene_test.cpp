@@ -13,6 +13,7 @@
 #include "game/game_controller.hpp"
 #include "game/hud/hud_controller.hpp"
 #include "game/player.hpp"
+#include "game/toolkit_host.hpp"
 #include "toolkit/data/stored_settings.hpp"
 
 namespace {
@@ -24,6 +25,7 @@ namespace ExtData = Velmor::ExtData;
 class HudScene : public ::testing::Test {
  protected:
   HudScene() {
+    InstallToolkitHost();
     ExtData::Set(Data::PlayerName, u"Alice");
     eng::AppOptions options;
     options.level = 1;

@@ -7,7 +7,7 @@
 #include "engine/app/harness.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/render/animator_controller.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "tests/engine/math/math_test_util.hpp"

@@ -13,8 +13,24 @@ namespace {
 using Velmor::Data;
 namespace ExtData = Velmor::ExtData;
 
+// A registry of the game's shape: flags, numbers, texts and the list keys as texts.
 class StoredSettingsTest : public ::testing::Test {
  protected:
+  StoredSettingsTest() {
+    ExtData::Register({{Data::IsWin, true},
+                       {Data::Score, 0.0f},
+                       {Data::Best, 0.0f},
+                       {Data::Level, 1},
+                       {Data::Diamond, 0},
+                       {Data::Coin, 0},
+                       {Data::PlayerName, eng::String(u"Player")},
+                       {Data::IsVib, true},
+                       {Data::LevelData, eng::String()},
+                       {Data::Characters, eng::String()},
+                       {Data::Clothes, eng::String()},
+                       {Data::Faces, eng::String()}});
+  }
+  ~StoredSettingsTest() override { ExtData::Register({}); }
   eng::Store& store() { return harness.GetStore(); }
   eng::Harness harness;
 };
@@ -31,6 +47,18 @@ TEST_F(StoredSettingsTest, EmptyStoreGivesTheRegisteredDefaults) {
   const std::any level = ExtData::Get<std::any>(Data::Level);
   EXPECT_EQ(std::any_cast<int>(level), 1);
   EXPECT_FALSE(store().HasKey(u"Level"));  // a read never writes
+}
+
+TEST_F(StoredSettingsTest, TheRegistryInstalledDecidesWhatIsStoredAndHow) {
+  ExtData::Register({});
+  ExtData::Set(Data::Coin, 40);
+  EXPECT_FALSE(store().HasKey(u"Coin"));
+  EXPECT_EQ(ExtData::S(Data::Coin), u"");
+  ExtData::Register({{Data::Coin, eng::String(u"none")}});
+  EXPECT_EQ(ExtData::S(Data::Coin), u"none");
+  ExtData::Set(Data::Coin, u"40");
+  EXPECT_EQ(store().GetString(u"Coin"), u"40");
+  EXPECT_THROW(ExtData::Set(Data::Coin, 40), eng::TypeMismatch);
 }
 
 TEST_F(StoredSettingsTest, FlagIsTrueOnlyForTheStoredOne) {

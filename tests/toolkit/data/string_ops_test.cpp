@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "toolkit/data/char_ops.hpp"
 #include "toolkit/data/regex.hpp"
 #include "toolkit/data/string_format.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "toolkit/data/collection_casts.hpp"
 #include "toolkit/data/string_parsers.hpp"
 #include "toolkit/data/transform_casts.hpp"

@@ -5,11 +5,12 @@
 #include "engine/app/harness.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/core/platform.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/core/reflection.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/material.hpp"
-#include "game/game_controller.hpp"
 #include "toolkit/scene/app_utils.hpp"
+#include "toolkit/scene/game_state.hpp"
 #include "toolkit/scene/tags.hpp"
 #include "toolkit/values/vector3_helpers.hpp"
 
@@ -25,27 +26,37 @@ class AppUtilsTest : public ::testing::Test {
   eng::Harness harness;
 };
 
-// Gc's static fields named like stored keys, as the settings panel reaches them.
-void RegisterGcFields() {
+// A controller whose static fields are named like stored keys, as the settings panel reaches the game's.
+class Controller : public Mb {
+ public:
+  inline static bool IsVib = true;
+  inline static GameState State = GameState::Playing;
+};
+
+void RegisterControllerFields() {
   static const bool done = [] {
-    eng::Reflection::Register<Gc>().Field("IsVib", &Gc::IsVib).Field("State", &Gc::State);
+    eng::Reflection::Register<Controller>()
+        .Field("IsVib", &Controller::IsVib)
+        .Field("State", &Controller::State);
     return true;
   }();
   (void)done;
 }
 
-TEST_F(AppUtilsTest, FieldByNameOnGc) {
-  RegisterGcFields();
-  const auto gc = Singleton<Gc>::I();
+TEST_F(AppUtilsTest, FieldByNameOnStaticFields) {
+  RegisterControllerFields();
+  const auto gc = SceneObject::Create(u"Controller")->AddComponent<Controller>();
   const auto* isVib = A::Field(gc, u"IsVib");
   ASSERT_NE(isVib, nullptr);
   EXPECT_TRUE(isVib->IsStatic());
+  Controller::IsVib = true;
   EXPECT_TRUE(isVib->Get<bool>(*gc));
   isVib->Set(*gc, false);
-  EXPECT_FALSE(Gc::IsVib);
+  EXPECT_FALSE(Controller::IsVib);
+  Controller::IsVib = true;
   EXPECT_THROW(isVib->Get<int>(*gc), eng::TypeMismatch);
   EXPECT_THROW(isVib->Set(*gc, 1), eng::TypeMismatch);
-  EXPECT_EQ(A::Field(gc, u"State")->Get<GameState>(*gc), Gc::State);
+  EXPECT_EQ(A::Field(gc, u"State")->Get<GameState>(*gc), GameState::Playing);
   EXPECT_EQ(A::Field(gc, u"Nope"), nullptr);
   EXPECT_EQ(A::Field(gc, u"isvib"), nullptr);
 }

@@ -3,7 +3,7 @@
 #include "engine/app/harness.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/destroy.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/physics/collision_2d.hpp"

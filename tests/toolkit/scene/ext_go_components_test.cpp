@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/harness.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/ui/image.hpp"
 #include "toolkit/scene/ext_go.hpp"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/harness.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/physics/collision_2d.hpp"
 #include "toolkit/scene/ext_com_col.hpp"

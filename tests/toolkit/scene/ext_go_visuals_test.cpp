@@ -2,7 +2,7 @@
 
 #include "engine/app/harness.hpp"
 #include "engine/core/destroy.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "toolkit/scene/ext_com_col.hpp"
 

@@ -10,8 +10,8 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/math/vector2.hpp"
-#include "game/game_controller.hpp"
 #include "tests/engine/math/math_test_util.hpp"
+#include "tests/toolkit/scene/test_host.hpp"
 
 namespace {
 
@@ -27,6 +27,7 @@ class Counter : public Mb {
 class MbTest : public ::testing::Test {
  protected:
   eng::Harness harness;
+  testhost::HostForTest host;
 };
 
 TEST_F(MbTest, ExactlyOneStateQueryHoldsForEachState) {
@@ -34,7 +35,7 @@ TEST_F(MbTest, ExactlyOneStateQueryHoldsForEachState) {
   const std::array<Query, 7> queries{&Mb::IsStarting,   &Mb::IsPlaying,  &Mb::IsPause,   &Mb::IsLevelCompleted,
                                      &Mb::IsGameOver,   &Mb::IsSettings, &Mb::IsShifting};
   for (int state = 0; state < 7; ++state) {
-    Gc::State = static_cast<GameState>(state);
+    host->state = static_cast<GameState>(state);
     for (int q = 0; q < 7; ++q) EXPECT_EQ(queries[q](), q == state) << "state " << state << " query " << q;
   }
 }

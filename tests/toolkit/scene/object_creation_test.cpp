@@ -8,7 +8,7 @@
 #include "engine/app/harness.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/resources.hpp"
-#include "game/game_controller.hpp"
+#include "tests/toolkit/scene/test_host.hpp"
 #include "toolkit/scene/ext_go_materials.hpp"
 
 namespace {
@@ -116,8 +116,10 @@ TEST_F(CrtTest, ScatterKeepsMinimumSpacing) {
   EXPECT_EQ(Crt::RndGos({pf}, a, Tf::P({1, 0, 0}), 3, 5).size(), 1u);
 }
 
-TEST_F(CrtTest, EffectUnderTheControllerForOneSecond) {
-  const auto gc = Singleton<Gc>::I()->tf();
+TEST_F(CrtTest, EffectUnderTheHostsParentForOneSecond) {
+  testhost::HostForTest host;
+  const auto gc = eng::SceneObject::Create(u"Controller")->GetTransform();
+  host->gcTf = gc;
   Crt::Effect({1, 2, 3}, eng::Color(1, 0, 0, 1));  // no template yet: nothing happens
   EXPECT_EQ(gc->ChildCount(), 0);
   eng::Resources::AddTemplate(u"Main/Effect",

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "toolkit/scene/gradient_factories.hpp"
 #include "toolkit/scene/particle_constants.hpp"
 #include "toolkit/scene/particle_factories.hpp"

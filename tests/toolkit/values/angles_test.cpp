@@ -4,19 +4,14 @@
 
 #include <cmath>
 
+#include "tests/toolkit/values/named_cases.hpp"
 namespace {
 
 using namespace Velmor;
 using eng::Vector3;
 
-struct Case {
-  const char* name;
-  float got;
-  float expected;
-};
-
 TEST(Angles, WrapsDistancesSteps) {
-  const Case cases[] = {
+  namedcases::ExpectNear({
       {"Rep(370)", Ang::Rep(370), 10},
       {"Rep(-10)", Ang::Rep(-10), 350},
       {"Rep(10, 0, false)", Ang::Rep(10, 0, false), -350},
@@ -51,8 +46,7 @@ TEST(Angles, WrapsDistancesSteps) {
       {"LookD(+x, math)", Ang::LookD({0, 0, 0}, {1, 0, 0}, false), 0},
       {"LookD(+z, math)", Ang::LookD({0, 0, 0}, {0, 0, 1}, false), 90},
       {"LookF(+y, math)", Ang::LookF({1, 1, 0}, {1, 2, 0}, false), 90},
-  };
-  for (const auto& c : cases) EXPECT_NEAR(c.got, c.expected, 1e-4f) << c.name;
+  }, 1e-4f);
 }
 
 TEST(Angles, Arcs) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/text.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "toolkit/values/colour.hpp"
 #include "toolkit/values/colour_operations.hpp"
 

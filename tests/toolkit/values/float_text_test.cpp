@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "engine/core/text.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace {
 

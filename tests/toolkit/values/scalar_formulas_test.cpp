@@ -4,25 +4,16 @@
 #include <vector>
 
 #include "engine/core/text.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
+#include "tests/toolkit/values/named_cases.hpp"
 #include "toolkit/values/scalar_math.hpp"
 
 namespace {
 
 using namespace Velmor;
 
-struct Case {
-  const char* name;
-  float got;
-  float expected;
-};
-
-void ExpectCases(std::initializer_list<Case> cases, float tolerance = 1e-5f) {
-  for (const auto& c : cases) EXPECT_NEAR(c.got, c.expected, tolerance) << c.name;
-}
-
 TEST(ScalarFormulas, InterpolationEdges) {
-  ExpectCases({
+  namedcases::ExpectNear({
       {"Lerp(0, 10, -1)", M::Lerp(0.0f, 10.0f, -1.0f), 0.0f},
       {"Lerp(0, 10, 2)", M::Lerp(0.0f, 10.0f, 2.0f), 10.0f},
       {"LerpUnc(0, 10, 2)", M::LerpUnc(0.0f, 10.0f, 2.0f), 20.0f},
@@ -45,7 +36,7 @@ TEST(ScalarFormulas, InterpolationEdges) {
       {"Berp(0, 10, 0)", M::Berp(0.0f, 10.0f, 0.0f), 0.0f},
       {"Berp(0, 10, 1)", M::Berp(0.0f, 10.0f, 1.0f), 10.0f},
       {"Bounce(0, 10, 1)", M::Bounce(0.0f, 10.0f, 1.0f), 0.0f},
-  });
+  }, 1e-5f);
   EXPECT_EQ(M::RemapI(2.9f, 0.0f, 1.0f, 0.0f, 10.0f), 10);
   EXPECT_EQ(M::RemapUncI(-0.19f, 0.0f, 1.0f, 0.0f, 10.0f), -1);
 }
@@ -98,7 +89,7 @@ TEST(ScalarFormulas, PowersRootsLogs) {
   EXPECT_EQ(M::Pow2(-1), 0);  // 0.5 rounds to the even neighbour
   EXPECT_TRUE(std::isnan(M::PowNeg1(0.5f)));
   EXPECT_FLOAT_EQ(M::Pow(2.0f, 0.5), M::Sqrt2);
-  ExpectCases({
+  namedcases::ExpectNear({
       {"Cbrt(-8)", M::Cbrt(-8.0f), -2.0f},
       {"Cbrt(27)", M::Cbrt(27.0f), 3.0f},
       {"NthRoot(-32, 5)", M::NthRoot(-32.0f, 5.0f), -2.0f},
@@ -107,7 +98,7 @@ TEST(ScalarFormulas, PowersRootsLogs) {
       {"Lg(1000)", M::Lg(1000.0f), 3.0f},
       {"Ln(e)", M::Ln(M::e), 1.0f},
       {"Exp(1)", M::Exp(1.0f), M::e},
-  });
+  }, 1e-5f);
   EXPECT_TRUE(M::IsPow2(8.9f));
   EXPECT_FALSE(M::IsPow2(0.0f));
   EXPECT_EQ(M::NxtPow2(5.0f), 8);
@@ -115,7 +106,7 @@ TEST(ScalarFormulas, PowersRootsLogs) {
 }
 
 TEST(ScalarFormulas, TrigonometryAndTriangles) {
-  ExpectCases({
+  namedcases::ExpectNear({
       {"Sin(30)", M::Sin(30.0f), 0.5f},
       {"Cos(60)", M::Cos(60.0f), 0.5f},
       {"Tan(45)", M::Tan(45.0f), 1.0f},
@@ -193,7 +184,7 @@ TEST(ScalarFormulas, GcdAndLcmOfNegativesEnd) {
 }
 
 TEST(ScalarFormulas, TemperaturesAndPlatform) {
-  ExpectCases({
+  namedcases::ExpectNear({
       {"Ck(0)", M::Ck(0.0f), 273.15f},
       {"Kc(273.15)", M::Kc(273.15f), 0.0f},
       {"Cf(100)", M::Cf(100.0f), 212.0f},

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "tests/toolkit/values/named_cases.hpp"
 #include "toolkit/values/scalar_compare.hpp"
 #include "toolkit/values/scalar_constants.hpp"
 
@@ -34,14 +35,8 @@ TEST(ScalarRanges, IntegerPingPong) {
   EXPECT_EQ(M::PingPong_(5, 3, 0), 1);
 }
 
-struct FloatCase {
-  const char* name;
-  float got;
-  float expected;
-};
-
 TEST(ScalarRanges, FloatWrapIsHalfOpen) {
-  const FloatCase cases[] = {
+  namedcases::ExpectFloatEq({
       {"Rep(-0.25, 1)", M::Rep(-0.25f, 1.0f), 0.75f},
       {"Rep01(1)", M::Rep01(1.0f), 0.0f},
       {"Rep(1)", M::Rep(1.0f), -1.0f},
@@ -54,8 +49,7 @@ TEST(ScalarRanges, FloatWrapIsHalfOpen) {
       {"PingPong_(-1, 2, 0)", M::PingPong_(-1.0f, 2.0f, 0.0f), 1.0f},
       {"PingPong(1.5)", M::PingPong(1.5f), 0.5f},
       {"PingPong01(1.25)", M::PingPong01(1.25f), 0.75f},
-  };
-  for (const auto& c : cases) EXPECT_FLOAT_EQ(c.got, c.expected) << c.name;
+  });
 }
 
 TEST(ScalarRanges, ZeroLength) {

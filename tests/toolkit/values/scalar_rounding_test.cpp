@@ -7,20 +7,15 @@
 #include <limits>
 #include <vector>
 
+#include "tests/toolkit/values/named_cases.hpp"
 #include "toolkit/values/scalar_compare.hpp"
 
 namespace {
 
 using namespace Velmor;
 
-struct RoundCase {
-  const char* name;
-  float got;
-  float expected;
-};
-
 TEST(ScalarRounding, Modes) {
-  const RoundCase cases[] = {
+  namedcases::ExpectFloatEq({
       {"Round(2.5)", M::Round(2.5f), 2.0f},
       {"Round(3.5)", M::Round(3.5f), 4.0f},
       {"Round(-2.5)", M::Round(-2.5f), -2.0f},
@@ -43,8 +38,7 @@ TEST(ScalarRounding, Modes) {
       {"Round(x, 9, true)", M::Round(1.2f, static_cast<RoundTp>(9), true), 2.0f},
       {"RoundBase(-7, 5, N)", M::RoundBase(-7.0f, 5.0f, RoundTp::N), -10.0f},
       {"RoundBase(12.5, 5, Round)", M::RoundBase(12.5f, 5.0f, RoundTp::Round), 10.0f},
-  };
-  for (const auto& c : cases) EXPECT_FLOAT_EQ(c.got, c.expected) << c.name;
+  });
 }
 
 TEST(ScalarRounding, IntegerResultsSaturate) {

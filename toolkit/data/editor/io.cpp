@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "toolkit/data/regex.hpp"
 #include "toolkit/data/string_ops.hpp"
 

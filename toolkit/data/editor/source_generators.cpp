@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "engine/core/enum_table.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "toolkit/data/editor/io.hpp"
 #include "toolkit/data/editor/source_text.hpp"
 #include "toolkit/data/regex.hpp"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_system.hpp"

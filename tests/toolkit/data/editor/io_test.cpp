@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "tests/toolkit/data/editor/project_folder.hpp"
 #include "toolkit/data/editor/io.hpp"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "tests/toolkit/data/editor/project_folder.hpp"
 #include "toolkit/data/editor/source_generators.hpp"
 

@@ -1,4 +1,4 @@
-#include "toolkit/data/generic_folds.hpp"
+#include "toolkit/values/generic_folds.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
 #include "toolkit/data/generic_lists.hpp"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "tests/support/test_support.hpp"
-#include "toolkit/values/curves.hpp"
+#include "toolkit/scene/curves.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
 #include "toolkit/data/curve_point.hpp"
-#include "toolkit/scene/transform_record.hpp"
+#include "toolkit/data/transform_record.hpp"
 
 // Guide points added before a Catmull-Rom spline.
 enum class CrsTp { None = 0, StaEnd = 1, StaEndAdd = 2, Loop = 3 };

@@ -1,6 +1,6 @@
-#include "toolkit/scene/transform_record.hpp"
+#include "toolkit/data/transform_record.hpp"
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "toolkit/data/transform_casts.hpp"
 
 namespace Velmor {

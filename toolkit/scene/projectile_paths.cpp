@@ -1,4 +1,4 @@
-#include "toolkit/values/projectile_paths.hpp"
+#include "toolkit/scene/projectile_paths.hpp"
 
 #include <cmath>
 

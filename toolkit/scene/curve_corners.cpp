@@ -1,9 +1,9 @@
 #include <cstddef>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "toolkit/data/uv_rects.hpp"
 #include "toolkit/scene/app_fills.hpp"
-#include "toolkit/values/curves.hpp"
+#include "toolkit/scene/curves.hpp"
 #include "toolkit/values/vector3_helpers.hpp"
 
 namespace Velmor::Crv {

@@ -6,7 +6,7 @@
 #include "engine/app/harness.hpp"
 #include "engine/physics/physics.hpp"
 #include "tests/support/test_support.hpp"
-#include "toolkit/values/projectile_paths.hpp"
+#include "toolkit/scene/projectile_paths.hpp"
 
 namespace {
 

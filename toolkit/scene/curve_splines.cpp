@@ -1,8 +1,8 @@
 #include <cstddef>
 
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
+#include "toolkit/scene/curves.hpp"
 #include "toolkit/values/checked_index.hpp"
-#include "toolkit/values/curves.hpp"
 #include "toolkit/values/vector3_helpers.hpp"
 
 namespace Velmor::Crv {

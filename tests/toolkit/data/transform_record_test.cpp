@@ -1,11 +1,11 @@
 #include "tests/support/test_support.hpp"
-#include "toolkit/scene/transform_record.hpp"
+#include "toolkit/data/transform_record.hpp"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/core/errors.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 using eng::Quaternion;
 using eng::Vector3;

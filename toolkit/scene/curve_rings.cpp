@@ -1,6 +1,6 @@
 #include <cstddef>
 
-#include "toolkit/values/curves.hpp"
+#include "toolkit/scene/curves.hpp"
 #include "toolkit/values/checked_index.hpp"
 #include "toolkit/values/scalar_trig.hpp"
 #include "toolkit/values/vector3_extensions.hpp"
