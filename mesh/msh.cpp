@@ -9,6 +9,16 @@
 
 namespace Velmor {
 
+namespace {
+
+// The new index of every buffer vertex at upload, kept between uploads.
+std::vector<int>& UsedIndex() {
+  thread_local std::vector<int> index;
+  return index;
+}
+
+}  // namespace
+
 Msh::Msh(std::vector<eng::Vector3> vs_, std::vector<int> ts_, bool isVerNor_)
     : vs(std::move(vs_)), ts(std::move(ts_)), isVerNor(isVerNor_) {}
 
@@ -28,35 +38,38 @@ void Msh::Upd(MeshRef& mesh, std::optional<std::vector<eng::Vector3>> ns, bool i
     isRn = false;
   }
 
-  target.Clear();
+  // Straight into the mesh's kept buffers: one vertex per triangle corner when flat, else the vertices some
+  // triangle uses, in their order (what the upload and DelVer leave).
+  const eng::Mesh::Lists out = target.Rewrite();
+  const std::size_t count = isVerNor ? vs.size() : ts.size();
+  out.vertices.reserve(count);
+  out.uv.reserve(count);
+  out.triangles.reserve(ts.size());
+  if (ns) out.normals.reserve(count);
+  const auto put = [&](std::size_t k) {
+    out.vertices.push_back(vs[k]);
+    out.uv.push_back(uv[k]);
+    if (ns) out.normals.push_back(ns->at(k));
+  };
   if (isVerNor) {
-    target.SetVertices(vs);
-    target.SetTriangles(ts);
-    if (ns) target.SetNormals(std::move(*ns));
-    target.SetUv(uv);
-  } else {
-    // One vertex per triangle corner, triangles 0, 1, 2, ...
-    std::vector<eng::Vector3> splitVs, splitNs;
-    std::vector<int> splitTs;
-    std::vector<eng::Vector2> splitUv;
-    splitVs.reserve(ts.size());
-    splitTs.reserve(ts.size());
-    splitUv.reserve(ts.size());
-    if (ns) splitNs.reserve(ts.size());
-    for (std::size_t i = 0; i < ts.size(); ++i) {
-      const auto k = static_cast<std::size_t>(ts[i]);
-      splitVs.push_back(vs[k]);
-      splitTs.push_back(static_cast<int>(i));
-      if (ns) splitNs.push_back(ns->at(k));
-      splitUv.push_back(uv[k]);
+    std::vector<int>& newIndex = UsedIndex();
+    newIndex.assign(vs.size(), -1);
+    for (const int t : ts) newIndex[static_cast<std::size_t>(t)] = 0;
+    int kept = 0;
+    for (std::size_t k = 0; k < vs.size(); ++k) {
+      if (newIndex[k] < 0) continue;
+      newIndex[k] = kept++;
+      put(k);
     }
-    target.SetVertices(std::move(splitVs));
-    target.SetTriangles(std::move(splitTs));
-    if (ns) target.SetNormals(std::move(splitNs));
-    target.SetUv(std::move(splitUv));
+    for (const int t : ts) out.triangles.push_back(newIndex[static_cast<std::size_t>(t)]);
+  } else {
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+      put(static_cast<std::size_t>(ts[i]));
+      out.triangles.push_back(static_cast<int>(i));
+    }
   }
+  target.Commit();
   if (isRn) target.RecalculateNormals();
-  DelVer(mesh);
 }
 
 void Msh::Init(MeshRef& mesh, const eng::Ref<eng::SceneObject>& go) {
