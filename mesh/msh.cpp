@@ -11,10 +11,14 @@ namespace Velmor {
 
 namespace {
 
-// The new index of every buffer vertex at upload, kept between uploads.
-std::vector<int>& UsedIndex() {
-  thread_local std::vector<int> index;
-  return index;
+// Kept between uploads: the new index of every buffer vertex, the buffer vertex of every mesh vertex.
+struct UploadScratch {
+  std::vector<int> newIndex, source;
+};
+
+UploadScratch& Scratch() {
+  thread_local UploadScratch scratch;
+  return scratch;
 }
 
 }  // namespace
@@ -41,32 +45,35 @@ void Msh::Upd(MeshRef& mesh, std::optional<std::vector<eng::Vector3>> ns, bool i
   // Straight into the mesh's kept buffers: one vertex per triangle corner when flat, else the vertices some
   // triangle uses, in their order (what the upload and DelVer leave).
   const eng::Mesh::Lists out = target.Rewrite();
-  const std::size_t count = isVerNor ? vs.size() : ts.size();
-  out.vertices.reserve(count);
-  out.uv.reserve(count);
-  out.triangles.reserve(ts.size());
-  if (ns) out.normals.reserve(count);
-  const auto put = [&](std::size_t k) {
-    out.vertices.push_back(vs[k]);
-    out.uv.push_back(uv[k]);
-    if (ns) out.normals.push_back(ns->at(k));
-  };
+  UploadScratch& scratch = Scratch();
   if (isVerNor) {
-    std::vector<int>& newIndex = UsedIndex();
+    std::vector<int>& newIndex = scratch.newIndex;
     newIndex.assign(vs.size(), -1);
     for (const int t : ts) newIndex[static_cast<std::size_t>(t)] = 0;
-    int kept = 0;
+    scratch.source.clear();
     for (std::size_t k = 0; k < vs.size(); ++k) {
       if (newIndex[k] < 0) continue;
-      newIndex[k] = kept++;
-      put(k);
+      newIndex[k] = static_cast<int>(scratch.source.size());
+      scratch.source.push_back(static_cast<int>(k));
     }
-    for (const int t : ts) out.triangles.push_back(newIndex[static_cast<std::size_t>(t)]);
+    out.triangles.resize(ts.size());
+    for (std::size_t i = 0; i < ts.size(); ++i) out.triangles[i] = newIndex[static_cast<std::size_t>(ts[i])];
   } else {
-    for (std::size_t i = 0; i < ts.size(); ++i) {
-      put(static_cast<std::size_t>(ts[i]));
-      out.triangles.push_back(static_cast<int>(i));
-    }
+    out.triangles.resize(ts.size());
+    for (std::size_t i = 0; i < ts.size(); ++i) out.triangles[i] = static_cast<int>(i);
+  }
+  const std::span<const int> source = isVerNor ? std::span<const int>(scratch.source) : std::span<const int>(ts);
+  const std::size_t count = source.size();
+  out.vertices.resize(count);
+  out.uv.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto k = static_cast<std::size_t>(source[i]);
+    out.vertices[i] = vs[k];
+    out.uv[i] = uv[k];
+  }
+  if (ns) {
+    out.normals.resize(count);
+    for (std::size_t i = 0; i < count; ++i) out.normals[i] = ns->at(static_cast<std::size_t>(source[i]));
   }
   target.Commit();
   if (isRn) target.RecalculateNormals();

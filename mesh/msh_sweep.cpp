@@ -123,6 +123,7 @@ void Msh::SegRing(MeshRef& mesh, const std::vector<std::vector<Vector3>>& pnts, 
   buffer.isVerNor = isVerNor;
   buffer.vs.reserve(R * C + 2 * C);
   buffer.uv.reserve(R * C + 2 * C);
+  buffer.ts.reserve(6 * R * C);
   for (std::size_t i = 0; i < R; ++i) {
     const float v = M::Lerp(bodyUv.y, bodyUv.w, columns.front()[i].uv);
     for (std::size_t d = 0; d < C; ++d) {

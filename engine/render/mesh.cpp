@@ -27,8 +27,9 @@ void Mesh::CheckPerVertex(std::size_t given, const char* what) const {
 void Mesh::CheckTriangles(const std::vector<int>& triangles) const {
   if (triangles.size() % 3 != 0)
     throw ArgumentError("triangle list length " + std::to_string(triangles.size()) + " is not a multiple of 3");
+  const auto count = static_cast<unsigned>(VertexCount());
   for (int index : triangles)
-    if (index < 0 || index >= VertexCount())
+    if (static_cast<unsigned>(index) >= count)
       throw ArgumentError("triangle index " + std::to_string(index) + " outside " + std::to_string(VertexCount()) +
                           " vertices");
 }
