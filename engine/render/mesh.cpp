@@ -80,6 +80,11 @@ void Mesh::SetTriangles(std::vector<int> triangles, int submesh) {
 void Mesh::RecalculateNormals() {
   std::vector<Vector3>& sums = normals_;
   sums.assign(vertices_.size(), Vector3::zero);
+  // Every corner its own vertex, in order (a flat upload): each vertex's sum is its one face's normal, so
+  // one normalisation per face serves its three corners.
+  const std::vector<int>& first = submeshes_.front();
+  bool corners = submeshes_.size() == 1 && first.size() == vertices_.size();
+  for (std::size_t i = 0; corners && i < first.size(); ++i) corners = first[i] == static_cast<int>(i);
   for (const auto& list : submeshes_) {
     for (std::size_t i = 0; i + 2 < list.size(); i += 3) {
       const auto a = static_cast<std::size_t>(list[i]);
@@ -90,11 +95,22 @@ void Mesh::RecalculateNormals() {
       if (!(length > 0.0f)) continue;  // degenerate (or not finite)
       const Vector3 unit = face / length;
       sums[a] += unit;
+      if (corners) {
+        sums[a] = sums[a].normalized();
+        sums[b] = sums[c] = sums[a];
+        continue;
+      }
       sums[b] += unit;
       sums[c] += unit;
     }
   }
-  for (auto& n : sums) n = n.normalized();
+  if (!corners) {
+    for (auto& n : sums) n = n.normalized();
+  } else {
+    // Degenerate faces kept their zero sums; the others are done.
+    for (std::size_t i = 0; i + 2 < first.size(); i += 3)
+      if (Vector3::ExactlyEqual(sums[i], Vector3::zero)) sums[i] = sums[i + 1] = sums[i + 2] = Vector3::zero.normalized();
+  }
   Touch();
 }
 
