@@ -45,12 +45,14 @@ float Corner(PntDataList& out, eng::Vector3 prev, eng::Vector3 p, eng::Vector3 n
 
 void Texture(PntDataList& out, UvTp ut, bool isLoop) {
   if (ut == UvTp::Dis) {
+    // Each step's length parked in its uv, then the running share.
     float total = 0.0f;
-    for (std::size_t k = 1; k < out.size(); ++k) total += eng::Vector3::Distance(out[k - 1].p, out[k].p);
+    out[0].uv = 0.0f;
+    for (std::size_t k = 1; k < out.size(); ++k) total += out[k].uv = eng::Vector3::Distance(out[k - 1].p, out[k].p);
     float run = 0.0f;
-    for (std::size_t k = 0; k < out.size(); ++k) {
-      if (k > 0) run += eng::Vector3::Distance(out[k - 1].p, out[k].p);
-      out[k].uv = run / total;
+    for (auto& d : out) {
+      run += d.uv;
+      d.uv = run / total;
     }
     return;
   }
