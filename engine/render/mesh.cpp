@@ -1,6 +1,7 @@
 #include "engine/render/mesh.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/errors.hpp"
@@ -91,7 +92,7 @@ void Mesh::RecalculateNormals() {
       const auto b = static_cast<std::size_t>(list[i + 1]);
       const auto c = static_cast<std::size_t>(list[i + 2]);
       const Vector3 face = Vector3::Cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
-      const float length = face.magnitude();
+      const float length = std::sqrt(face.sqrMagnitude());  // magnitude(), inlined
       if (!(length > 0.0f)) continue;  // degenerate (or not finite)
       const Vector3 unit = face / length;
       sums[a] += unit;

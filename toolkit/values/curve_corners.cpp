@@ -12,9 +12,11 @@ namespace {
 
 void Append(PntDataList& out, eng::Vector3 p, bool isFc, float uv, eng::Vector2 r) { out.emplace_back(p, isFc, uv, r); }
 
-// The quadratic Bezier of a, p, b at t by repeated linear interpolation (V3::Lerp of the three).
+// The quadratic Bezier of a, p, b at t in [0, 1] by repeated linear interpolation (V3::Lerp of the three; the
+// clamp has nothing to do there).
 eng::Vector3 Bezier3(eng::Vector3 a, eng::Vector3 p, eng::Vector3 b, float t) {
-  return eng::Vector3::Lerp(eng::Vector3::Lerp(a, p, t), eng::Vector3::Lerp(p, b, t), t);
+  using V = eng::Vector3;
+  return V::LerpUnclamped(V::LerpUnclamped(a, p, t), V::LerpUnclamped(p, b, t), t);
 }
 
 // One corner's points; returns the counter step.
