@@ -1,10 +1,14 @@
 // The game: frames of level 14 with 300 dogs in play, headless; the physics counter is the physics step's share
-// of the frame.
+// of the frame. Then level 1 drawn off-screen with the OpenGL backend, unpaced, counting the texture uploads per
+// frame after the first.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "content/content.hpp"
+#include "engine/backends/gl_backend.hpp"
+#include "engine/core/platform.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/app/harness.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/finders.hpp"
@@ -53,6 +57,37 @@ void LevelFourteenWith300Dogs(benchmark::State& state) {
 }
 // A fixed window of 20 s of play: the pile of dogs changes as it goes, and so does the cost of a frame.
 BENCHMARK(LevelFourteenWith300Dogs)->Iterations(1200)->Unit(benchmark::kMillisecond);
+
+void LevelOneDrawn(benchmark::State& state) {
+  eng::Harness harness;
+  std::string error;
+  auto context = eng::GlContext::CreateOffscreen(error);
+  if (!context) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  eng::Platform::SetScreenSize(540, 960);
+  auto owned = std::make_unique<eng::GlBackend>(*context);
+  const eng::GlBackend& backend = *owned;
+  eng::RenderSystem::SetBackend(std::move(owned));
+  eng::AppOptions options;
+  options.level = 1;
+  RegisterContent(options);
+  eng::Scenes::LoadNow(0);
+  harness.Step(1);
+  Gc::I()->Play();
+  harness.Step(1);
+  eng::RenderSystem::DrawFrame();  // the first frame uploads what the level shows
+  const std::uint64_t before = backend.TextureUploads();
+  for (auto _ : state) {
+    harness.Step(1);
+    eng::RenderSystem::DrawFrame();
+  }
+  state.counters["uploads"] = benchmark::Counter(static_cast<double>(backend.TextureUploads() - before),
+                                                 benchmark::Counter::kAvgIterations);
+  eng::RenderSystem::SetBackend(nullptr);  // before its context goes
+}
+BENCHMARK(LevelOneDrawn)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -19,12 +19,24 @@ String ExplosionColour(std::u16string_view fire) {
   return u"red_originalFire";
 }
 
+// The pieces between the underscores of a name, empty ones kept (what a split on "_" gives).
+std::vector<String> Pieces(std::u16string_view name) {
+  std::vector<String> pieces;
+  std::size_t start = 0;
+  for (std::size_t at = name.find(u'_'); at != std::u16string_view::npos; at = name.find(u'_', start)) {
+    pieces.emplace_back(name.substr(start, at - start));
+    start = at + 1;
+  }
+  pieces.emplace_back(name.substr(start));
+  return pieces;
+}
+
 }  // namespace
 
 std::optional<String> Poly::FxPath(PolyFX fx) {
   const String name = eng::EnumName(fx);
   if (Idx(name, u'_') < 0) return std::nullopt;
-  const std::vector<String> tokens = RgxSplit(name, u"_");
+  const std::vector<String> tokens = Pieces(name);
   const auto token = [&tokens](std::size_t i) { return i < tokens.size() ? tokens[i] : String(); };
   const String asset = ReplaceName(Split0(name, u"_").second);
   const String& pack = tokens.front();

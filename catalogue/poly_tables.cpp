@@ -1,4 +1,4 @@
-// The catalogue's tables, built once at the first use of any of them. The rows of the large tables come from
+// The catalogue's tables, each built once at its own first use. The rows of the large tables come from
 // the generated data (catalogue/poly_rows.hpp); the escape table, the folder layouts, the presets, the action
 // rows, the bone paths and the capes are written here.
 #include <array>
@@ -14,21 +14,6 @@ using eng::String;
 using eng::Vector3;
 using B = PolyBodyPart;
 using PDP = PolyDataPath;
-
-struct Tables {
-  Tables();
-
-  std::vector<Poly::ReplaceRow> replace;
-  std::map<PolyPack, PolyDataPath> paths;
-  PolyPresets presets;
-  std::map<Anim, AnimData> anims;
-  std::map<PolyAtc, Poly::AtcRow> atcs;
-  std::map<PolyChr, PolyChrData> chrs;
-  std::map<PolyBodyPart, std::vector<String>> parts;
-  std::map<PolyChr, std::pair<int, String>> capes;
-  std::map<PolyWep, PolyWepData> weps;
-  std::map<PolyFX, PolyFXData> fxs;
-};
 
 std::vector<Poly::ReplaceRow> ReplaceRows() {
   return {{u"_ga_", u"`"},  {u"_ti_", u"~"},  {u"_em_", u"!"},   {u"_at_", u"@"},  {u"_ns_", u"#"},   {u"_ds_", u"$"},
@@ -382,12 +367,26 @@ ColourTree ReadTree(std::size_t& index) {
   return std::make_shared<Velmor::TreeData<String>>(String(node.colour), std::move(nodes));
 }
 
-// Built in place: the weapon poses of the action rows point into these presets.
-Tables::Tables() : replace(ReplaceRows()), paths(PathRows()), presets(MakePresets()), parts(PartRows()) {
-  const PolyPresets& p = presets;
+// Each table by its first caller; a second caller waits for it (function-local statics). The weapon poses of
+// the action rows point into the presets, which therefore stay where they are built.
+template <auto build>
+const auto& Once() {
+  static const auto table = build();
+  return table;
+}
+
+std::map<Anim, AnimData> AnimRows() {
+  const PolyPresets& p = Poly::Presets();
+  std::map<Anim, AnimData> anims;
   for (const rows::AnimRow& row : rows::animRows)
     anims.emplace(row.key, AnimPreset(p, row.preset).C().ChrRotY(row.yaw));
   AddActions(anims, p);
+  return anims;
+}
+
+std::map<PolyAtc, Poly::AtcRow> AtcRows() {
+  const PolyPresets& p = Poly::Presets();
+  std::map<PolyAtc, Poly::AtcRow> atcs;
   for (const rows::AtcRow& row : rows::atcRows) {
     if (!row.supported) {
       atcs.emplace(row.key, std::nullopt);
@@ -397,7 +396,17 @@ Tables::Tables() : replace(ReplaceRows()), paths(PathRows()), presets(MakePreset
     if (row.show) data.Show();
     atcs.emplace(row.key, std::move(data));
   }
-  for (const rows::ChrRow& row : rows::chrRows) chrs.emplace(row.key, p.Pcd.C().S(row.s));
+  return atcs;
+}
+
+std::map<PolyChr, PolyChrData> ChrRows() {
+  std::map<PolyChr, PolyChrData> chrs;
+  for (const rows::ChrRow& row : rows::chrRows) chrs.emplace(row.key, Poly::Presets().Pcd.C().S(row.s));
+  return chrs;
+}
+
+std::map<PolyChr, std::pair<int, String>> CapeRows() {
+  std::map<PolyChr, std::pair<int, String>> capes;
   capes.emplace(PolyChr::PolygonFantasyKingdom_SM_Chr_King_01,
                 std::pair<int, String>{1, u"2,3,4,5,9,10,13,14,16,17,30,31,32,33,34,35,36,37,38,39,79,80,81,82,87,88,"
                                           u"92,93,102,103,104,105,106,107,113,117,118,119,120"});
@@ -405,31 +414,36 @@ Tables::Tables() : replace(ReplaceRows()), paths(PathRows()), presets(MakePreset
                 std::pair<int, String>{2, u"2,3,4,5,9,10,13,14,16,17,29,30,31,32,33,34,35,36,37,38,39,40,41,42,43,44,"
                                           u"45,46,47,48,49,50,51,52,53,54,55,56,57,58,76,77,78,79,80,81,82,83,84,85,86,87,"
                                           u"88,89,90,91,111,112,113,114,150,151,159,160"});
-  for (const rows::WepRow& row : rows::wepRows)
-    weps.emplace(row.key, Chain(WepPreset(p, row.preset).C(), row.first, row.count));
-  for (const rows::FxRow& row : rows::fxRows) {
-    std::size_t index = row.first;
-    fxs.emplace(row.key, p.Pfd.C().Set(ReadTree(index)));
-  }
+  return capes;
 }
 
-// Built by the first caller; a second caller waits for it (a function-local static).
-const Tables& Get() {
-  static const Tables tables;
-  return tables;
+std::map<PolyWep, PolyWepData> WepRows() {
+  std::map<PolyWep, PolyWepData> weps;
+  for (const rows::WepRow& row : rows::wepRows)
+    weps.emplace(row.key, Chain(WepPreset(Poly::Presets(), row.preset).C(), row.first, row.count));
+  return weps;
+}
+
+std::map<PolyFX, PolyFXData> FxRows() {
+  std::map<PolyFX, PolyFXData> fxs;
+  for (const rows::FxRow& row : rows::fxRows) {
+    std::size_t index = row.first;
+    fxs.emplace(row.key, Poly::Presets().Pfd.C().Set(ReadTree(index)));
+  }
+  return fxs;
 }
 
 }  // namespace
 
-const std::vector<Poly::ReplaceRow>& Poly::ReplaceDic() { return Get().replace; }
-const std::map<PolyPack, PolyDataPath>& Poly::PathDic() { return Get().paths; }
-const PolyPresets& Poly::Presets() { return Get().presets; }
-const std::map<Anim, AnimData>& Poly::AnimDic() { return Get().anims; }
-const std::map<PolyAtc, Poly::AtcRow>& Poly::PolyAtcDic() { return Get().atcs; }
-const std::map<PolyChr, PolyChrData>& Poly::PolyChrDic() { return Get().chrs; }
-const std::map<PolyBodyPart, std::vector<String>>& Poly::PartPathDic() { return Get().parts; }
-const std::map<PolyChr, std::pair<int, String>>& Poly::CapeDic() { return Get().capes; }
-const std::map<PolyWep, PolyWepData>& Poly::PolyWepDic() { return Get().weps; }
-const std::map<PolyFX, PolyFXData>& Poly::PolyFXDic() { return Get().fxs; }
+const std::vector<Poly::ReplaceRow>& Poly::ReplaceDic() { return Once<ReplaceRows>(); }
+const std::map<PolyPack, PolyDataPath>& Poly::PathDic() { return Once<PathRows>(); }
+const PolyPresets& Poly::Presets() { return Once<MakePresets>(); }
+const std::map<Anim, AnimData>& Poly::AnimDic() { return Once<AnimRows>(); }
+const std::map<PolyAtc, Poly::AtcRow>& Poly::PolyAtcDic() { return Once<AtcRows>(); }
+const std::map<PolyChr, PolyChrData>& Poly::PolyChrDic() { return Once<ChrRows>(); }
+const std::map<PolyBodyPart, std::vector<String>>& Poly::PartPathDic() { return Once<PartRows>(); }
+const std::map<PolyChr, std::pair<int, String>>& Poly::CapeDic() { return Once<CapeRows>(); }
+const std::map<PolyWep, PolyWepData>& Poly::PolyWepDic() { return Once<WepRows>(); }
+const std::map<PolyFX, PolyFXData>& Poly::PolyFXDic() { return Once<FxRows>(); }
 
 }  // namespace Polygon

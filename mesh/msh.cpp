@@ -9,6 +9,20 @@
 
 namespace Velmor {
 
+namespace {
+
+// Kept between uploads: the new index of every buffer vertex, the buffer vertex of every mesh vertex.
+struct UploadScratch {
+  std::vector<int> newIndex, source;
+};
+
+UploadScratch& Scratch() {
+  thread_local UploadScratch scratch;
+  return scratch;
+}
+
+}  // namespace
+
 Msh::Msh(std::vector<eng::Vector3> vs_, std::vector<int> ts_, bool isVerNor_)
     : vs(std::move(vs_)), ts(std::move(ts_)), isVerNor(isVerNor_) {}
 
@@ -28,35 +42,41 @@ void Msh::Upd(MeshRef& mesh, std::optional<std::vector<eng::Vector3>> ns, bool i
     isRn = false;
   }
 
-  target.Clear();
+  // Straight into the mesh's kept buffers: one vertex per triangle corner when flat, else the vertices some
+  // triangle uses, in their order (what the upload and DelVer leave).
+  const eng::Mesh::Lists out = target.Rewrite();
+  UploadScratch& scratch = Scratch();
   if (isVerNor) {
-    target.SetVertices(vs);
-    target.SetTriangles(ts);
-    if (ns) target.SetNormals(std::move(*ns));
-    target.SetUv(uv);
-  } else {
-    // One vertex per triangle corner, triangles 0, 1, 2, ...
-    std::vector<eng::Vector3> splitVs, splitNs;
-    std::vector<int> splitTs;
-    std::vector<eng::Vector2> splitUv;
-    splitVs.reserve(ts.size());
-    splitTs.reserve(ts.size());
-    splitUv.reserve(ts.size());
-    if (ns) splitNs.reserve(ts.size());
-    for (std::size_t i = 0; i < ts.size(); ++i) {
-      const auto k = static_cast<std::size_t>(ts[i]);
-      splitVs.push_back(vs[k]);
-      splitTs.push_back(static_cast<int>(i));
-      if (ns) splitNs.push_back(ns->at(k));
-      splitUv.push_back(uv[k]);
+    std::vector<int>& newIndex = scratch.newIndex;
+    newIndex.assign(vs.size(), -1);
+    for (const int t : ts) newIndex[static_cast<std::size_t>(t)] = 0;
+    scratch.source.clear();
+    for (std::size_t k = 0; k < vs.size(); ++k) {
+      if (newIndex[k] < 0) continue;
+      newIndex[k] = static_cast<int>(scratch.source.size());
+      scratch.source.push_back(static_cast<int>(k));
     }
-    target.SetVertices(std::move(splitVs));
-    target.SetTriangles(std::move(splitTs));
-    if (ns) target.SetNormals(std::move(splitNs));
-    target.SetUv(std::move(splitUv));
+    out.triangles.resize(ts.size());
+    for (std::size_t i = 0; i < ts.size(); ++i) out.triangles[i] = newIndex[static_cast<std::size_t>(ts[i])];
+  } else {
+    out.triangles.resize(ts.size());
+    for (std::size_t i = 0; i < ts.size(); ++i) out.triangles[i] = static_cast<int>(i);
   }
+  const std::span<const int> source = isVerNor ? std::span<const int>(scratch.source) : std::span<const int>(ts);
+  const std::size_t count = source.size();
+  out.vertices.resize(count);
+  out.uv.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto k = static_cast<std::size_t>(source[i]);
+    out.vertices[i] = vs[k];
+    out.uv[i] = uv[k];
+  }
+  if (ns) {
+    out.normals.resize(count);
+    for (std::size_t i = 0; i < count; ++i) out.normals[i] = ns->at(static_cast<std::size_t>(source[i]));
+  }
+  target.Commit();
   if (isRn) target.RecalculateNormals();
-  DelVer(mesh);
 }
 
 void Msh::Init(MeshRef& mesh, const eng::Ref<eng::SceneObject>& go) {

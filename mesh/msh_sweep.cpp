@@ -39,6 +39,19 @@ Vector2 CapUv(Vector3 q, Vector4 rect, const CapBounds& b) {
   return {M::Remap(q.x, b.lo.x, b.hi.x, rect.x, rect.z), M::Remap(q.z, b.lo.z, b.hi.z, rect.y, rect.w)};
 }
 
+// The lists of a sweep, kept between sweeps so that a rebuild of the same counts reuses them.
+struct SweepScratch {
+  std::vector<PntDataList> rings, columns;
+  std::vector<Vector3> points;
+  std::vector<Vector2> cuts, along;
+  Msh buffer;
+};
+
+SweepScratch& Scratch() {
+  thread_local SweepScratch scratch;
+  return scratch;
+}
+
 // A closed input ring with its first point repeated at its end.
 std::vector<Vector3> Closed(const std::vector<Vector3>& ring) {
   std::vector<Vector3> out(ring);
@@ -65,62 +78,65 @@ void Msh::SegRing(MeshRef& mesh, const std::vector<std::vector<Vector3>>& pnts, 
   ringFc.resize(std::max(ringFc.size(), m), u'0');
 
   // Round every ring; each point carries its corner's cut lengths along the sweep.
-  std::vector<PntDataList> rings;
-  rings.reserve(m);
+  SweepScratch& w = Scratch();
+  if (w.rings.size() < m) w.rings.resize(m);
   for (std::size_t i = 0; i < m; ++i) {
-    std::vector<Vector2> cuts, along;
-    cuts.reserve(n);
-    along.reserve(n);
+    w.cuts.clear();
+    w.along.clear();
     for (std::size_t j = 0; j < n; ++j) {
-      cuts.emplace_back(rs[i][j].x, rs[i][j].z);
-      along.emplace_back(rs[i][j].y, rs[i][j].w);
+      w.cuts.emplace_back(rs[i][j].x, rs[i][j].z);
+      w.along.emplace_back(rs[i][j].y, rs[i][j].w);
     }
-    rings.push_back(Crv::PntDatas(pnts[i], cuts, segNs, segFc, segUt, Vector3::zero, Vector3::zero, true, &along));
+    Crv::PntDatas(w.rings[i], pnts[i], w.cuts, segNs, segFc, segUt, Vector3::zero, Vector3::zero, true, w.along);
   }
+  const std::span<const PntDataList> rings(w.rings.data(), m);
   const std::size_t C = rings.front().size();
   const bool closed = staFt == FillTp::Connect && endFt == FillTp::Connect;
 
   // Round every column along the sweep.
-  std::vector<PntDataList> columns;
-  columns.reserve(C);
+  if (w.columns.size() < C) w.columns.resize(C);
   const PntDataList& first = rings.front();
   const PntDataList& last = rings.back();
   for (std::size_t d = 0; d < C; ++d) {
-    std::vector<Vector3> points;
-    std::vector<Vector2> cuts;
-    points.reserve(m);
-    cuts.reserve(m);
+    w.points.clear();
+    w.cuts.clear();
     for (const PntDataList& ring : rings) {
-      points.push_back(ring[d]->p);
-      cuts.push_back(ring[d]->r);
+      w.points.push_back(ring[d].p);
+      w.cuts.push_back(ring[d].r);
     }
     Vector3 sta = staP, end = endP;
     if (!useStaEnd) {
       const std::size_t prev = d == 0 ? C - 2 : d - 1, next = d == C - 1 ? 1 : d + 1;
-      sta = StaEndP(first[prev]->p, first[d]->p, first[next]->p, staP);
-      end = StaEndP(last[prev]->p, last[d]->p, last[next]->p, endP);
+      sta = StaEndP(first[prev].p, first[d].p, first[next].p, staP);
+      end = StaEndP(last[prev].p, last[d].p, last[next].p, endP);
     }
-    std::vector<Vector2> pairs = cuts;
-    columns.push_back(Crv::PntDatas(points, cuts, ringNs, ringFc, ringUt, sta, end, closed, &pairs));
+    w.along = w.cuts;
+    Crv::PntDatas(w.columns[d], w.points, w.cuts, ringNs, ringFc, ringUt, sta, end, closed, w.along);
   }
+  const std::span<const PntDataList> columns(w.columns.data(), C);
   const std::size_t R = columns.front().size();
 
-  Msh buffer(isVerNor);
+  Msh& buffer = w.buffer;
+  buffer.vs.clear();
+  buffer.ts.clear();
+  buffer.uv.clear();
+  buffer.isVerNor = isVerNor;
   buffer.vs.reserve(R * C + 2 * C);
   buffer.uv.reserve(R * C + 2 * C);
+  buffer.ts.reserve(6 * R * C);
   for (std::size_t i = 0; i < R; ++i) {
-    const float v = M::Lerp(bodyUv.y, bodyUv.w, columns.front()[i]->uv);
+    const float v = M::Lerp(bodyUv.y, bodyUv.w, columns.front()[i].uv);
     for (std::size_t d = 0; d < C; ++d) {
-      buffer.vs.push_back(columns[d][i]->p);
-      buffer.uv.emplace_back(M::Lerp(bodyUv.x, bodyUv.z, first[d]->uv), v);
+      buffer.vs.push_back(columns[d][i].p);
+      buffer.uv.emplace_back(M::Lerp(bodyUv.x, bodyUv.z, first[d].uv), v);
     }
   }
   const int c = static_cast<int>(C);
   for (std::size_t i = 0; i + 1 < R; ++i) {
-    if (!columns.front()[i]->isFc) continue;
+    if (!columns.front()[i].isFc) continue;
     const int row = static_cast<int>(i) * c;
     for (int j = 0; j + 1 < c; ++j) {
-      if (!first[static_cast<std::size_t>(j)]->isFc) continue;
+      if (!first[static_cast<std::size_t>(j)].isFc) continue;
       ExtMsh::Fc(buffer.ts, row + j, row + c + j, row + c + j + 1, row + j + 1);
     }
   }

@@ -106,9 +106,13 @@ std::int64_t Run(const AppOptions& options, Window* window) {
     last = frameStart;
     StepUnlessPaused(dt);
     ++frames;
-    // The last frame is drawn into the screenshot, overlay included.
+    // The last frame is drawn into the screenshot, overlay included. Without a window only a frame that is
+    // saved is drawn.
     if (options.screenshot && Finished(options, frames)) ScreenCapture::CaptureScreenshot(*options.screenshot);
-    RenderSystem::DrawFrame();
+    if (!options.headless || ScreenCapture::Pending())
+      RenderSystem::DrawFrame();
+    else
+      RenderSystem::DiscardFrame();
     if (!options.headless) Pace(frameStart);
   }
   return frames;

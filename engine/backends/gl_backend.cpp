@@ -54,6 +54,7 @@ struct GlBackend::State {
   // Current fixed-function state, to skip redundant calls (-1: unknown).
   int blendOn = -1, blendSrc = -1, blendDst = -1, depthWrite = -1, cull = -1;
   std::unordered_map<const Object*, GpuTexture> textures;
+  std::uint64_t textureUploads = 0;
 
   void EnsureTarget(int w, int h) {
     if (w == width && h == height && fbo) return;
@@ -134,6 +135,7 @@ struct GlBackend::State {
       glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    texture->RawRgba().data());
+      ++textureUploads;
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
@@ -425,6 +427,8 @@ void GlBackend::Draw(const RenderFrame& frame, const std::vector<OverlayBatch>& 
     s.context->Swap();
   }
 }
+
+std::uint64_t GlBackend::TextureUploads() const noexcept { return state_->textureUploads; }
 
 bool GlBackend::ReadPixels(std::vector<Color32>& pixels, int& width, int& height) {
   State& s = *state_;

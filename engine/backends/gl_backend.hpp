@@ -3,6 +3,7 @@
 // main texture, clockwise front faces with back faces culled, opaque then blended objects back to front, then
 // the overlay. Draws into an off-screen framebuffer of the frame's size; with a window the result is copied
 // to the window and shown.
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -19,6 +20,8 @@ class GlBackend final : public RenderBackend {
 
   void Draw(const RenderFrame& frame, const std::vector<OverlayBatch>& overlay) override;
   bool ReadPixels(std::vector<Color32>& pixels, int& width, int& height) override;
+  // Texture images sent to the GPU so far.
+  std::uint64_t TextureUploads() const noexcept;
 
  private:
   struct State;

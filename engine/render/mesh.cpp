@@ -1,6 +1,7 @@
 #include "engine/render/mesh.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/errors/error_kinds.hpp"
@@ -18,18 +19,30 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
   Touch();
 }
 
+void Mesh::CheckPerVertex(std::size_t given, const char* what) const {
+  if (given != 0 && given != vertices_.size())
+    throw ArgumentError(std::string("mesh needs one ") + what + " per vertex (" + std::to_string(vertices_.size()) +
+                        "), got " + std::to_string(given));
+}
+
+void Mesh::CheckTriangles(const std::vector<int>& triangles) const {
+  if (triangles.size() % 3 != 0)
+    throw ArgumentError("triangle list length " + std::to_string(triangles.size()) + " is not a multiple of 3");
+  const auto count = static_cast<unsigned>(VertexCount());
+  for (int index : triangles)
+    if (static_cast<unsigned>(index) >= count)
+      throw ArgumentError("triangle index " + std::to_string(index) + " outside " + std::to_string(VertexCount()) +
+                          " vertices");
+}
+
 void Mesh::SetNormals(std::vector<Vector3> normals) {
-  if (!normals.empty() && normals.size() != vertices_.size())
-    throw ArgumentError("mesh needs one normal per vertex (" + std::to_string(vertices_.size()) + "), got " +
-                        std::to_string(normals.size()));
+  CheckPerVertex(normals.size(), "normal");
   normals_ = std::move(normals);
   Touch();
 }
 
 void Mesh::SetUv(std::vector<Vector2> uv) {
-  if (!uv.empty() && uv.size() != vertices_.size())
-    throw ArgumentError("mesh needs one texture coordinate per vertex (" + std::to_string(vertices_.size()) +
-                        "), got " + std::to_string(uv.size()));
+  CheckPerVertex(uv.size(), "texture coordinate");
   uv_ = std::move(uv);
   Touch();
 }
@@ -59,35 +72,46 @@ const std::vector<int>& Mesh::GetTriangles(int submesh) const {
 
 void Mesh::SetTriangles(std::vector<int> triangles, int submesh) {
   if (submesh < 0) throw ArgumentOutOfRange("submesh " + std::to_string(submesh));
-  if (triangles.size() % 3 != 0)
-    throw ArgumentError("triangle list length " + std::to_string(triangles.size()) + " is not a multiple of 3");
-  for (int index : triangles)
-    if (index < 0 || index >= VertexCount())
-      throw ArgumentError("triangle index " + std::to_string(index) + " outside " + std::to_string(VertexCount()) +
-                          " vertices");
+  CheckTriangles(triangles);
   if (submesh >= SubMeshCount()) submeshes_.resize(static_cast<std::size_t>(submesh) + 1);
   submeshes_[static_cast<std::size_t>(submesh)] = std::move(triangles);
   Touch();
 }
 
 void Mesh::RecalculateNormals() {
-  std::vector<Vector3> sums(vertices_.size(), Vector3::zero);
+  std::vector<Vector3>& sums = normals_;
+  sums.assign(vertices_.size(), Vector3::zero);
+  // Every corner its own vertex, in order (a flat upload): each vertex's sum is its one face's normal, so
+  // one normalisation per face serves its three corners.
+  const std::vector<int>& first = submeshes_.front();
+  bool corners = submeshes_.size() == 1 && first.size() == vertices_.size();
+  for (std::size_t i = 0; corners && i < first.size(); ++i) corners = first[i] == static_cast<int>(i);
   for (const auto& list : submeshes_) {
     for (std::size_t i = 0; i + 2 < list.size(); i += 3) {
       const auto a = static_cast<std::size_t>(list[i]);
       const auto b = static_cast<std::size_t>(list[i + 1]);
       const auto c = static_cast<std::size_t>(list[i + 2]);
       const Vector3 face = Vector3::Cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
-      const float length = face.magnitude();
+      const float length = std::sqrt(face.sqrMagnitude());  // magnitude(), inlined
       if (!(length > 0.0f)) continue;  // degenerate (or not finite)
       const Vector3 unit = face / length;
       sums[a] += unit;
+      if (corners) {
+        sums[a] = sums[a].normalized();
+        sums[b] = sums[c] = sums[a];
+        continue;
+      }
       sums[b] += unit;
       sums[c] += unit;
     }
   }
-  for (auto& n : sums) n = n.normalized();
-  normals_ = std::move(sums);
+  if (!corners) {
+    for (auto& n : sums) n = n.normalized();
+  } else {
+    // Degenerate faces kept their zero sums; the others are done.
+    for (std::size_t i = 0; i + 2 < first.size(); i += 3)
+      if (Vector3::ExactlyEqual(sums[i], Vector3::zero)) sums[i] = sums[i + 1] = sums[i + 2] = Vector3::zero.normalized();
+  }
   Touch();
 }
 
@@ -109,8 +133,22 @@ void Mesh::Clear() {
   vertices_.clear();
   normals_.clear();
   uv_.clear();
-  submeshes_.assign(1, {});
+  submeshes_.resize(1);
+  submeshes_.front().clear();
   bounds_ = Bounds();
+  Touch();
+}
+
+Mesh::Lists Mesh::Rewrite() {
+  Clear();
+  return {vertices_, normals_, uv_, submeshes_.front()};
+}
+
+void Mesh::Commit() {
+  CheckPerVertex(normals_.size(), "normal");
+  CheckPerVertex(uv_.size(), "texture coordinate");
+  CheckTriangles(submeshes_.front());
+  RecalculateBounds();
   Touch();
 }
 

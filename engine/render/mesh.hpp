@@ -1,6 +1,7 @@
 #pragma once
 // Triangle mesh: vertices, normals and texture coordinates (channel 0) per vertex, 32-bit triangles per submesh.
 // Triangles are clockwise seen from their front. Every change raises the revision so backends re-upload.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -47,13 +48,26 @@ class Mesh : public Object {
   void RecalculateBounds();
   const Bounds& GetBounds() const noexcept { return bounds_; }
 
-  // Removes every vertex, attribute and triangle (one empty submesh stays).
+  // Removes every vertex, attribute and triangle (one empty submesh stays); the buffers keep their capacity.
   void Clear();
+
+  // A bulk rewrite into the kept buffers: Rewrite clears the mesh to one submesh and hands out its lists to
+  // fill; Commit checks them as the setters do (ArgumentError), recomputes the bounds and raises the revision.
+  struct Lists {
+    std::vector<Vector3>& vertices;
+    std::vector<Vector3>& normals;
+    std::vector<Vector2>& uv;
+    std::vector<int>& triangles;
+  };
+  Lists Rewrite();
+  void Commit();
 
   std::uint64_t Revision() const noexcept { return revision_; }
 
  private:
   void Touch() noexcept { ++revision_; }
+  void CheckPerVertex(std::size_t given, const char* what) const;
+  void CheckTriangles(const std::vector<int>& triangles) const;
   int MaxIndex() const noexcept;
 
   std::vector<Vector3> vertices_;

@@ -205,6 +205,10 @@ void RenderSystem::DrawFrame() {
         Log::Error("screen capture: cannot write " + capture.path.string());
     }
   }
+  DiscardFrame();
+}
+
+void RenderSystem::DiscardFrame() {
   Overlay::Clear();
   DebugDraw::Expire(Time::Now());
 }

@@ -18,6 +18,8 @@ class RenderSystem {
 
   static RenderFrame Gather();
   static void DrawFrame();
+  // Ends a frame that nobody sees as DrawFrame ends one, without gathering or drawing.
+  static void DiscardFrame();
 
   // Advances the animated components by one frame (what the render hook runs).
   static void AdvanceAnimated();

@@ -1,6 +1,7 @@
 #include "engine/render/texture2d.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "engine/errors/error_kinds.hpp"
@@ -23,17 +24,24 @@ Color Texture2D::GetPixel(int x, int y) const {
 
 void Texture2D::SetPixel(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = Color32(color);
+  Color32& pixel = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+  const Color32 value(color);
+  if (std::memcmp(&pixel, &value, sizeof value) == 0) return;
+  pixel = value;
+  changed_ = true;
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> pixels) {
   if (pixels.size() != pixels_.size())
     throw ArgumentError("SetPixels32 needs " + std::to_string(pixels_.size()) + " colours, got " +
                         std::to_string(pixels.size()));
+  if (std::memcmp(pixels.data(), pixels_.data(), pixels_.size() * sizeof(Color32)) == 0) return;
   std::copy(pixels.begin(), pixels.end(), pixels_.begin());
+  changed_ = true;
 }
 
 std::span<std::uint8_t> Texture2D::RawRgba() noexcept {
+  changed_ = true;
   return {reinterpret_cast<std::uint8_t*>(pixels_.data()), pixels_.size() * 4};
 }
 

@@ -28,15 +28,19 @@ class Texture2D : public Object {
   // Width() * Height() colours, else ArgumentError.
   void SetPixels32(std::span<const Color32> pixels);
 
-  // Marks the pixels for upload.
-  void Apply() noexcept { ++revision_; }
-  // Grows with every Apply(); a backend uploads when it differs from what it holds.
+  // Marks the pixels for upload when they changed since the last Apply().
+  void Apply() noexcept {
+    if (!changed_) return;
+    changed_ = false;
+    ++revision_;
+  }
+  // Grows with every Apply() after a change; a backend uploads when it differs from what it holds.
   std::uint64_t Revision() const noexcept { return revision_; }
 
   FilterMode Filter() const noexcept { return filter_; }
   void SetFilter(FilterMode mode) noexcept { filter_ = mode; }
 
-  // Raw RGBA8 bytes, 4 per pixel, Width() * Height() pixels.
+  // Raw RGBA8 bytes, 4 per pixel, Width() * Height() pixels. Writable access counts as a change.
   std::span<std::uint8_t> RawRgba() noexcept;
   std::span<const std::uint8_t> RawRgba() const noexcept;
 
@@ -46,6 +50,7 @@ class Texture2D : public Object {
   std::vector<Color32> pixels_;
   FilterMode filter_ = FilterMode::Bilinear;
   std::uint64_t revision_ = 1;
+  bool changed_ = false;  // the first upload is due anyway: no backend holds revision 1 yet
 };
 
 }  // namespace eng

@@ -1,5 +1,5 @@
 #pragma once
-// PntData: a point of a rounded curve. Records are shared: hold them through std::shared_ptr.
+// PntData: a point of a rounded curve, held by value.
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
 
@@ -16,8 +16,6 @@ class PntData {
   eng::Vector2 r;
 
   PntData(eng::Vector3 p_, bool isFc_, float uv_, eng::Vector2 r_) : p(p_), isFc(isFc_), uv(uv_), r(r_) {}
-  PntData(const PntData&) = delete;
-  PntData& operator=(const PntData&) = delete;
 };
 
 }  // namespace Velmor

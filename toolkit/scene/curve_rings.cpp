@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 
 #include "toolkit/scene/curves.hpp"
@@ -35,14 +36,34 @@ std::vector<eng::Vector2> StarPnts(int seg, float r, float r2) {
   return result;
 }
 
+namespace {
+
+// Tf::Pnt with the record's rotation computed once.
+class PointMap {
+ public:
+  explicit PointMap(const Tf& tf) : p_(tf->p), q_(tf.q()), s_(tf->s) {}
+  eng::Vector3 operator()(eng::Vector3 v) const { return p_ + q_ * eng::Vector3::Scale(s_, v); }
+
+ private:
+  eng::Vector3 p_;
+  eng::Quaternion q_;
+  eng::Vector3 s_;
+};
+
+}  // namespace
+
 std::vector<std::vector<eng::Vector3>> RmPnts(const Tf& tf, std::span<const eng::Vector2> profile, int seg) {
+  const PointMap map(tf);
+  // AngV3 of every ring's angles, as (cos, sin).
+  std::vector<eng::Vector2> turns;
+  turns.reserve(static_cast<std::size_t>(std::max(seg, 0)));
+  for (int j = 0; j < seg; ++j) turns.push_back(AngV2(static_cast<float>(j) * 360.0f / static_cast<float>(seg), 1.0f));
   std::vector<std::vector<eng::Vector3>> rings;
   rings.reserve(profile.size());
   for (const eng::Vector2 v : profile) {
     std::vector<eng::Vector3> ring;
-    for (int j = 0; j < seg; ++j) {
-      ring.push_back(Tf::Pnt(tf, AngV3(static_cast<float>(j) * 360.0f / static_cast<float>(seg), v.x, v.y)));
-    }
+    ring.reserve(turns.size());
+    for (const eng::Vector2 turn : turns) ring.push_back(map(eng::Vector3(turn.x * v.x, v.y, turn.y * v.x)));
     rings.push_back(std::move(ring));
   }
   return rings;
@@ -57,12 +78,13 @@ eng::Vector3 SpiralPnt(float f, eng::Vector2 v, float l, float r1, float r2, flo
 
 std::vector<std::vector<eng::Vector3>> SpiralPnts(const Tf& tf, std::span<const eng::Vector2> profile, int seg,
                                                   float l, float r1, float r2, float h, bool isRh, bool isRound) {
+  const PointMap map(tf);
   std::vector<std::vector<eng::Vector3>> rings;
   for (int i = 0; i <= seg; ++i) {
     const float f = static_cast<float>(i) / static_cast<float>(seg);
     std::vector<eng::Vector3> ring;
     ring.reserve(profile.size());
-    for (const eng::Vector2 v : profile) ring.push_back(Tf::Pnt(tf, SpiralPnt(f, v, l, r1, r2, h, isRh, isRound)));
+    for (const eng::Vector2 v : profile) ring.push_back(map(SpiralPnt(f, v, l, r1, r2, h, isRh, isRound)));
     rings.push_back(std::move(ring));
   }
   return rings;
@@ -90,6 +112,7 @@ eng::Vector3 RoadDir(std::span<const eng::Vector3> p, std::size_t i, bool isLoop
 std::vector<std::vector<eng::Vector3>> RoadPnts(const Tf& tf, std::span<const eng::Vector3> path,
                                                 std::span<const eng::Vector2> section, bool isLoop,
                                                 RoadCrtDirTp tp) {
+  const PointMap map(tf);
   std::vector<std::vector<eng::Vector3>> rings;
   const bool isAvg = tp == RoadCrtDirTp::NxtAvg || tp == RoadCrtDirTp::PrvNxtAvg;
   eng::Vector3 side = eng::Vector3::zero;
@@ -100,7 +123,7 @@ std::vector<std::vector<eng::Vector3>> RoadPnts(const Tf& tf, std::span<const en
     std::vector<eng::Vector3> ring;
     ring.reserve(section.size());
     for (const eng::Vector2 c : section) {
-      ring.push_back(Tf::Pnt(tf, path[i] + side * c.x + eng::Vector3(0.0f, c.y, 0.0f)));
+      ring.push_back(map(path[i] + side * c.x + eng::Vector3(0.0f, c.y, 0.0f)));
     }
     rings.push_back(std::move(ring));
   }

@@ -2,8 +2,8 @@
 // Crv: point sets for meshes, gizmos and paths. Angles in degrees; 2D circles lie in the XY plane
 // (x = cos, y = sin), 3D circles in the XZ plane around Y (x = cos, z = sin). Every operation returns
 // new lists; PntDatas alone pads the caller's shorter lists in place.
-#include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/text.hpp"
@@ -24,7 +24,7 @@ enum class UvTp { Dis = 0, Fc = 1, Cor = 2 };
 // Travel direction of a road ring: to the next point, or across the neighbours; Avg adds the previous side.
 enum class RoadCrtDirTp { Nxt = 0, NxtAvg = 1, PrvNxt = 2, PrvNxtAvg = 3 };
 
-using PntDataList = std::vector<std::shared_ptr<PntData>>;
+using PntDataList = std::vector<PntData>;
 
 namespace Crv {
 
@@ -61,6 +61,10 @@ std::vector<std::vector<eng::Vector3>> RoadPnts(const Tf& tf, std::span<const en
 PntDataList PntDatas(std::span<const eng::Vector3> pnts, std::vector<eng::Vector2>& rs, std::vector<int>& ns,
                      eng::String fc, UvTp ut, eng::Vector3 staP, eng::Vector3 endP, bool isLoop,
                      std::vector<eng::Vector2>* rs2 = nullptr);
+// The same into out (emptied first, its capacity kept); fc is read as if padded, rs2 must be given.
+void PntDatas(PntDataList& out, std::span<const eng::Vector3> pnts, std::vector<eng::Vector2>& rs,
+              std::vector<int>& ns, std::u16string_view fc, UvTp ut, eng::Vector3 staP, eng::Vector3 endP, bool isLoop,
+              std::vector<eng::Vector2>& rs2);
 
 // The polyline resampled every dis, measured straight from the last emitted point, then its last point.
 // dis must be above 0 (eng::ArgumentError otherwise); a step too small to move a point stops stepping

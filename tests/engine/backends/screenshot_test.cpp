@@ -27,7 +27,9 @@ class ScreenshotTest : public RenderTest {
     context = GlContext::CreateOffscreen(error);
     if (!context) GTEST_SKIP() << "no OpenGL context: " << error;
     Platform::SetScreenSize(64, 96);
-    RenderSystem::SetBackend(std::make_unique<GlBackend>(*context));
+    auto backend = std::make_unique<GlBackend>(*context);
+    gl = backend.get();
+    RenderSystem::SetBackend(std::move(backend));
     RenderSettings::ambientLight = Color::white;
 
     auto cameraObject = SceneObject::Create(u"Camera");
@@ -50,6 +52,7 @@ class ScreenshotTest : public RenderTest {
   }
 
   std::unique_ptr<GlContext> context;
+  GlBackend* gl = nullptr;
   Ref<Camera> camera;
   Ref<SceneObject> cube;
 };
@@ -89,6 +92,27 @@ TEST_F(ScreenshotTest, BackFacesAreCulledAndTheOverlayDrawsOnTop) {
   ASSERT_TRUE(ScreenCapture::ReadScreen(pixels, width, height));
   EXPECT_EQ(Pixel(pixels, 32, 48), Color32(0, 0, 255, 255));
   EXPECT_EQ(Pixel(pixels, 2, 2), Color32(0, 255, 0, 255));
+}
+
+TEST_F(ScreenshotTest, ATextureIsUploadedOnlyWhenItsPixelsChanged) {
+  auto texture = MakeRef<Texture2D>(1, 1);
+  cube->GetComponent<MeshRenderer>()->GetMaterial()->SetMainTexture(texture);
+  const auto frame = [&](Color pixel) {
+    texture->SetPixel(0, 0, pixel);
+    texture->Apply();
+    RenderSystem::DrawFrame();
+    return gl->TextureUploads();
+  };
+  const Color grey(0.5f, 0.5f, 0.5f, 1.0f);
+  const std::uint64_t first = frame(grey);
+  EXPECT_GE(first, 1u);
+  EXPECT_EQ(frame(grey), first);
+  EXPECT_EQ(frame(grey), first);
+  EXPECT_EQ(frame(Color::white), first + 1);
+  texture->RawRgba()[0] = 7;  // written behind its back: counts as a change
+  texture->Apply();
+  RenderSystem::DrawFrame();
+  EXPECT_EQ(gl->TextureUploads(), first + 2);
 }
 
 TEST_F(ScreenshotTest, FadeMaterialsBlendOverTheBackground) {

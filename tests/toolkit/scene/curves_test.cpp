@@ -27,9 +27,9 @@ void ExpectPoints(const PntDataList& got, const std::vector<Expected>& want) {
   ASSERT_EQ(got.size(), want.size());
   for (std::size_t k = 0; k < want.size(); ++k) {
     SCOPED_TRACE(k);
-    ExpectNear(got[k]->p, want[k].p, kTol);
-    EXPECT_EQ(got[k]->isFc, want[k].isFc);
-    EXPECT_NEAR(got[k]->uv, want[k].uv, 1e-5f);
+    ExpectNear(got[k].p, want[k].p, kTol);
+    EXPECT_EQ(got[k].isFc, want[k].isFc);
+    EXPECT_NEAR(got[k].uv, want[k].uv, 1e-5f);
   }
 }
 
@@ -157,8 +157,8 @@ TEST(CrvPntDatas, RoundedCornerCodes) {
     want.push_back({p[2], true, 1});
     ExpectPoints(out, want);
     EXPECT_EQ(rs2.size(), 3u);
-    EXPECT_FLOAT_EQ(out[0]->r.x, 7.0f);
-    EXPECT_FLOAT_EQ(out[1]->r.x, 0.0f);
+    EXPECT_FLOAT_EQ(out[0].r.x, 7.0f);
+    EXPECT_FLOAT_EQ(out[1].r.x, 0.0f);
   }
 }
 
