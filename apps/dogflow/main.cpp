@@ -7,6 +7,7 @@
 #include "engine/app/app.hpp"
 
 int main(int argc, char** argv) {
+  eng::CatchQuitSignals();
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
   try {
     const eng::AppOptions options = eng::ParseCommandLine(arguments);
