@@ -12,8 +12,10 @@ if(DOGFLOW_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(DOGFLOW_FUZZ)
-  # Coverage feedback from every library, not only the fuzz harnesses.
-  list(APPEND DOGFLOW_CXX_FLAGS -fsanitize=fuzzer-no-link)
+  # Coverage feedback from every library, not only the fuzz harnesses. With coverage sections beside it, clang 14
+  # cannot place the function sanitizer's prologue data of coroutine frames ("Cannot represent a difference across
+  # sections"): that check is off for the whole fuzz build.
+  list(APPEND DOGFLOW_CXX_FLAGS -fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 # Turns "engine/math" into "dogflow_engine_math".

@@ -32,7 +32,7 @@ const Color blue = Rgb(33, 150, 243);
 const Color grey = Rgb(176, 190, 197);
 
 // Anchor and pivot points of a rectangle.
-constexpr Vector2 top{0.5f, 1}, topLeft{0, 1}, topRight{1, 1}, centre{0.5f, 0.5f}, bottom{0.5f, 0};
+constexpr Vector2 top{0.5f, 1}, topLeft{0, 1}, topRight{1, 1}, bottom{0.5f, 0};
 
 }  // namespace
 

@@ -35,5 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   eng::Scenes::LoadNow(0);
   Ls::I()->levels = {level};
   harness.Step(10);
+  harness.ClearLogs();
   return 0;
 }

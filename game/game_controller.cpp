@@ -11,6 +11,7 @@
 #include "game/environment_manager.hpp"
 #include "game/hud/hud_controller.hpp"
 #include "game/level_builder.hpp"
+#include "game/level_number.hpp"
 #include "game/player.hpp"
 #include "game/toolkit_host.hpp"
 #include "toolkit/data/editor/source_generators.hpp"
@@ -127,7 +128,8 @@ void Gc::LevelCompleted(const std::vector<LeaderBoardData>& datas) {
   if (State != GameState::Playing) return;
   State = GameState::LevelCompleted;
   ++LevelsCompleted;
-  Level += 1;
+  const int completed = Level;
+  Level = NextLevel(Level);
   ExtData::Set(Data::IsWin, true);
   ExtData::Set(Data::Score, Score);
   ExtData::Set(Data::Diamond, Diamond);
@@ -135,13 +137,13 @@ void Gc::LevelCompleted(const std::vector<LeaderBoardData>& datas) {
   StoreLevel(Level);
   // The level's progress is committed now, so no later end of the program loses it.
   eng::Store::Global().Save();
-  Cc::I()->LevelCompleted(levelCompletedWaitTime, Level - 1, datas);
+  Cc::I()->LevelCompleted(levelCompletedWaitTime, completed, datas);
 }
 
 void Gc::LevelCompletedVideo() { LevelCompletedVideo(LeaderBoardData::GetDatas()); }
 
 void Gc::LevelCompletedVideo(const std::vector<LeaderBoardData>&) {
-  Level += 1;
+  Level = NextLevel(Level);
   StoreLevel(Level);
   eng::Store::Global().Save();
 }

@@ -74,7 +74,8 @@ int Ls::PlayableLvl(int level) {
   // A value of another kind reads as each default given.
   const bool isWhole = !store.HasKey(key) || store.GetInt(key, 0) == store.GetInt(key, 1);
   if (isWhole && level >= 1) return level;
-  eng::Log::Warning(isWhole ? u"the stored Level " + eng::FromUtf8(std::to_string(level)) + u" is below 1; playing level 1"
-                            : eng::String(u"the stored Level is not a whole number; playing level 1"));
+  eng::Log::Warning(isWhole
+                        ? u"the stored Level " + eng::FromUtf8(std::to_string(level)) + u" is below 1; playing level 1"
+                        : eng::String(u"the stored Level is not a whole number from 1 to 2147483647; playing level 1"));
   return 1;
 }

@@ -8,6 +8,7 @@
 #include "engine/app/editor_pause.hpp"
 
 int main(int argc, char** argv) {
+  eng::CatchQuitSignals();
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
   try {
     const eng::AppOptions options = eng::ParseCommandLine(arguments);

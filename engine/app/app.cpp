@@ -38,13 +38,23 @@ volatile std::sig_atomic_t quitSignal = 0;
 
 extern "C" void OnQuitSignal(int) { quitSignal = 1; }
 
-// Replaces the default (and SDL's) handling of the signals that end the program, so they quit through the loop.
+}  // namespace
+
 void CatchQuitSignals() {
   struct sigaction action {};
   action.sa_handler = OnQuitSignal;
   sigemptyset(&action.sa_mask);
-  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    sigaction(signal, &action, nullptr);
+    sigaddset(&ending, signal);
+  }
+  // Blocked by the parent, they would never reach the handler.
+  sigprocmask(SIG_UNBLOCK, &ending, nullptr);
 }
+
+namespace {
 
 bool Finished(const AppOptions& options, std::int64_t frames) {
   if (quitSignal) Platform::RequestQuit();
@@ -129,12 +139,22 @@ void CheckPaths(const AppOptions& options) {
   std::error_code error;
   if (options.editorProject && !std::filesystem::is_directory(*options.editorProject, error))
     throw CommandLineError("--editor needs an existing folder, not " + options.editorProject->string());
+  if (options.store) {
+    try {
+      Store::CheckPath(*options.store);
+    } catch (const StoreError& refused) {
+      throw CommandLineError(std::string("--store: ") + refused.what());
+    }
+  }
   if (!options.screenshot) return;
   const std::filesystem::path& file = *options.screenshot;
   if (std::filesystem::is_directory(file, error))
     throw CommandLineError("--screenshot needs a file name, not the folder " + file.string());
-  // Opening to append writes nothing; a file made by the test is removed again.
+  // A device or pipe takes no picture file, whatever it accepts.
   const bool existed = std::filesystem::exists(file, error);
+  if (existed && !std::filesystem::is_regular_file(file, error))
+    throw CommandLineError("--screenshot needs a regular file, not " + file.string());
+  // Opening to append writes nothing; a file made by the test is removed again.
   const bool writable = std::ofstream(file, std::ios::app).is_open();
   if (!existed) std::filesystem::remove(file, error);
   if (!writable) throw CommandLineError("--screenshot cannot write " + file.string());
@@ -157,12 +177,12 @@ AppOptions EnterProject(AppOptions options) {
 }  // namespace
 
 int RunApp(const AppOptions& given, const GameHooks& hooks) {
+  CatchQuitSignals();
   CheckPaths(given);
   const AppOptions options = EnterProject(given);
   Engine::Reset();
   OpenStore(options);
   std::unique_ptr<Window> window = OpenSurface(options);
-  CatchQuitSignals();
   std::error_code noFile;
   const auto screenshotBefore =
       options.screenshot ? std::filesystem::last_write_time(*options.screenshot, noFile) : std::filesystem::file_time_type{};

@@ -14,6 +14,10 @@ struct GameHooks {
   std::function<std::string()> summary;
 };
 
+// From now on SIGTERM, SIGINT and SIGHUP ask the frame loop to quit (through the quit path) instead of ending the
+// program; SDL leaves handlers that are set alone. The program does this first of all.
+void CatchQuitSignals();
+
 // Runs until --frames frames have run or the game asks to quit; prints the summary line to stdout.
 // Returns the process exit code: 1 when the store cannot be saved, else the code a quit asked for (0 by default).
 int RunApp(const AppOptions& options, const GameHooks& hooks);

@@ -61,6 +61,10 @@ AppOptions ParseCommandLine(std::span<const std::string_view> arguments) {
       options.screenshot = path();
     } else if (option == "--store") {
       options.store = path();
+      // A plain file path: what SQLite would read as a URI or an in-memory database is refused.
+      const std::string text = options.store->string();
+      if (text == ":memory:" || text.starts_with("file:"))
+        throw CommandLineError("--store needs a plain file path, not \"" + text + "\"");
     } else if (option == "--editor") {
       options.editorProject = path();
     } else if (option == "--platform") {
@@ -74,7 +78,7 @@ AppOptions ParseCommandLine(std::span<const std::string_view> arguments) {
       else if (name == "fail") options.ads = AdAnswers::Fail;
       else throw CommandLineError("--ads expects none or fail, not \"" + std::string(name) + "\"");
     } else {
-      throw CommandLineError("unknown option \"" + std::string(option) + "\" (see --help)");
+      throw CommandLineError("unknown option \"" + std::string(option) + "\"");
     }
     if (attached && !valueTaken) throw CommandLineError(std::string(option) + " takes no value");
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The game's command line: dogflow [--headless] [--frames N] [--autoplay] [--screenshot FILE] [--level N]
 // [--seed N] [--store PATH] [--platform android|desktop] [--editor DIR] [--ads none|fail] [--verbose]; a value
-// follows its option as the next argument or after "=" ("--level=3"). An empty path is refused.
+// follows its option as the next argument or after "=" ("--level=3"). An empty path is refused, and so is a store
+// path SQLite would not read as a file ("file:…", ":memory:").
 #include <cstdint>
 #include <filesystem>
 #include <optional>

@@ -38,7 +38,7 @@ class Harness {
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
 
-  // Runs frames of frameTime each.
+  // Runs frames of frameTime each; the overlay then holds what the last frame drew.
   void Step(int frames = 1);
   // Steps until done() holds after a frame, at most maxFrames; true when it held.
   bool RunUntil(const std::function<bool()>& done, int maxFrames);

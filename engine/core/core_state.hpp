@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/core/log_file.hpp"
 #include "engine/core/modules.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/core/sequence_scheduler.hpp"
@@ -57,7 +58,8 @@ struct LogState {
   int nextId = 1;
   bool echo = true;
   bool verbose = false;  // info entries reach stderr too
-  std::ofstream file;    // every entry, when open
+  TerminalLines terminal;  // the entries echoed to stderr
+  LogFile file;            // every entry, when open
 };
 
 struct PlatformState {

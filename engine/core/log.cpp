@@ -33,13 +33,12 @@ void Log::Write(LogType type, std::u16string_view message, const Ref<Object>& co
   auto& state = ModuleState<CoreState>().log;
   const String text(message);
   const bool toTerminal = state.echo && (type != LogType::Info || state.verbose);
-  if (toTerminal || state.file.is_open()) {
+  if (toTerminal || state.file.IsOpen()) {
     std::string line = std::string("[") + Label(type) + "] " + ToUtf8(text);
     if (!context.IsNull()) line += " (" + ToUtf8(context.Raw()->Name()) + ")";
     line += '\n';
-    if (toTerminal) std::fwrite(line.data(), 1, line.size(), stderr);
-    // Flushed at once, so the file is complete however the program ends.
-    if (state.file.is_open()) state.file << line << std::flush;
+    if (toTerminal) state.terminal.Write(line);
+    state.file.Write(line);
   }
   const String trace;
   const auto hooks = state.hooks;  // a hook may add or remove hooks
@@ -127,13 +126,8 @@ void Log::SetEcho(bool echo) noexcept { ModuleState<CoreState>().log.echo = echo
 
 void Log::SetVerbose(bool verbose) noexcept { ModuleState<CoreState>().log.verbose = verbose; }
 
-bool Log::SetFile(const std::filesystem::path& path) {
-  auto& file = ModuleState<CoreState>().log.file;
-  file.close();
-  std::error_code error;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-  file.open(path, std::ios::trunc | std::ios::binary);
-  return file.is_open();
+bool Log::SetFile(const std::filesystem::path& path, std::uintmax_t capBytes) {
+  return ModuleState<CoreState>().log.file.Open(path, capBytes);
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // The engine log: info, warning, error and exception levels, composite formats ("{0}"), and hooks that
 // receive every entry. Every entry goes to the log file when one is set; stderr gets all but info entries, and
 // those too when verbose. Both as UTF-8 lines.
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/enum_table.hpp"
+#include "engine/core/log_file.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/text.hpp"
 
@@ -55,8 +57,9 @@ class Log {
   // Whether info entries reach stderr too (default false).
   static void SetVerbose(bool verbose) noexcept;
   // Writes every later entry to the file, which starts empty (its folders are made); false when it cannot be
-  // opened.
-  static bool SetFile(const std::filesystem::path& path);
+  // opened. A run of identical lines is written once with a note of its count, on the terminal too; past capBytes
+  // the file moves to NAME.1 (replacing it) and starts again; it stops when the disk has less than 1 MB free.
+  static bool SetFile(const std::filesystem::path& path, std::uintmax_t capBytes = detail::LogFile::defaultCap);
 };
 
 // Runs f; an exception leaving it is logged at exception level and swallowed. The frame loop runs every

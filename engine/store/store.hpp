@@ -2,7 +2,7 @@
 // The key-value store: int, float and text values under text keys, kept in an SQLite file.
 // Writes are visible to reads at once and are committed together by Save; until then they live in memory, and no
 // write lock is held. A store closed or killed before Save keeps its last committed values. A read of another kind
-// than the one stored gives the default. One open store owns its file: opening it again, in this process or
+// than the one stored gives the default, and so does an int read of a stored integer outside the int range. One open store owns its file: opening it again, in this process or
 // another, is refused while it is open.
 #include <filesystem>
 #include <memory>
@@ -16,14 +16,17 @@ namespace eng {
 
 class Store {
  public:
-  // Opens or creates the store file (its folders too); ":memory:" gives a store that lives in memory only.
-  // Throws StoreError naming the path when the file is not a readable, writable, intact store, or is open.
+  // Opens or creates the store file (its folders too); ":memory:" gives a store that lives in memory only. The path
+  // is a plain file name, never a URI. Throws StoreError naming the path when the file is not a regular file, not a
+  // readable, writable, intact store, holds another program's tables, or is open; a file refused is left as it was.
   explicit Store(const std::filesystem::path& path);
   // Discards what was not saved.
   ~Store();
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
+  // Throws StoreError when something other than a regular file is at path; nothing there is fine.
+  static void CheckPath(const std::filesystem::path& path);
   // $XDG_DATA_HOME/dogflow/store.db, else ~/.local/share/dogflow/store.db.
   static std::filesystem::path DefaultPath();
   // The store the game uses: the one given to OpenGlobal, else the one at DefaultPath, opened on first use.
@@ -46,10 +49,13 @@ class Store {
   void DeleteKey(std::u16string_view key);
   void DeleteAll();
   // Commits every change since the last save in one transaction. When that fails (a full disk), logs one error,
-  // keeps the file as last saved and the changes pending, and returns false.
+  // keeps the file as last saved and the changes pending, and returns false. When the file at the path is no longer
+  // the one open (removed or replaced), logs an error and writes every value to a store at the path.
   bool Save();
 
  private:
+  bool SaveAgainAtPath();
+
   struct Impl;
   std::unique_ptr<Impl> impl;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/transform.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/level_number.hpp"
 #include "toolkit/data/string_format.hpp"
 #include "toolkit/data/type_casts.hpp"
 #include "toolkit/scene/ext_com_col.hpp"
@@ -33,7 +34,7 @@ void LevelBar::BarData(int level, float progressScore, float progressBest, const
                        bool isNxtLvlCol) {
   using Velmor::ExtTypeCast::tS;
   if (Usable(curLvlTxt)) curLvlTxt->SetText(tS(level));
-  if (Usable(nxtLvlTxt)) nxtLvlTxt->SetText(tS(level + 1));
+  if (Usable(nxtLvlTxt)) nxtLvlTxt->SetText(tS(NextLevel(level)));
   if (Usable(lvlTxt)) lvlTxt->SetText(Velmor::ExtStr::Fmt(format, u"(data)", level));
   if (Usable(dataTxt)) dataTxt->SetText(progressText);
   if (Usable(bstImg)) bstImg->SetFillAmount(progressBest);
@@ -62,7 +63,7 @@ void LevelBar::StageData(int level, float progressScore, int stage) {
   std::vector<eng::Ref<Stage>> dots;
   for (int i = 0; i < stage; ++i) dots.push_back(Dot(stgPf, a + spc * static_cast<float>(i)));
   if (cur.Present() && cur->levelTxt.Present()) cur->levelTxt->SetText(tS(level));
-  if (nxt.Present() && nxt->levelTxt.Present()) nxt->levelTxt->SetText(tS(level + 1));
+  if (nxt.Present() && nxt->levelTxt.Present()) nxt->levelTxt->SetText(tS(NextLevel(level)));
   const int e = Velmor::ExtTypeCast::I(static_cast<float>(stage) * progressScore);
   for (int i = 0; i < stage; ++i)
     dots[static_cast<std::size_t>(i)]->SetState(i < e ? StageState::Done

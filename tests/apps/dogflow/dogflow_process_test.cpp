@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -124,7 +125,14 @@ TEST_F(DogflowProcess, RefusedValuesEndWithTheOptionNamedAndNoRun) {
        "--screenshot"},
       {{"--headless", "--frames", "5", "--store", ""}, "--store"},
       {{"--headless", "--frames", "5", "--store", store, "--editor", (folder / "none").string()}, "--editor"},
+      {{"--headless", "--frames", "5", "--store", store, "--screenshot", "/dev/full"}, "--screenshot"},
+      {{"--headless", "--frames", "5", "--store", folder.string()}, "--store"},
+      {{"--headless", "--frames", "5", "--store", (folder / "null.db").string()}, "--store"},
+      {{"--headless", "--frames", "5", "--store", ":memory:"}, "--store"},
+      {{"--headless", "--frames", "5", "--store", "file:" + store}, "--store"},
+      {{"--headless", "--frames", "5", "--store=file:" + store + "?mode=memory"}, "--store"},
   };
+  fs::create_symlink("/dev/null", folder / "null.db");
   for (const Case& c : cases) {
     const Outcome outcome = Run(c.arguments);
     EXPECT_EQ(outcome.code, 2) << c.option << ": " << outcome.err;
@@ -132,6 +140,14 @@ TEST_F(DogflowProcess, RefusedValuesEndWithTheOptionNamedAndNoRun) {
     EXPECT_EQ(outcome.out.find("frames="), std::string::npos) << c.option << " ran: " << outcome.out;
   }
   EXPECT_FALSE(fs::exists(folder / "none"));
+  EXPECT_FALSE(fs::exists(store)) << "a refused run opens no store";
+  EXPECT_FALSE(fs::exists("file:")) << "a URI is no folder";
+}
+
+TEST_F(DogflowProcess, AnUnknownOptionGetsOneHint) {
+  const Outcome outcome = Run({"--bogus"});
+  EXPECT_EQ(outcome.code, 2);
+  EXPECT_EQ(outcome.err, "dogflow: unknown option \"--bogus\" (see dogflow --help)\n");
 }
 
 TEST_F(DogflowProcess, EqualsFormRunsAndPrintsTheSummary) {
@@ -283,6 +299,62 @@ TEST_F(DogflowProcess, EndingSignalsQuitThroughTheQuitPath) {
     // Quit callbacks store the coins.
     EXPECT_TRUE(eng::Store(store).HasKey(u"Coin"));
   }
+}
+
+TEST_F(DogflowProcess, AQuitSignalAtTheVeryStartQuitsThroughTheQuitPath) {
+  // The signal is sent before the program runs and held back until it lets signals in: the earliest moment one
+  // can reach it.
+  sigset_t ending;
+  sigemptyset(&ending);
+  sigaddset(&ending, SIGTERM);
+  sigset_t before;
+  ASSERT_EQ(sigprocmask(SIG_BLOCK, &ending, &before), 0);
+  const pid_t child = Start({"--headless", "--frames", "1000000", "--seed", "1", "--store",
+                             (folder / "s.db").string()});
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  kill(child, SIGTERM);
+  EXPECT_EQ(Wait(child), 0) << ReadAll(folder / "err");
+  EXPECT_NE(ReadAll(folder / "out").find("frames="), std::string::npos) << ReadAll(folder / "err");
+}
+
+TEST_F(DogflowProcess, TheLargestLevelIsPlayedCompletedAndStoredAsTheLargest) {
+  const fs::path store = folder / "s.db";
+  const pid_t child = Start({"--headless", "--autoplay", "--frames", "20000", "--seed", "1", "--store",
+                             store.string(), "--level", "2147483647"});
+  // The next level's dog is made once the level is completed.
+  const bool completed = WaitFor(child, folder / "dogflow.log", dogMade, 2);
+  kill(child, SIGTERM);
+  EXPECT_EQ(Wait(child), 0) << ReadAll(folder / "err");
+  ASSERT_TRUE(completed) << ReadAll(folder / "err");
+  EXPECT_NE(ReadAll(folder / "out").find(" level=2147483647 completed=1 "), std::string::npos)
+      << ReadAll(folder / "out");
+  EXPECT_EQ(eng::Store(store).GetInt(u"Level"), 2147483647);
+}
+
+TEST_F(DogflowProcess, AStoredLevelOutOfTheIntRangePlaysLevelOneWithAWarning) {
+  const fs::path store = folder / "s.db";
+  {
+    eng::Store s(store);
+    s.SetInt(u"Level", 5);
+    s.Save();
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "UPDATE store SET value = 99999999999 WHERE key = 'Level'", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const Outcome outcome = Run({"--headless", "--frames", "30", "--seed", "1", "--store", store.string()});
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  EXPECT_NE(outcome.out.find(" level=1 "), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.err.find("playing level 1"), std::string::npos) << outcome.err;
+}
+
+TEST_F(DogflowProcess, WithoutADisplayNoSystemLibraryLeakIsReported) {
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + program.string() + "' --frames 5 --store '" +
+                              (folder / "s.db").string() + "' >'" + (folder / "out").string() + "' 2>'" +
+                              (folder / "err").string() + "'";
+  (void)std::system(command.c_str());
+  EXPECT_EQ(ReadAll(folder / "err").find("LeakSanitizer"), std::string::npos) << ReadAll(folder / "err");
 }
 
 TEST_F(DogflowProcess, ASecondGameOnTheSameStoreIsRefusedInOneLine) {

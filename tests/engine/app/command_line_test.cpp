@@ -54,7 +54,8 @@ TEST(CommandLine, RejectsBadInputWithTheOptionNamed) {
       {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--level", "0"}, {"--level", "3x"},
       {"--seed", "99999999999"}, {"--platform", "ios"}, {"--fly"}, {"--fly=3"}, {"--store", ""}, {"--store="},
       {"--screenshot", ""}, {"--editor="}, {"--level=0"}, {"--frames="}, {"--headless=1"}, {"--autoplay=", "3"},
-      {"--verbose=yes"}, {"--ads", "x"}, {"--ads"}};
+      {"--verbose=yes"}, {"--ads", "x"}, {"--ads"}, {"--store", ":memory:"}, {"--store", "file:/tmp/s.db"},
+      {"--store=file:x.db?mode=memory"}};
   for (const auto& arguments : bad) {
     const std::string_view option = arguments[0].substr(0, arguments[0].find('='));
     try {
@@ -63,6 +64,16 @@ TEST(CommandLine, RejectsBadInputWithTheOptionNamed) {
     } catch (const CommandLineError& error) {
       EXPECT_NE(std::string(error.what()).find(option), std::string::npos) << error.what();
     }
+  }
+}
+
+TEST(CommandLine, AnUnknownOptionIsNamedWithoutAHint) {
+  try {
+    Parse({"--bogus"});
+    ADD_FAILURE() << "accepted --bogus";
+  } catch (const CommandLineError& error) {
+    // The program adds the one hint to --help.
+    EXPECT_EQ(std::string(error.what()), "unknown option \"--bogus\"");
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/math/random.hpp"
+#include "engine/render/overlay.hpp"
 #include "engine/store/store.hpp"
 
 namespace eng {
@@ -35,6 +36,20 @@ std::vector<float> DrawsOfARun(std::uint32_t seed) {
 TEST(Harness, RunsAreIdenticalUnderOneSeed) {
   EXPECT_EQ(DrawsOfARun(7), DrawsOfARun(7));
   EXPECT_NE(DrawsOfARun(7), DrawsOfARun(8));
+}
+
+// Draws one overlay triangle a frame, as the UI would.
+struct OverlayDrawer : Behaviour {
+  void OnFrame() override { Overlay::Add({nullptr, std::vector<OverlayVertex>(3)}); }
+};
+
+TEST(Harness, TheOverlayHoldsTheLastFrameOnly) {
+  Harness harness;
+  SceneObject::Create(u"drawer")->AddComponent<OverlayDrawer>();
+  harness.Step();
+  EXPECT_EQ(Overlay::Batches().size(), 1u);
+  harness.Step(50);
+  EXPECT_EQ(Overlay::Batches().size(), 1u) << "undrawn frames pile up";
 }
 
 TEST(Harness, StepsAtTheFixedFrameTime) {

@@ -5,8 +5,12 @@
 #include <iterator>
 #include <optional>
 
+#include <sqlite3.h>
+#include <sys/stat.h>
+
 #include "engine/core/engine.hpp"
 #include "engine/store/store.hpp"
+#include "tests/support/small_disk.hpp"
 #include "tests/support/test_support.hpp"
 
 namespace {
@@ -42,6 +46,14 @@ void ExpectRefused(const fs::path& path) {
   }
 }
 
+// Makes an SQLite file by running sql on it.
+void MakeDatabase(const fs::path& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
 TEST(StoreOpenTest, CreatesMissingFolders) {
   testsupport::TempPath root("data");
   const fs::path path = root.Path() / "a" / "b" / "store.db";
@@ -67,6 +79,76 @@ TEST(StoreOpenTest, RefusesWhatIsNotAStore) {
   }
 }
 
+TEST(StoreOpenTest, RefusesWhatIsNotARegularFileBeforeOpeningIt) {
+  testsupport::TempPath link("null.db");
+  fs::create_symlink("/dev/null", link.Path());
+  const fs::path fifo = link.Path().parent_path() / "fifo.db";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  for (const fs::path& path : {link.Path(), fifo}) {
+    SCOPED_TRACE(path.string());
+    ExpectRefused(path);
+    try {
+      Store store(path);
+    } catch (const StoreError& error) {
+      EXPECT_NE(std::string(error.what()).find("not a regular file"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(fs::exists(path.string() + "-journal"));
+    EXPECT_FALSE(fs::exists(path.string() + "-wal"));
+  }
+  EXPECT_THROW(Store::CheckPath(link.Path()), StoreError);
+  EXPECT_THROW(Store::CheckPath(link.Path().parent_path()), StoreError);
+  EXPECT_NO_THROW(Store::CheckPath(link.Path().parent_path() / "new.db"));
+}
+
+TEST(StoreOpenTest, RefusesAnotherProgramsDatabaseAndLeavesItAsItWas) {
+  struct Case {
+    const char* name;
+    const char* sql;
+  };
+  const Case cases[] = {
+      {"other columns", "CREATE TABLE store (id INTEGER PRIMARY KEY, data BLOB); INSERT INTO store VALUES (1, 'x')"},
+      {"other tables", "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 3)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempPath file("foreign.db");
+    MakeDatabase(file.Path(), c.sql);
+    ExpectRefused(file.Path());
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(fs::exists(file.String() + suffix));
+  }
+}
+
+TEST(StoreOpenTest, TakesAnEmptyDatabaseAndOursBesideOtherTables) {
+  testsupport::TempPath empty("empty.db");
+  MakeDatabase(empty.Path(), "PRAGMA user_version = 1");
+  testsupport::TempPath shared("shared.db");
+  MakeDatabase(shared.Path(),
+               "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID; "
+               "CREATE TABLE notes (text TEXT)");
+  for (const fs::path& path : {empty.Path(), shared.Path()}) {
+    {
+      Store store(path);
+      store.SetInt(u"k", 4);
+      EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(Store(path).GetInt(u"k"), 4);
+  }
+}
+
+TEST(StoreOpenTest, ANewStoreOnAFullDiskSaysSoAndLeavesNothing) {
+  testsupport::SmallDisk disk(256 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small disk here";
+  disk.Fill();
+  const fs::path path = disk.Folder() / "store.db";
+  try {
+    Store store(path);
+    ADD_FAILURE() << "opened on a full disk";
+  } catch (const StoreError& error) {
+    EXPECT_NE(std::string(error.what()).find("the disk is full"), std::string::npos) << error.what();
+  }
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) EXPECT_FALSE(fs::exists(path.string() + suffix)) << suffix;
+}
+
 TEST(StoreOpenTest, RefusesADamagedStoreAndKeepsIt) {
   testsupport::TempPath file("store.db");
   {
@@ -77,6 +159,13 @@ TEST(StoreOpenTest, RefusesADamagedStoreAndKeepsIt) {
   ASSERT_GT(fs::file_size(file.Path()), 3 * 4096u);
   WriteAll(file.Path(), std::string(4096, '\xA5'), 4096);
   ExpectRefused(file.Path());
+  try {
+    Store store(file.Path());
+  } catch (const StoreError& error) {
+    const std::string message = error.what();
+    EXPECT_EQ(message.find('\n'), std::string::npos) << "one line: " << message;
+    EXPECT_NE(message.find("damaged"), std::string::npos) << message;
+  }
 }
 
 class EnvironmentVariable {

@@ -98,6 +98,41 @@ TEST(StoreOwnerTest, UnsavedChangesHoldNoWriteLock) {
   }
 }
 
+TEST(StoreOwnerTest, AStoreRemovedOrReplacedWhileOpenIsSavedWholeAtItsPathWithAnError) {
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "replaced" : "removed");
+    testsupport::TempPath file("store.db");
+    std::optional<Store> store(std::in_place, file.Path());
+    store->SetInt(u"Level", 7);
+    ASSERT_TRUE(store->Save());
+    std::filesystem::remove(file.Path());
+    if (replace) {
+      Store other(file.String() + ".other");
+      other.SetInt(u"stranger", 1);
+      other.Save();
+      std::filesystem::rename(file.String() + ".other", file.Path());
+    }
+    int errors = 0;
+    eng::Log::SetEcho(false);
+    const int hook = eng::Log::AddHook([&errors](const eng::String& message, const eng::String&, eng::LogType type) {
+      errors += type == eng::LogType::Error && message.find(u"removed or replaced") != eng::String::npos;
+    });
+    store->SetInt(u"Coin", 3);
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(errors, 1);
+    store->SetInt(u"Coin", 4);
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(errors, 1) << "the file at the path is the open one again";
+    eng::Log::RemoveHook(hook);
+    eng::Log::SetEcho(true);
+    store.reset();
+    Store again(file.Path());
+    EXPECT_EQ(again.GetInt(u"Level"), 7);
+    EXPECT_EQ(again.GetInt(u"Coin"), 4);
+    EXPECT_FALSE(again.HasKey(u"stranger"));
+  }
+}
+
 TEST(StoreOwnerTest, AFailedSaveLogsOneErrorAndKeepsTheLastSavedValues) {
   testsupport::TempPath file("store.db");
   const pid_t child = fork();

@@ -6,6 +6,8 @@
 #include <limits>
 #include <optional>
 
+#include <sqlite3.h>
+
 #include "tests/support/test_support.hpp"
 
 namespace {
@@ -163,6 +165,24 @@ TEST_F(StoreTest, KeysAndTextsAreStoredVerbatim) {
   store->DeleteKey(u"' OR '1'='1");
   EXPECT_EQ(store->GetInt(u"a", -1), 10);
   EXPECT_EQ(store->GetInt(u"_", -1), 6);
+}
+
+TEST_F(StoreTest, AStoredIntegerOutsideTheIntRangeReadsAsTheDefault) {
+  store.reset();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.String().c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db,
+                         "INSERT INTO store VALUES ('big', 1, 99999999999), ('small', 1, -2147483649), "
+                         "('max', 1, 2147483647)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(db);
+  sqlite3_close(db);
+  Store& again = Reopen();
+  EXPECT_EQ(again.GetInt(u"big", 1), 1);
+  EXPECT_EQ(again.GetInt(u"small", 7), 7);
+  EXPECT_EQ(again.GetInt(u"max"), std::numeric_limits<int>::max());
+  EXPECT_TRUE(again.HasKey(u"big"));
 }
 
 TEST(StoreMemoryTest, HoldsValuesWithoutAFile) {

@@ -1,0 +1,69 @@
+#pragma once
+// Where the log's lines go: runs of identical lines collapse into the first and a note with their count; the log
+// file is capped (rotated once to NAME.1) and stops before the disk runs short of the room a save needs.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace eng::detail {
+
+// The first line of a run passes, the repeats are counted, and the count comes out as a note before the next
+// different line (or at the end).
+class RepeatedLines {
+ public:
+  // What to write for line (which ends in a newline): nothing while it repeats the last one.
+  std::string Take(const std::string& line);
+  // The note for the run still open, or nothing.
+  std::string Finish();
+
+ private:
+  std::string last;
+  std::size_t repeats = 0;
+};
+
+class LogFile {
+ public:
+  static constexpr std::uintmax_t defaultCap = 2u << 20;  // bytes a file holds before it rotates
+  static constexpr std::uintmax_t reserve = 1u << 20;     // free room on the disk the log leaves to others
+
+  LogFile() = default;
+  ~LogFile();
+  LogFile(LogFile&& other) noexcept;
+  LogFile& operator=(LogFile&& other) noexcept;
+
+  // Starts the file empty (its folders made); false when it cannot be opened.
+  bool Open(const std::filesystem::path& file, std::uintmax_t cap = defaultCap);
+  // Writes what a run left open, then closes.
+  void Close();
+  bool IsOpen() const { return fd >= 0; }
+  // line ends in a newline; written at once, so the file is complete however the program ends.
+  void Write(const std::string& line);
+
+ private:
+  // Appends text, rotating first when it would pass the cap; stops the log when the disk is short.
+  void Append(const std::string& text);
+  bool DiskShort() const;
+  void Stop(const std::string& why);
+
+  std::filesystem::path path;
+  int fd = -1;
+  std::uintmax_t cap = defaultCap;
+  std::uintmax_t size = 0;
+  std::uintmax_t sinceCheck = 0;  // bytes written since the free room was last looked at
+  RepeatedLines lines;
+};
+
+// The terminal's side: collapsed as the file, the note of a run still open written at the end.
+class TerminalLines {
+ public:
+  TerminalLines() = default;
+  ~TerminalLines();
+  TerminalLines(TerminalLines&& other) noexcept;
+  TerminalLines& operator=(TerminalLines&& other) noexcept;
+  void Write(const std::string& line);
+
+ private:
+  RepeatedLines lines;
+};
+
+}  // namespace eng::detail

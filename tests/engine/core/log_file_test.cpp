@@ -1,0 +1,69 @@
+// The log file: repeated lines collapsed with a count, the size capped with one older file, and room on the disk
+// left for others.
+#include <sys/statvfs.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/engine/core/core_fixture.hpp"
+#include "tests/support/small_disk.hpp"
+#include "tests/support/test_support.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::Log;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class LogFileTest : public coretest::CoreTest {};
+
+TEST_F(LogFileTest, ARunOfIdenticalLinesIsWrittenOnceWithItsCount) {
+  testsupport::TempPath file("dogflow.log");
+  ASSERT_TRUE(Log::SetFile(file.Path()));
+  for (const char* message : {"a", "a", "a", "b", "a", "a", "c", "c"}) Log::Info(message);
+  EXPECT_EQ(ReadAll(file.Path()),
+            "[Info] a\n[Repeated] the line above 2 more times\n[Info] b\n[Info] a\n"
+            "[Repeated] the line above 1 more time\n[Info] c\n")
+      << "the last run is counted when the file closes";
+  EXPECT_EQ(logged.size(), 8u) << "hooks see every entry";
+  eng::Engine::Reset();
+  EXPECT_EQ(ReadAll(file.Path()).substr(ReadAll(file.Path()).rfind("[Info] c\n")),
+            "[Info] c\n[Repeated] the line above 1 more time\n");
+}
+
+TEST_F(LogFileTest, PastItsCapTheFileMovesAsideOnceAndStartsAgain) {
+  testsupport::TempPath file("dogflow.log");
+  const std::uintmax_t cap = 4096;
+  ASSERT_TRUE(Log::SetFile(file.Path(), cap));
+  for (int i = 0; i < 1000; ++i) Log::Info("line number " + std::to_string(i));
+  const fs::path older = file.String() + ".1";
+  ASSERT_TRUE(fs::exists(older));
+  EXPECT_LE(fs::file_size(file.Path()), cap);
+  EXPECT_LE(fs::file_size(older), cap);
+  EXPECT_GT(fs::file_size(older), cap / 2);
+  EXPECT_FALSE(fs::exists(file.String() + ".2"));
+  const std::string text = ReadAll(file.Path());
+  EXPECT_TRUE(text.ends_with("\n[Info] line number 999\n"));
+  EXPECT_EQ(text.find("line number 0\n"), std::string::npos);
+}
+
+TEST_F(LogFileTest, TheLogStopsBeforeTheDiskIsShortOfRoom) {
+  testsupport::SmallDisk disk(3u << 20);
+  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small disk here";
+  const fs::path file = disk.Folder() / "dogflow.log";
+  ASSERT_TRUE(Log::SetFile(file, 100u << 20));
+  for (int i = 0; i < 100000; ++i) Log::Info("a line that differs from the one before it: " + std::to_string(i));
+  struct statvfs room {};
+  ASSERT_EQ(statvfs(disk.Folder().c_str(), &room), 0);
+  const std::uintmax_t free = static_cast<std::uintmax_t>(room.f_bavail) * room.f_frsize;
+  EXPECT_GE(free, (1u << 20) - (32u << 10)) << "the log took the room kept for saves";
+  EXPECT_NE(ReadAll(file).find("the log stops here: the disk is short of room"), std::string::npos);
+}
+
+}  // namespace
