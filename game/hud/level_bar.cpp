@@ -1,5 +1,7 @@
 #include "game/hud/level_bar.hpp"
 
+#include <string>
+
 #include "engine/core/transform.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "toolkit/data/string_format.hpp"
@@ -21,6 +23,9 @@ void Point(const eng::Ref<eng::Image>& ptr, const eng::Ref<eng::Image>& bg, floa
   rect.SetAnchoredPosition(pos);
 }
 
+// The number after level, also past the largest int.
+eng::String NextLevelText(int level) { return eng::FromUtf8(std::to_string(static_cast<long long>(level) + 1)); }
+
 }  // namespace
 
 void LevelBar::Data(int level, float progressScore, float progressBest, const eng::String& progressText, int stage,
@@ -33,7 +38,7 @@ void LevelBar::BarData(int level, float progressScore, float progressBest, const
                        bool isNxtLvlCol) {
   using Velmor::ExtTypeCast::tS;
   if (Usable(curLvlTxt)) curLvlTxt->SetText(tS(level));
-  if (Usable(nxtLvlTxt)) nxtLvlTxt->SetText(tS(level + 1));
+  if (Usable(nxtLvlTxt)) nxtLvlTxt->SetText(NextLevelText(level));
   if (Usable(lvlTxt)) lvlTxt->SetText(Velmor::ExtStr::Fmt(format, u"(data)", level));
   if (Usable(dataTxt)) dataTxt->SetText(progressText);
   if (Usable(bstImg)) bstImg->SetFillAmount(progressBest);
@@ -62,7 +67,7 @@ void LevelBar::StageData(int level, float progressScore, int stage) {
   std::vector<eng::Ref<Stage>> dots;
   for (int i = 0; i < stage; ++i) dots.push_back(Dot(stgPf, a + spc * static_cast<float>(i)));
   if (cur.Present() && cur->levelTxt.Present()) cur->levelTxt->SetText(tS(level));
-  if (nxt.Present() && nxt->levelTxt.Present()) nxt->levelTxt->SetText(tS(level + 1));
+  if (nxt.Present() && nxt->levelTxt.Present()) nxt->levelTxt->SetText(NextLevelText(level));
   const int e = Velmor::ExtTypeCast::I(static_cast<float>(stage) * progressScore);
   for (int i = 0; i < stage; ++i)
     dots[static_cast<std::size_t>(i)]->SetState(i < e ? StageState::Done
