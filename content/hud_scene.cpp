@@ -8,6 +8,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/outline.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/shadow.hpp"
 #include "engine/ui/slider.hpp"
@@ -115,6 +116,8 @@ Ref<LeaderBoard> Board(const Ref<SceneObject>& parent, bool isHud, int rows, Vec
     Write(name, u"", font, white, eng::TextAnchor::MiddleLeft);
     auto score = Ui(row, u"Score", {60, rowSize.y}, {-12, 0}, {1, 0.5f});
     Write(score, u"", font, isHud ? white : ink, eng::TextAnchor::MiddleRight);
+    // An edge the board colours to contrast with each text, so it reads on any panel or level behind.
+    for (const auto& text : {name, score}) text->AddComponent<eng::Outline>()->effectDistance = {1.5f, -1.5f};
   }
   // Rows are collected when the board is created, so its links are set first.
   go->SetActive(false);

@@ -1,5 +1,7 @@
 #include "game/hud/leader_board.hpp"
 
+#include "game/hud/readable_edge.hpp"
+
 #include <algorithm>
 
 #include "engine/core/transform.hpp"
@@ -80,4 +82,5 @@ void LeaderBoard::LeaderBoardUIDataActive(int idx, bool active, int place, const
   }
   if (row.scoreTxt.Present()) row.scoreTxt->SetText(data.Format(scoreFormat, place));
   if (row.score2Txt.Present()) row.score2Txt->SetText(data.Format(score2Format, place));
+  for (const auto* text : {&row.nameTxt, &row.scoreTxt, &row.score2Txt}) ShadeText(*text);
 }
