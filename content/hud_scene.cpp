@@ -160,6 +160,8 @@ Ref<SceneObject> BuildMenu(const Ref<SceneObject>& canvas, HudScene& scene) {
   input->SetTextComponent(text);
   const Vector2 leftMiddle{0, 0.5f};
   input->SetCaret(Paint(Ui(text->GetSceneObject(), u"Caret", {3, 36}, {0, 0}, leftMiddle), ink));
+  input->SetSelectionHighlight(Paint(Ui(text->GetSceneObject(), u"Selection", {0, 40}, {0, 0}, leftMiddle),
+                                     Rgb(66, 165, 245, 0.4f)));
   input->SetPlaceholder(Write(Cover(field, u"Placeholder"), u"你的名字", 30, Rgb(120, 144, 156, 0.7f)));
 
   scene.tapAreas.push_back(Btn(menu, u"Play", u"开始", UIButtonType::Play, orange, {260, 96}, {0, 110}, bottom));

@@ -121,6 +121,26 @@ TEST_F(HudScene, PauseButtonsStopAndResumeAndReplayReloadsWithTheGateSet) {
 
 namespace {
 
+// The name selected on focus is drawn highlighted, from the text's start to its end, until typing replaces it.
+TEST_F(HudScene, TheNameFieldShowsItsSelection) {
+  const auto cc = Cc::I();
+  const auto field = Ui(cc->menu, u"PlayerName")->GetComponent<eng::InputField>();
+  const auto highlight = field->SelectionHighlight();
+  ASSERT_TRUE(highlight.Present());
+  EXPECT_FALSE(highlight->Enabled()) << "nothing selected before the tap";
+  Tap(Ui(cc->menu, u"PlayerName"));
+  ASSERT_TRUE(highlight->Enabled());
+  const auto text = field->TextComponent();
+  const auto& rect = highlight->GetRectTransform();
+  const float left = rect.AnchoredPosition().x - rect.SizeDelta().x * rect.Pivot().x;
+  EXPECT_NEAR(left, text->CaretX(0), 0.01f);
+  EXPECT_NEAR(left + rect.SizeDelta().x, text->CaretX(5), 0.01f);
+  EXPECT_GT(rect.SizeDelta().x, 20.0f);
+  eng::Input::Global().TypeText(u"Z");
+  harness.Step(1);
+  EXPECT_FALSE(highlight->Enabled());
+}
+
 // Every board's names and numbers carry an edge that contrasts with their colour, whatever colour a record
 // brings: light ones that vanish on the cream panel, dark ones, and white numbers on a snowy level.
 TEST_F(HudScene, LeaderboardTextsStandOutInAnyColour) {
