@@ -6,6 +6,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/backends/gl_backend.hpp"
 #include "engine/core/log.hpp"
@@ -75,6 +76,8 @@ void FitToDisplay(SDL_Window* window) {
   const int roomHeight = usable.h - top - bottom;
   const ViewBox size = FitView(std::min(roomWidth, viewAspectWidth), std::min(roomHeight, viewAspectHeight));
   SDL_SetWindowSize(window, size.width, size.height);
+  Log::Info("window: " + std::to_string(size.width) + " x " + std::to_string(size.height) + " in a usable area of " +
+            std::to_string(usable.w) + " x " + std::to_string(usable.h));
   SDL_SetWindowPosition(window, usable.x + left + (roomWidth - size.width) / 2,
                         usable.y + top + (roomHeight - size.height) / 2);
 }
