@@ -33,6 +33,8 @@ SDL_Event MouseButton(Uint32 type, eng::Vector2 screen, const eng::WindowView& v
 }
 
 class WindowClick : public TapScene, public testing::WithParamInterface<WindowShape> {};
+// Shapes whose view leaves bars.
+class BarredWindowClick : public WindowClick {};
 
 TEST_P(WindowClick, AClickOnADoorReachesThePlayerThroughTheViewBox) {
   const eng::WindowView view = ViewIn(GetParam());
@@ -46,9 +48,9 @@ TEST_P(WindowClick, AClickOnADoorReachesThePlayerThroughTheViewBox) {
   EXPECT_EQ(ShownRating(), 0);
 }
 
-TEST_P(WindowClick, AClickOnTheBarsMissesTheDoor) {
+TEST_P(BarredWindowClick, AClickOnTheBarsMissesTheDoor) {
   const eng::WindowView view = ViewIn(GetParam());
-  if (view.box.x == 0 && view.box.y == 0) GTEST_SKIP() << "the view fills this window";
+  ASSERT_TRUE(view.box.x > 0 || view.box.y > 0);
   LoadMenu();
   Gc::I()->Play();
   SDL_Event press{};
@@ -67,9 +69,11 @@ TEST_P(WindowClick, AClickOnTheBarsMissesTheDoor) {
   EXPECT_EQ(Exact(u"打开门"), 0u);
 }
 
+const WindowShape barred[] = {{"wide", 1280, 720}, {"narrow", 400, 960}, {"short", 540, 720}};
+const auto shapeName = [](const auto& info) { return std::string(info.param.name); };
+
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowClick,
-                         testing::Values(WindowShape{"full", 540, 960}, WindowShape{"wide", 1280, 720},
-                                         WindowShape{"narrow", 400, 960}, WindowShape{"short", 540, 720}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(WindowShape{"full", 540, 960}, barred[0], barred[1], barred[2]), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, BarredWindowClick, testing::ValuesIn(barred), shapeName);
 
 }  // namespace
