@@ -77,7 +77,7 @@ eng::Vector3 FitPosition(eng::Quaternion rotation, float fov, float aspect, std:
   };
   float lo = nearest - closest;
   float hi = std::max(lo, 1.0f);
-  while (!fits(hi)) hi *= 2;
+  for (int i = 0; i < 64 && !fits(hi); ++i) hi *= 2;
   for (int i = 0; i < 50; ++i) {
     const float mid = (lo + hi) * 0.5f;
     (fits(mid) ? hi : lo) = mid;

@@ -71,7 +71,12 @@ void FitToDisplay(SDL_Window* window) {
   int left = 0;
   int bottom = 0;
   int right = 0;
-  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  // A frame not known yet (the window manager adds it when the window shows) is taken as a title bar.
+  constexpr int titleBar = 40;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
+    top = titleBar;
+    left = bottom = right = 0;
+  }
   const int roomWidth = usable.w - left - right;
   const int roomHeight = usable.h - top - bottom;
   const ViewBox size = FitView(std::min(roomWidth, viewAspectWidth), std::min(roomHeight, viewAspectHeight));
