@@ -1,12 +1,11 @@
 #include "game/hud/leader_board.hpp"
 
-#include "game/hud/readable_edge.hpp"
-
 #include <algorithm>
 
 #include "engine/core/transform.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/game_controller.hpp"
+#include "game/hud/readable_edge.hpp"
 #include "toolkit/scene/ext_go_children.hpp"
 #include "toolkit/values/colour_table.hpp"
 
