@@ -8,6 +8,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/outline.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/shadow.hpp"
 #include "engine/ui/slider.hpp"
@@ -113,6 +114,8 @@ Ref<LeaderBoard> Board(const Ref<SceneObject>& parent, bool isHud, int rows, Vec
     Write(name, u"", font, white, eng::TextAnchor::MiddleLeft);
     auto score = Ui(row, u"Score", {60, rowSize.y}, {-12, 0}, {1, 0.5f});
     Write(score, u"", font, isHud ? white : ink, eng::TextAnchor::MiddleRight);
+    // An edge the board colours to contrast with each text, so it reads on any panel or level behind.
+    for (const auto& text : {name, score}) text->AddComponent<eng::Outline>()->effectDistance = {1.5f, -1.5f};
   }
   // Rows are collected when the board is created, so its links are set first.
   go->SetActive(false);
@@ -155,6 +158,8 @@ Ref<SceneObject> BuildMenu(const Ref<SceneObject>& canvas, HudScene& scene) {
   input->SetTextComponent(text);
   const Vector2 leftMiddle{0, 0.5f};
   input->SetCaret(Paint(Ui(text->GetSceneObject(), u"Caret", {3, 36}, {0, 0}, leftMiddle), ink));
+  input->SetSelectionHighlight(Paint(Ui(text->GetSceneObject(), u"Selection", {0, 40}, {0, 0}, leftMiddle),
+                                     Rgb(66, 165, 245, 0.4f)));
   input->SetPlaceholder(Write(Cover(field, u"Placeholder"), u"你的名字", 30, Rgb(120, 144, 156, 0.7f)));
 
   scene.tapAreas.push_back(Btn(menu, u"Play", u"开始", UIButtonType::Play, orange, {260, 96}, {0, 110}, bottom));

@@ -27,6 +27,12 @@ void Autoplay::OnFrame() {
     Tap(StartPoint());
     return;
   }
+  if (IsGameOver()) {
+    // A lost level is played again, as a player would from its panel.
+    if (const auto replay = ShownButton(UIButtonType::Replay); !replay.IsNull())
+      Tap(replay->GetComponent<eng::RectTransform>()->WorldCentre());
+    return;
+  }
   if (!IsPlaying()) return;
   if (!Ls::I()->slide->isSta) {
     Tap(GatePoint());
@@ -49,10 +55,16 @@ eng::Ref<Door> Autoplay::NextDoor() const {
   return nullptr;
 }
 
+eng::Ref<UIButton> Autoplay::ShownButton(UIButtonType type) {
+  for (const auto& button : eng::FindObjectsOfType<UIButton>())
+    if (button->type == type) return button;
+  return nullptr;
+}
+
 eng::Vector2 Autoplay::StartPoint() {
   if (Gc::I()->isStartButton)
-    for (const auto& button : eng::FindObjectsOfType<UIButton>())
-      if (button->type == UIButtonType::Play) return button->GetComponent<eng::RectTransform>()->WorldCentre();
+    if (const auto play = ShownButton(UIButtonType::Play); !play.IsNull())
+      return play->GetComponent<eng::RectTransform>()->WorldCentre();
   return GatePoint();
 }
 

@@ -82,9 +82,10 @@ void Gc::OnStart() {
   cc->Diamond();
   cc->Kills();
   cc->Life();
-  cc->LevelBar(Level, 0, 0, u"", 1, true);
   Es::I()->Init();
   Ls::I()->Init();
+  // After the builder has settled the level played.
+  cc->LevelBar(Level, 0, 0, u"", 1, true);
 }
 
 void Gc::OnFrame() {

@@ -88,6 +88,9 @@ class Ls : public Singleton<Ls> {
   void CrtRoom(eng::Vector3 pos, const eng::String& s);
   void CrtWall(eng::Vector3 pos, float rotY, float length, const eng::Ref<eng::Transform>& par, char16_t c);
   void CrtEnv();
+  // The camera as close as it can stand with every room and worker clear of the HUD and every worker's head
+  // in sight over the walls.
+  void PlaceCamera();
   eng::Ref<eng::SceneObject> PlantRndPf(int env2) const;
   eng::Vector3 PlantRndPos() const;
 

@@ -1,5 +1,8 @@
 #include "game/settings_panel.hpp"
 
+#include <limits>
+#include <optional>
+
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
@@ -9,7 +12,7 @@
 #include "engine/store/store.hpp"
 #include "game/color_picker.hpp"
 #include "game/game_controller.hpp"
-#include "game/level_builder.hpp"
+#include "game/hud/hud_controller.hpp"
 #include "toolkit/data/stored_settings.hpp"
 #include "toolkit/data/string_parsers.hpp"
 #include "toolkit/data/value_texts.hpp"
@@ -35,9 +38,16 @@ bool With(const std::any& value, F f) {
   return v != nullptr;
 }
 
-// The Level the panel stores: clamped into [1, number of built-in level texts].
-int LoadableLevel(int level) {
-  return eng::Mathf::Clamp(level, 1, static_cast<int>(Ls::BuiltInLevels().size()));
+// The level a text names: a whole number from 1 up in decimal digits; none otherwise.
+std::optional<int> WholeLevel(const eng::String& text) {
+  if (text.empty() || text.size() > 10) return std::nullopt;
+  long long level = 0;
+  for (char16_t c : text) {
+    if (c < u'0' || c > u'9') return std::nullopt;
+    level = level * 10 + (c - u'0');
+  }
+  if (level < 1 || level > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(level);
 }
 
 }  // namespace
@@ -90,6 +100,14 @@ void Gs::Clear() {
   eng::Store::Global().DeleteAll();
   eng::Store::Global().Save();
   for (const auto& row : datas) ResetData(row.key, row.go);
+  // The menu's name field and the HUD numbers show the defaults too.
+  const auto cc = eng::FindObjectOfType<Cc>();
+  if (!cc.Present()) return;
+  cc->ReadPlayerName();
+  cc->Score();
+  cc->Best();
+  cc->Coin();
+  cc->Diamond();
 }
 
 const eng::FieldInfo& Gs::RowField(Data key) {
@@ -107,20 +125,20 @@ void Gs::SaveData(Data key, const eng::Ref<eng::SceneObject>& go) {
   const eng::FieldInfo& field = RowField(key);
   const auto gc = Singleton<Gc>::I();
   std::any value = FromControl(go, Gc::Datas().at(key).type());
-  if (value.has_value()) {
-    if (key == Data::Level) {
-      // Shown clamped, so the row marks what is stored.
-      const int typed = std::any_cast<int>(value);
-      const int level = LoadableLevel(typed);
-      if (level != typed) {
-        eng::Log::Warning(u"Level " + tS(typed) + u" has no level text; stored " + tS(level));
-        value = level;
-        ToControl(go, value);
-      }
+  if (value.has_value() && key == Data::Level && go->Name() == u"InputField") {
+    const eng::String& typed = ExtGo::Inp(go)->GetText();
+    if (const auto level = WholeLevel(typed)) {
+      value = *level;
+    } else {
+      eng::Log::Warning(u"Level \"" + typed + u"\" is not a whole number from 1 up; the level stays " +
+                        tS(std::any_cast<int>(field.GetAny(*gc))));
+      value.reset();
     }
-    field.SetAny(*gc, value);
   }
+  if (value.has_value()) field.SetAny(*gc, value);
   ExtData::Set(key, field.GetAny(*gc));
+  // The row shows what is stored, also where the typed text was refused or read as another number.
+  ToControl(go, field.GetAny(*gc));
 }
 
 void Gs::ResetData(Data key, const eng::Ref<eng::SceneObject>& go) {

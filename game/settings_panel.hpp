@@ -31,9 +31,11 @@ class Gs : public Singleton<Gs> {
   void Show();
   // Time scale 1, the panel hidden, the saved state back; nothing is stored.
   void Done();
-  // Every row's control into its field, and the field stored under its key; the store is committed.
+  // Every row's control into its field, and the field stored under its key; each row then shows what is stored.
+  // A Level row takes any whole number from 1 up and refuses other text. The store is committed.
   void Save();
-  // Deletes every stored key and commits; every row's control and field take the key's default.
+  // Deletes every stored key and commits; every row's control and field, the menu's name field and the HUD
+  // numbers take the key's default.
   void Clear();
 
   void OnCreate() override;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -80,10 +81,20 @@ void Start(const AppOptions& options, const GameHooks& hooks) {
   if (Scenes::Count() > 0) Scenes::LoadNow(0);
 }
 
+// Without one SDL picks a driver that shows nothing; a video driver chosen by name is left to SDL.
+bool HasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* value = std::getenv(name); value && *value) return true;
+  return false;
+}
+
 // The window, an off-screen surface for a headless screenshot, or nothing.
 std::unique_ptr<Window> OpenSurface(const AppOptions& options) {
   std::string error;
   if (!options.headless) {
+    if (!HasDisplay())
+      throw CommandLineError("there is no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                             "run with --headless, or under a virtual display such as xvfb-run");
     auto window = Window::Open(error);
     if (!window) throw InvalidOperation("cannot open a window (" + error + "); run with --headless");
     return window;

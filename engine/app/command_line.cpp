@@ -91,7 +91,7 @@ std::string Usage() {
          "  --frames N            stop after N frames\n"
          "  --autoplay            a simple policy taps the doors\n"
          "  --screenshot FILE     save a PNG of the last frame\n"
-         "  --level N             start at level N\n"
+         "  --level N             start at level N, go on to N+1 after a win (stored progress is never lowered)\n"
          "  --seed N              seed of the random source\n"
          "  --store PATH          key-value store file, with dogflow.log beside it (default: the user's data\n"
          "                        folder)\n"

@@ -8,6 +8,7 @@
 
 #include "engine/backends/gl_shaders.hpp"
 #include "engine/errors/error_kinds.hpp"
+#include "engine/input/view_box.hpp"
 
 namespace eng {
 namespace {
@@ -421,9 +422,15 @@ void GlBackend::Draw(const RenderFrame& frame, const std::vector<OverlayBatch>& 
     int w = 0;
     int h = 0;
     s.context->DrawableSize(w, h);
+    // The view keeps its aspect: black bars fill the rest of the window.
+    const ViewBox box = FitView(w, h);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, s.width, s.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glViewport(0, 0, w, h);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlitFramebuffer(0, 0, s.width, s.height, box.x, box.y, box.x + box.width, box.y + box.height,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
     s.context->Swap();
   }
 }

@@ -34,7 +34,7 @@ std::unique_ptr<GlContext> GlContext::CreateWindowed(const char* title, int widt
   context->ownsSdlVideo_ = true;
   CoreProfileAttributes();
   context->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!context->window_) {
     error = std::string("SDL window: ") + SDL_GetError();
     return nullptr;

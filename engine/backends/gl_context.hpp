@@ -10,7 +10,8 @@ namespace eng {
 
 class GlContext {
  public:
-  // Null (with the reason in error) when no context can be made.
+  // Null (with the reason in error) when no context can be made. The window starts hidden, for the caller to
+  // place and show.
   static std::unique_ptr<GlContext> CreateWindowed(const char* title, int width, int height, std::string& error);
   static std::unique_ptr<GlContext> CreateOffscreen(std::string& error);
 

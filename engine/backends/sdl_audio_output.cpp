@@ -1,7 +1,10 @@
 #include "engine/backends/sdl_audio_output.hpp"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <mutex>
 #include <string>
 
@@ -18,9 +21,29 @@ void Callback(void* userdata, Uint8* stream, int length) {
   AudioMixer::Mix(reinterpret_cast<float*>(stream), frames, rate);
 }
 
+// ALSA prints its complaints (no sound card, no configuration) on stderr; they go to the log instead.
+extern "C" void OnAlsaMessage(const char* file, int line, const char*, int, const char* format, ...) {
+  char text[512];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text, sizeof text, format, arguments);
+  va_end(arguments);
+  Log::Info("Audio: ALSA " + std::string(file ? file : "?") + ":" + std::to_string(line) + ": " + text);
+}
+
+// Loads the ALSA library SDL will use (it stays loaded, so the handler outlives SDL's own load of it).
+void RouteAlsaMessagesToLog() {
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(OnAlsaMessage);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
+  RouteAlsaMessagesToLog();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning("Audio: SDL audio is not available: " + std::string(SDL_GetError()));
     return nullptr;

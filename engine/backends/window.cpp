@@ -5,6 +5,9 @@
 #include <dlfcn.h>
 #include <poll.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/backends/gl_backend.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/platform.hpp"
@@ -58,17 +61,58 @@ void UseContext(GlContext& context, int width, int height) {
   RenderSystem::SetBackend(std::make_unique<GlBackend>(context));
 }
 
+// Sizes the window to the largest view of the game's aspect, up to its full size, that fits the usable area of
+// its display with the window's frame, and centres it there.
+void FitToDisplay(SDL_Window* window) {
+  SDL_Rect usable{};
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  // A frame not known yet (the window manager adds it when the window shows) is taken as a title bar.
+  constexpr int titleBar = 40;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
+    top = titleBar;
+    left = bottom = right = 0;
+  }
+  const int roomWidth = usable.w - left - right;
+  const int roomHeight = usable.h - top - bottom;
+  const ViewBox size = FitView(std::min(roomWidth, viewAspectWidth), std::min(roomHeight, viewAspectHeight));
+  SDL_SetWindowSize(window, size.width, size.height);
+  Log::Info("window: " + std::to_string(size.width) + " x " + std::to_string(size.height) + " in a usable area of " +
+            std::to_string(usable.w) + " x " + std::to_string(usable.h));
+  SDL_SetWindowPosition(window, usable.x + left + (roomWidth - size.width) / 2,
+                        usable.y + top + (roomHeight - size.height) / 2);
+}
+
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(std::string& error, int width, int height, const char* title) {
-  auto context = GlContext::CreateWindowed(title, width, height, error);
+std::unique_ptr<Window> Window::Open(std::string& error, const char* title) {
+  auto context = GlContext::CreateWindowed(title, viewAspectWidth, viewAspectHeight, error);
   if (!context) return nullptr;
+  FitToDisplay(context->Window());
+  SDL_ShowWindow(context->Window());
+  std::unique_ptr<Window> window(new Window(std::move(context)));
+  window->FitViewToWindow();
+  UseContext(*window->context_, Platform::ScreenWidth(), Platform::ScreenHeight());
+  QuitOnLostDisplay(window->context_->Window());
+  return window;
+}
+
+void Window::FitViewToWindow() {
   int w = 0;
   int h = 0;
-  context->DrawableSize(w, h);
-  UseContext(*context, w > 0 ? w : width, h > 0 ? h : height);
-  QuitOnLostDisplay(context->Window());
-  return std::unique_ptr<Window>(new Window(std::move(context)));
+  context_->DrawableSize(w, h);
+  int unitsWide = 0;
+  int unitsHigh = 0;
+  SDL_GetWindowSize(context_->Window(), &unitsWide, &unitsHigh);
+  const ViewBox pixels = FitView(w, h);
+  view_.windowHeight = unitsHigh;
+  view_.box = FitView(unitsWide, unitsHigh);
+  view_.pixelsPerUnit = static_cast<float>(pixels.width) / static_cast<float>(std::max(view_.box.width, 1));
+  Platform::SetScreenSize(pixels.width, pixels.height);
 }
 
 std::unique_ptr<Window> Window::OpenOffscreen(std::string& error, int width, int height) {
@@ -83,7 +127,7 @@ Window::~Window() {
   RenderSystem::SetBackend(nullptr);
 }
 
-void Window::PumpEvents(const std::function<void(const SDL_Event&)>& forward) {
+void Window::PumpEvents(const std::function<void(const SDL_Event&, const WindowView&)>& forward) {
   if (!context_->Window()) return;
   pollfd socket{displaySocket, 0, 0};
   if (displaySocket >= 0 && poll(&socket, 1, 0) > 0 && (socket.revents & (POLLHUP | POLLERR))) displayLost = true;
@@ -98,13 +142,8 @@ void Window::PumpEvents(const std::function<void(const SDL_Event&)>& forward) {
     if (event.type == SDL_QUIT ||
         (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
       Platform::RequestQuit();
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-      int w = 0;
-      int h = 0;
-      context_->DrawableSize(w, h);
-      Platform::SetScreenSize(w, h);
-    }
-    if (forward) forward(event);
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitViewToWindow();
+    if (forward) forward(event, view_);
   }
 }
 

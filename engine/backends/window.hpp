@@ -1,12 +1,14 @@
 #pragma once
-// The game window: a resizable SDL window (portrait 540 x 960 by default) with the OpenGL backend. Opening it
-// sets the platform's screen size and the render backend; closing the window, or losing it or its display,
-// requests the quit.
+// The game window: a resizable SDL window with the OpenGL backend, opened portrait at the largest size of the
+// game's aspect, up to 540 x 960, that fits the display's usable area. The game view keeps its aspect in a window
+// of any shape (bars beside or above it); the platform's screen size is the view's. Closing the window, or losing
+// it or its display, requests the quit.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/backends/gl_context.hpp"
+#include "engine/input/view_box.hpp"
 
 union SDL_Event;
 
@@ -15,19 +17,22 @@ namespace eng {
 class Window {
  public:
   // Null (with the reason in error) when no window or context can be made.
-  static std::unique_ptr<Window> Open(std::string& error, int width = 540, int height = 960,
-                                      const char* title = "dogflow");
+  static std::unique_ptr<Window> Open(std::string& error, const char* title = "dogflow");
   // Off-screen drawing of width x height (for --screenshot without a window); same contract.
   static std::unique_ptr<Window> OpenOffscreen(std::string& error, int width = 540, int height = 960);
   ~Window();
 
-  // Handles window events (close, resize); every event is also passed to forward when given.
-  void PumpEvents(const std::function<void(const SDL_Event&)>& forward = {});
+  // Handles window events (close, resize); every event is also passed to forward when given, with the mapping
+  // of window points to the view's screen.
+  void PumpEvents(const std::function<void(const SDL_Event&, const WindowView&)>& forward = {});
 
  private:
   explicit Window(std::unique_ptr<GlContext> context) : context_(std::move(context)) {}
+  // The view's box and screen size for the window's current size.
+  void FitViewToWindow();
 
   std::unique_ptr<GlContext> context_;
+  WindowView view_;
 };
 
 }  // namespace eng

@@ -2,29 +2,22 @@
 
 #include <SDL.h>
 
-#include "engine/core/platform.hpp"
 #include "engine/input/input.hpp"
 
 namespace eng {
-namespace {
 
-Vector2 ScreenPoint(int x, int y) {
-  return WindowToScreenPoint({static_cast<float>(x), static_cast<float>(y)}, Platform::ScreenHeight());
-}
-
-}  // namespace
-
-void FeedWindowEvent(const SDL_Event& event) {
+void FeedWindowEvent(const SDL_Event& event, const WindowView& view) {
+  auto screenPoint = [&view](int x, int y) { return view.ToScreen({static_cast<float>(x), static_cast<float>(y)}); };
   Input& input = Input::Global();
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT) input.PressPointer(ScreenPoint(event.button.x, event.button.y));
+      if (event.button.button == SDL_BUTTON_LEFT) input.PressPointer(screenPoint(event.button.x, event.button.y));
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) input.ReleasePointer();
       break;
     case SDL_MOUSEMOTION:
-      input.MovePointer(ScreenPoint(event.motion.x, event.motion.y));
+      input.MovePointer(screenPoint(event.motion.x, event.motion.y));
       break;
     case SDL_KEYDOWN:
       // Editing keys repeat while held, as typed letters do.

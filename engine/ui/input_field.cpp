@@ -53,6 +53,11 @@ void InputField::SetCaret(Ref<Graphic> caret) {
   PlaceCaret();
 }
 
+void InputField::SetSelectionHighlight(Ref<Graphic> highlight) {
+  selectionGraphic_ = std::move(highlight);
+  PlaceCaret();
+}
+
 void InputField::SetCaretPosition(int position) {
   std::size_t p = static_cast<std::size_t>(std::clamp(position, 0, static_cast<int>(text_.size())));
   if (p > 0 && p < text_.size() && IsLowSurrogate(text_[p]) && IsHighSurrogate(text_[p - 1])) --p;
@@ -67,6 +72,17 @@ void InputField::Refresh() const {
 }
 
 void InputField::PlaceCaret() const {
+  if (selectionGraphic_.Present()) {
+    const bool selected = focused_ && anchor_ != caret_ && textComponent_.Present();
+    selectionGraphic_->SetEnabled(selected);
+    if (selected) {
+      const float from = textComponent_->CaretX(std::min(anchor_, caret_));
+      const float to = textComponent_->CaretX(std::max(anchor_, caret_));
+      RectTransform& rect = selectionGraphic_->GetRectTransform();
+      rect.SetSizeDelta({to - from, rect.SizeDelta().y});
+      rect.SetAnchoredPosition({(from + to) * 0.5f - rect.SizeDelta().x * (0.5f - rect.Pivot().x), 0.0f});
+    }
+  }
   if (!caretGraphic_.Present()) return;
   const bool shown = focused_ && std::fmod(Time::RealNow() - blinkStart_, 1.0f) < 0.5f;
   caretGraphic_->SetEnabled(shown);

@@ -20,7 +20,7 @@ class InputField : public Selectable, public SelectHandler {
   // A copy has no listeners and is not editing.
   InputField(const InputField& other)
       : Selectable(other), textComponent_(other.textComponent_), placeholder_(other.placeholder_),
-        caretGraphic_(other.caretGraphic_), text_(other.text_), characterLimit_(other.characterLimit_) {}
+        caretGraphic_(other.caretGraphic_), selectionGraphic_(other.selectionGraphic_), text_(other.text_), characterLimit_(other.characterLimit_) {}
 
   UiEvent<const String&> onValueChanged;
   UiEvent<const String&> onEndEdit;
@@ -37,6 +37,10 @@ class InputField : public Selectable, public SelectHandler {
   void SetPlaceholder(Ref<Graphic> placeholder);
   const Ref<Graphic>& Caret() const noexcept { return caretGraphic_; }
   void SetCaret(Ref<Graphic> caret);
+  // Laid over the selected text while editing (a child of the text's object anchored at its left middle, like
+  // the caret), hidden when nothing is selected.
+  const Ref<Graphic>& SelectionHighlight() const noexcept { return selectionGraphic_; }
+  void SetSelectionHighlight(Ref<Graphic> highlight);
 
   // In 16-bit units from the start.
   int CaretPosition() const noexcept { return caret_; }
@@ -59,11 +63,13 @@ class InputField : public Selectable, public SelectHandler {
  private:
   void Refresh() const;
   void Type(std::u16string_view typed);
+  // The caret at its place while it blinks on, and the selection's highlight over the selected text.
   void PlaceCaret() const;
 
   Ref<Text> textComponent_;
   Ref<Graphic> placeholder_;
   Ref<Graphic> caretGraphic_;
+  Ref<Graphic> selectionGraphic_;
   String text_;
   int characterLimit_ = 0;
   int caret_ = 0;

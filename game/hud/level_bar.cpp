@@ -1,5 +1,7 @@
 #include "game/hud/level_bar.hpp"
 
+#include <string>
+
 #include "engine/core/transform.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/level_number.hpp"

@@ -5,6 +5,8 @@
 
 #include "engine/store/store.hpp"
 #include "game/door.hpp"
+#include "game/hud/hud_controller.hpp"
+#include "game/hud/stage.hpp"
 #include "game/player.hpp"
 #include "tests/content/level_fixture.hpp"
 
@@ -59,6 +61,36 @@ TEST_F(LevelScene, ALevelLeftAloneOverflows) {
   const auto room = SlideRoom();
   ASSERT_TRUE(harness.RunUntil([] { return Gc::State == GameState::GameOver; }, maxFrames));
   EXPECT_GT(room->t(), 1.2f);
+}
+
+}  // namespace
+
+namespace {
+
+// A lost level's panel is left the way a player leaves it: replay, and the level plays again.
+TEST_F(LevelScene, AutoplayReplaysALostLevel) {
+  LoadAutoplay(3);
+  ASSERT_TRUE(harness.RunUntil([] { return Gc::State == GameState::Playing; }, 600));
+  Gc::I()->GameOver(false);
+  ASSERT_EQ(Gc::State, GameState::GameOver);
+  ASSERT_TRUE(harness.RunUntil([] { return Gc::State == GameState::Playing; }, 60 * 20)) << "left on the panel";
+  EXPECT_EQ(Gc::LevelsLost, 1);
+  EXPECT_EQ(Gc::Level, 3);
+}
+
+// --level is where the run starts: a win goes on to the next level, and stored progress ahead of it stays.
+TEST_F(LevelScene, AWinAfterAStartLevelGoesOnToTheNextOne) {
+  harness.GetStore().SetInt(u"Level", 20);
+  LoadAutoplay(8);
+  harness.Step(1);
+  std::vector<eng::String> numbers;
+  for (const auto& dot : Cc::I()->levelBar->GetSceneObject()->GetComponentsInChildren<Stage>(true))
+    if (dot->levelTxt.Present()) numbers.push_back(dot->levelTxt->GetText());
+  EXPECT_EQ(numbers, (std::vector<eng::String>{u"8", u"9"})) << "the bar shows the level played from the first frame";
+  ASSERT_TRUE(harness.RunUntil([] { return Gc::State == GameState::LevelCompleted; }, maxFrames));
+  ASSERT_TRUE(harness.RunUntil([] { return Gc::State == GameState::Playing; }, 600));
+  EXPECT_EQ(Gc::Level, 9);
+  EXPECT_EQ(harness.GetStore().GetInt(u"Level"), 20);
 }
 
 }  // namespace

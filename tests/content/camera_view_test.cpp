@@ -12,8 +12,15 @@
 #include "engine/core/platform.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/overlay.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/ui/canvas.hpp"
+#include "toolkit/scene/layers.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/bot.hpp"
+#include "game/hud/hud_controller.hpp"
+#include "game/level_framing.hpp"
 #include "tests/content/level_fixture.hpp"
 
 namespace {
@@ -74,6 +81,7 @@ class CameraView : public LevelScene {
       }
       floors.push_back(q);
     }
+    eng::Overlay::Clear();  // the UI the frames so far gathered, drawn by no frame
     harness.Step(2);
     eng::RenderSystem::DrawFrame();
     std::vector<eng::Color32> pixels;
@@ -97,8 +105,39 @@ class CameraView : public LevelScene {
     return shares;
   }
 
+  // The screen rectangle (min, max) of a box's projection.
+  static std::array<eng::Vector2, 2> ScreenBox(const eng::Bounds& box) {
+    const auto camera = eng::Camera::Main();
+    std::array<eng::Vector2, 2> r{eng::Vector2(1e9f, 1e9f), eng::Vector2(-1e9f, -1e9f)};
+    for (int corner = 0; corner < 8; ++corner) {
+      const eng::Vector3 sign(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f);
+      const eng::Vector3 s = camera->WorldToScreenPoint(box.center + eng::Vector3::Scale(box.extents, sign));
+      r[0] = {std::min(r[0].x, s.x), std::min(r[0].y, s.y)};
+      r[1] = {std::max(r[1].x, s.x), std::max(r[1].y, s.y)};
+    }
+    return r;
+  }
+  // The screen rectangles of the HUD shown during play.
+  static std::vector<std::array<eng::Vector2, 2>> HudRects() {
+    std::vector<std::array<eng::Vector2, 2>> rects;
+    const auto hud = Cc::I()->hud->GetTransform();
+    for (int i = 0; i < hud->ChildCount(); ++i) {
+      const auto child = hud->GetChild(i);
+      const auto rect = child->GetComponent<eng::RectTransform>();
+      if (!rect || !child->GetSceneObject()->ActiveInHierarchy() || child->GetSceneObject()->Name() == u"RatingText")
+        continue;
+      const auto corners = rect->GetWorldCorners();
+      rects.push_back({{eng::Vector2(corners[0].x, corners[0].y), eng::Vector2(corners[2].x, corners[2].y)}});
+    }
+    return rects;
+  }
+
   std::unique_ptr<eng::Window> window;
 };
+
+bool Overlap(const std::array<eng::Vector2, 2>& a, const std::array<eng::Vector2, 2>& b) {
+  return a[0].x < b[1].x && b[0].x < a[1].x && a[0].y < b[1].y && b[0].y < a[1].y;
+}
 
 // Seen from high enough, no floor hides wholly behind the walls and doors in front of it, most of each level's
 // floor shows, and every floor lies inside the frame.
@@ -112,6 +151,48 @@ TEST_F(CameraView, EveryRoomShowsItsFloor) {
     }
     std::sort(shares.begin(), shares.end());
     EXPECT_GT(shares[shares.size() / 2], 0.2f) << "level " << level << ": the median room";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every room and worker lies on the screen clear of the HUD, and no wall or door in front of a worker hides its
+// head from the camera.
+TEST_F(CameraView, EveryRoomAndWorkerClearOfTheHudAndInSight) {
+  const float width = 540;
+  const float height = 960;
+  const int walls = (1 << Velmor::Lyr::Wall) | (1 << Velmor::Lyr::Door);
+  for (int level : {1, 2, 3, 5, 9, 14, 15}) {
+    Load(level);
+    Gc::I()->Play();
+    harness.Step(2);
+    const auto hudRects = HudRects();
+    ASSERT_GE(hudRects.size(), 4u);
+    std::vector<std::array<eng::Vector2, 2>> boxes;
+    for (const auto& room : Rooms()) boxes.push_back(ScreenBox(MeshBounds(room->tf())));
+    std::vector<eng::Ref<Bot>> workers = Ls::I()->bots;
+    workers.insert(workers.end(), Ls::I()->bosses.begin(), Ls::I()->bosses.end());
+    const eng::Vector3 eye = eng::Camera::Main()->GetTransform()->Position();
+    for (std::size_t i = 0; i < workers.size(); ++i) {
+      const eng::Bounds box = MeshBounds(workers[i]->tf());
+      boxes.push_back(ScreenBox(box));
+      // The top of its head, seen past the walls and doors in front of it.
+      const eng::Vector3 head = box.center + eng::Vector3(0, box.extents.y * 0.95f, 0);
+      eng::RaycastHit hit;
+      const bool blocked = eng::Physics::Raycast(eng::Ray(eye, head - eye), hit, (head - eye).magnitude(), walls);
+      EXPECT_FALSE(blocked && MeshBounds(hit.collider->GetTransform()).max().z < box.min().z)
+          << "level " << level << ": worker " << i << " hidden behind a front wall";
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const auto& b = boxes[i];
+      EXPECT_TRUE(b[0].x >= 0 && b[0].y >= 0 && b[1].x <= width && b[1].y <= height)
+          << "level " << level << ": box " << i << " leaves the screen";
+      for (const auto& hud : hudRects)
+        EXPECT_FALSE(Overlap(b, hud)) << "level " << level << ": box " << i << " under the HUD at " << hud[0].x
+                                      << ", " << hud[0].y;
+    }
   }
 }
 

@@ -34,7 +34,9 @@ TEST_F(LevelScene, LevelOnePlacesItsWorkersAndTheCamera) {
   EXPECT_TRUE(ls->bosses[0]->isBoss);
   const auto cm = Cm::I();
   EXPECT_EQ(eng::Camera::Main()->GetTransform()->Parent(), cm->tf());
-  EXPECT_EQ(cm->Tp(), eng::Vector3(4, 0, 0) - cm->F() * (4 * 4 * 1.7f));
+  // Over the middle of the row, looking down at least as steeply as the scene set it.
+  EXPECT_NEAR(cm->Tp().x, 4.0f, 0.01f);
+  EXPECT_LE(cm->F().y, (eng::Quaternion::Euler(70, 0, 0) * eng::Vector3::forward).y + 1e-4f);
 }
 
 TEST_F(LevelScene, AnExplodingRoomKillsItsWorkerAndAngersTheBoss) {

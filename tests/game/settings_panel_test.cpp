@@ -137,6 +137,7 @@ TEST_F(GsTest, SaveStoresEachRowInItsKeysFormAndCommits) {
   EXPECT_EQ(Gc::PlayerName, u"Zed");
   EXPECT_EQ(Gc::Score, 12.5f);
   EXPECT_EQ(Gc::Coin, 0) << "a text that does not parse";
+  EXPECT_EQ(coin->GetText(), u"0") << "the row shows what is stored";
   EXPECT_FALSE(Gc::IsVib);
 
   eng::Store& store = Reopened();
@@ -148,14 +149,17 @@ TEST_F(GsTest, SaveStoresEachRowInItsKeysFormAndCommits) {
   EXPECT_EQ(ExtData::I(Data::Level), 7);
 }
 
-TEST_F(GsTest, ALevelWithoutALevelTextIsClampedAndShownClamped) {
+// Any whole number from 1 up is a level (levels past the built-in texts play from the stored order); other text
+// is refused, and the row shows the level kept.
+TEST_F(GsTest, TheLevelRowTakesAnyWholeNumberFromOneAndRefusesTheRest) {
   struct Case {
     const char16_t* typed;
     int stored;
     bool warns;
   };
-  for (const Case c : {Case{u"0", 1, true}, Case{u"-3", 1, true}, Case{u"16", 15, true}, Case{u"15", 15, false},
-                       Case{u"1", 1, false}}) {
+  for (const Case c : {Case{u"16", 16, false}, Case{u"0", 16, true}, Case{u"abc", 16, true}, Case{u"-3", 16, true},
+                       Case{u"2.5", 16, true}, Case{u"", 16, true}, Case{u"99999999999", 16, true},
+                       Case{u"24", 24, false}, Case{u"1", 1, false}}) {
     SCOPED_TRACE(eng::ToUtf8(c.typed));
     harness.ClearLogs();
     level->SetText(c.typed);
@@ -163,7 +167,7 @@ TEST_F(GsTest, ALevelWithoutALevelTextIsClampedAndShownClamped) {
     EXPECT_EQ(ExtData::I(Data::Level), c.stored);
     EXPECT_EQ(Gc::Level, c.stored);
     EXPECT_EQ(level->GetText(), Velmor::ExtTypeCast::tS(c.stored));
-    EXPECT_EQ(harness.CountLogs(u"no level text", eng::LogType::Warning), c.warns ? 1u : 0u);
+    EXPECT_EQ(harness.CountLogs(u"is not a whole number from 1 up", eng::LogType::Warning), c.warns ? 1u : 0u);
   }
 }
 

@@ -385,12 +385,12 @@ TEST_F(DogflowProcess, TheTerminalShowsInfoOnlyWhenVerboseAndTheLogBesideTheStor
   EXPECT_EQ(ReadAll(folder / "dogflow.log"), verbose.err) << "each run starts the log afresh";
 }
 
-// An X server of the test's own, on a free display; none when Xvfb cannot be run.
+// An X server of the test's own, on a free display with a screen of the size given; none when Xvfb cannot be run.
 struct OwnDisplay {
   pid_t server = -1;
   std::string name;
 
-  OwnDisplay() {
+  explicit OwnDisplay(const char* screen = "640x1024x24") {
     int fds[2];
     if (pipe(fds) != 0) return;
     server = fork();
@@ -399,7 +399,7 @@ struct OwnDisplay {
       const std::string fd = std::to_string(fds[1]);
       // -noreset: when its last client goes (a probe of the display), the server would start again and die
       // writing its number to the closed pipe.
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x1024x24", "-nolisten", "tcp", "-noreset",
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", "-noreset",
              static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -436,6 +436,35 @@ TEST_F(DogflowProcess, ALostDisplayQuitsThroughTheQuitPath) {
     EXPECT_NE(ReadAll(folder / "err").find("display was lost"), std::string::npos) << ReadAll(folder / "err");
     EXPECT_TRUE(eng::Store(store).HasKey(u"Coin")) << "quit callbacks ran and were saved";
   }
+}
+
+// On a display 720 pixels high the window opens portrait at the size that fits; no sound device's library chatter
+// reaches the terminal.
+TEST_F(DogflowProcess, TheWindowFitsASmallDisplayAndLibrariesStayQuiet) {
+  OwnDisplay display("1280x720x24");
+  if (display.name.empty()) GTEST_SKIP() << "no Xvfb to run";
+  const fs::path store = folder / "s.db";
+  const pid_t child = Start({"--frames", "30", "--seed", "1", "--store", store.string()}, display.name);
+  // Its exit code is left alone: the leak checker of a sanitizer build counts what the system's OpenGL driver
+  // leaves behind at a windowed exit.
+  EXPECT_NE(Wait(child), -1000);
+  EXPECT_NE(ReadAll(folder / "out").find("frames=30"), std::string::npos) << ReadAll(folder / "err");
+  EXPECT_NE(ReadAll(folder / "dogflow.log").find("window: 405 x 720 in a usable area of 1280 x 720"), std::string::npos)
+      << ReadAll(folder / "dogflow.log");
+  EXPECT_EQ(ReadAll(folder / "err").find("ALSA lib"), std::string::npos) << ReadAll(folder / "err");
+}
+
+TEST_F(DogflowProcess, WithoutADisplayAWindowedRunSaysSoAndEnds) {
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" + program.string() +
+                              "' --frames 30 --store '" + (folder / "s.db").string() + "' >'" +
+                              (folder / "out").string() + "' 2>'" + (folder / "err").string() + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  const std::string err = ReadAll(folder / "err");
+  EXPECT_NE(err.find("there is no display"), std::string::npos) << err;
+  EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+  EXPECT_EQ(err.find("XDG_RUNTIME_DIR"), std::string::npos) << err;
 }
 
 }  // namespace

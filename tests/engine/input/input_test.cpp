@@ -1,4 +1,5 @@
 #include "engine/input/input.hpp"
+#include "engine/input/view_box.hpp"
 
 #include <gtest/gtest.h>
 
@@ -152,3 +153,39 @@ TEST(InputTest, TypedTextKeepsItsOrderAndLastsOneFrame) {
 }
 
 }  // namespace
+
+namespace eng {
+namespace {
+
+TEST(ViewBox, TheGameViewKeepsItsAspectCentredInAnyWindow) {
+  struct Case {
+    int width, height;
+    ViewBox box;
+  };
+  const Case cases[] = {
+      {540, 960, {0, 0, 540, 960}},     // the game's own shape
+      {1280, 720, {437, 0, 405, 720}},  // wide: bars left and right
+      {540, 720, {67, 0, 405, 720}},    // short
+      {400, 960, {0, 124, 400, 711}},   // narrow: bars above and below
+      {0, 0, {0, 0, 1, 1}},             // a window being made
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    EXPECT_EQ(FitView(c.width, c.height), c.box);
+  }
+}
+
+TEST(ViewBox, WindowPointsMapThroughTheBoxOntoTheViewsScreen) {
+  const WindowView wide{720, FitView(1280, 720), 1.0f};
+  // The view's lower-left pixel and upper-right pixel.
+  EXPECT_EQ(wide.ToScreen({437, 719}), Vector2(0, 0));
+  EXPECT_EQ(wide.ToScreen({437 + 404, 0}), Vector2(404, 719));
+  // A point on the left bar lies left of the screen.
+  EXPECT_LT(wide.ToScreen({10, 300}).x, 0.0f);
+  // A high-density window: units of the window, pixels of the view.
+  const WindowView dense{480, FitView(270, 480), 2.0f};
+  EXPECT_EQ(dense.ToScreen({135, 239}), Vector2(270, 480));
+}
+
+}  // namespace
+}  // namespace eng

@@ -7,14 +7,17 @@
 #include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/outline.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/toggle.hpp"
 #include "game/audio_controller.hpp"
 #include "game/game_controller.hpp"
 #include "game/hud/hud_controller.hpp"
+#include "game/hud/readable_edge.hpp"
 #include "game/player.hpp"
 #include "game/toolkit_host.hpp"
 #include "toolkit/data/stored_settings.hpp"
+#include "toolkit/values/colour_table.hpp"
 
 namespace {
 
@@ -112,6 +115,67 @@ TEST_F(HudScene, PauseButtonsStopAndResumeAndReplayReloadsWithTheGateSet) {
   EXPECT_EQ(eng::Time::Scale(), 1.0f);
   EXPECT_EQ(Gc::State, GameState::Starting) << "the scene was loaded again";
   EXPECT_TRUE(Cc::I()->menu->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The name selected on focus is drawn highlighted, from the text's start to its end, until typing replaces it.
+TEST_F(HudScene, TheNameFieldShowsItsSelection) {
+  const auto cc = Cc::I();
+  const auto field = Ui(cc->menu, u"PlayerName")->GetComponent<eng::InputField>();
+  const auto highlight = field->SelectionHighlight();
+  ASSERT_TRUE(highlight.Present());
+  EXPECT_FALSE(highlight->Enabled()) << "nothing selected before the tap";
+  Tap(Ui(cc->menu, u"PlayerName"));
+  ASSERT_TRUE(highlight->Enabled());
+  const auto text = field->TextComponent();
+  const auto& rect = highlight->GetRectTransform();
+  const float left = rect.AnchoredPosition().x - rect.SizeDelta().x * rect.Pivot().x;
+  EXPECT_NEAR(left, text->CaretX(0), 0.01f);
+  EXPECT_NEAR(left + rect.SizeDelta().x, text->CaretX(5), 0.01f);
+  EXPECT_GT(rect.SizeDelta().x, 20.0f);
+  eng::Input::Global().TypeText(u"Z");
+  harness.Step(1);
+  EXPECT_FALSE(highlight->Enabled());
+}
+
+// Every board's names and numbers carry an edge that contrasts with their colour, whatever colour a record
+// brings: light ones that vanish on the cream panel, dark ones, and white numbers on a snowy level.
+TEST_F(HudScene, LeaderboardTextsStandOutInAnyColour) {
+  const eng::Color colours[] = {Velmor::C::_yellow, Velmor::C::_yellowGreen, Velmor::C::_orange, Velmor::C::_b,
+                                Velmor::C::_lightBlue, eng::Color(0.61f, 0.15f, 0.69f, 1)};
+  std::vector<LeaderBoardData> datas;
+  for (const eng::Color& c : colours) datas.emplace_back(u"N", 1.0f, 0, datas.empty(), true, c);
+  const auto boards = eng::FindObjectsOfType<LeaderBoard>(true);
+  ASSERT_GE(boards.size(), 2u) << "the HUD's and the result panels'";
+  int checked = 0;
+  for (const auto& board : boards) {
+    // Shown as its panel shows it.
+    for (auto t = board->GetTransform(); t.Present(); t = t->Parent()) t->GetSceneObject()->SetActive(true);
+    board->Data(datas);
+    for (const auto& text : board->GetSceneObject()->GetComponentsInChildren<eng::Text>(true)) {
+      if (!text->GetTransform()->Parent()->GetSceneObject()->ActiveSelf()) continue;  // a row left empty
+      const auto outline = text->GetComponent<eng::Outline>();
+      ASSERT_TRUE(outline.Present()) << eng::ToUtf8(text->GetSceneObject()->Name());
+      EXPECT_GE(ContrastRatio(text->GetColor(), outline->effectColor), 3.0f)
+          << eng::ToUtf8(text->GetSceneObject()->Name());
+      EXPECT_EQ(outline->effectColor.a, 1.0f);
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 8);
+}
+
+TEST(ReadableEdge, ContrastFollowsRelativeLuminance) {
+  const eng::Color black(0, 0, 0, 1);
+  const eng::Color white(1, 1, 1, 1);
+  EXPECT_NEAR(ContrastRatio(black, white), 21.0f, 1e-3f);
+  EXPECT_NEAR(ContrastRatio(white, white), 1.0f, 1e-6f);
+  EXPECT_NEAR(ContrastRatio(eng::Color(0.4666667f, 0.4666667f, 0.4666667f, 1), white), 4.48f, 0.01f);  // #777777
+  EXPECT_EQ(EdgeFor(Velmor::C::_yellow), black);
+  EXPECT_EQ(EdgeFor(eng::Color(0.1f, 0.1f, 0.4f, 1)), white);
 }
 
 }  // namespace

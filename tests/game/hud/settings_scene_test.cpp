@@ -99,6 +99,8 @@ TEST_F(SettingsScene, ClearEmptiesTheStoreAndDoneKeepsItEmpty) {
   for (const char16_t* key : {u"Level", u"PlayerName", u"audioSoure", u"IsVib"})
     EXPECT_FALSE(eng::Store::Global().HasKey(key)) << eng::ToUtf8(key);
   EXPECT_EQ(Gc::Level, 1);
+  EXPECT_EQ(Find(Cc::I()->menu, u"PlayerName")->GetComponent<eng::InputField>()->GetText(), u"Player")
+      << "the menu shows the cleared name's default";
 }
 
 TEST_F(SettingsScene, ThePauseSettingsButtonOpensItAndDoneGoesBackToPause) {
