@@ -11,9 +11,9 @@ namespace eng {
 const char* const editorPauseUsage =
     "  F8 (in the window)    in editor mode, resumes the game held by the editor pause\n";
 
-void FeedLoopEvent(const SDL_Event& event) {
+void FeedLoopEvent(const SDL_Event& event, const WindowView& view) {
   if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F8) Platform::Resume();
-  FeedWindowEvent(event);
+  FeedWindowEvent(event, view);
 }
 
 void StepUnlessPaused(float dt) {

@@ -6,11 +6,13 @@ union SDL_Event;
 
 namespace eng {
 
+struct WindowView;
+
 // The --help line that names the pause key.
 extern const char* const editorPauseUsage;
 
 // The pause key lifts the pause; every event then goes on to the game's input.
-void FeedLoopEvent(const SDL_Event& event);
+void FeedLoopEvent(const SDL_Event& event, const WindowView& view);
 // The engine's step of dt, unless the editor's pause holds.
 void StepUnlessPaused(float dt);
 

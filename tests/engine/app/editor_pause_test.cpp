@@ -11,6 +11,7 @@
 #include "engine/app/harness.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/core/time.hpp"
+#include "engine/input/view_box.hpp"
 #include "engine/render/render_backend.hpp"
 #include "engine/render/render_system.hpp"
 
@@ -34,9 +35,9 @@ TEST(EditorPauseTest, TimeStandsStillUntilThePauseKey) {
   for (int i = 0; i < 3; ++i) StepUnlessPaused(0.5f);
   EXPECT_EQ(Time::FrameCount(), 1);
   EXPECT_FLOAT_EQ(Time::Now(), 0.5f);
-  for (const SDL_Keycode other : {SDLK_a, SDLK_ESCAPE, SDLK_F7}) FeedLoopEvent(KeyDown(other));
+  for (const SDL_Keycode other : {SDLK_a, SDLK_ESCAPE, SDLK_F7}) FeedLoopEvent(KeyDown(other), WindowView{});
   EXPECT_TRUE(Platform::IsPaused()) << "only the pause key lifts it";
-  FeedLoopEvent(KeyDown(SDLK_F8));
+  FeedLoopEvent(KeyDown(SDLK_F8), WindowView{});
   EXPECT_FALSE(Platform::IsPaused());
   StepUnlessPaused(0.5f);
   EXPECT_EQ(Time::FrameCount(), 2);
