@@ -10,6 +10,7 @@
 #include "engine/math/scalar.hpp"
 #include "mesh/maths2d.hpp"
 #include "mesh/outline_fill.hpp"
+#include "mesh/touching_ring_fill.hpp"
 
 namespace Velmor::Geometry {
 
@@ -350,18 +351,36 @@ bool Triangulator::GenerateVertexList(const Polygon& polygon) {
 }
 
 std::optional<std::vector<int>> Triangulator::Triangulate() {
-  if (auto tris = ClipEars(); tris || !fillable_) return tris;
-  if (auto tris = FillRest()) return tris;
+  auto tris = ClipEars();
+  if (!fillable_) return tris;
+  const bool backward = AnyEarWoundBackward();
+  if (tris && !backward) return tris;
+  if (bridged_) {
+    // Ears all wound with the ring that use it up cover the polygon exactly once.
+    if (!backward) {
+      if (auto rest = FillRest(FillTouchingRing)) return rest;
+    }
+    std::vector<int> indices(verts_.size());
+    std::vector<Vector2> points(verts_.size());
+    for (std::size_t v = 0; v < verts_.size(); ++v) points[v] = verts_[v].position, indices[v] = verts_[v].index;
+    if (auto whole = FillTouchingRing(points, indices)) return whole;
+  }
+  if (auto touching = FillTouchingPolygon(*polygon_)) return touching;
+  if (bridged_ && !backward) {
+    if (auto rest = FillRest(FillRing)) return rest;
+  }
   return FillOutline(*polygon_);
 }
 
-std::optional<std::vector<int>> Triangulator::FillRest() {
-  if (!bridged_) return std::nullopt;
-  // An ear wound the wrong way (where the ring crosses itself) is not kept.
+bool Triangulator::AnyEarWoundBackward() const {
   const std::vector<Vector2>& at = polygon_->points();
   for (int t = 0; t < triIndex_; ++t) {
-    if (Maths2D::Cross(at[tris_[3 * t + 2]], at[tris_[3 * t + 1]], at[tris_[3 * t]]) < 0.0) return std::nullopt;
+    if (Maths2D::Cross(at[tris_[3 * t + 2]], at[tris_[3 * t + 1]], at[tris_[3 * t]]) < 0.0) return true;
   }
+  return false;
+}
+
+std::optional<std::vector<int>> Triangulator::FillRest(RingFiller fill) {
   std::vector<Vector2> points;
   std::vector<int> indices;
   points.reserve(static_cast<std::size_t>(count_)), indices.reserve(static_cast<std::size_t>(count_));
@@ -369,11 +388,11 @@ std::optional<std::vector<int>> Triangulator::FillRest() {
     points.push_back(verts_[v].position);
     indices.push_back(verts_[v].index);
   }
-  auto rest = FillRing(points, indices);
+  auto rest = fill(points, indices);
   if (!rest) return std::nullopt;
-  tris_.resize(static_cast<std::size_t>(3 * triIndex_));
-  tris_.insert(tris_.end(), rest->begin(), rest->end());
-  return std::move(tris_);
+  std::vector<int> tris(tris_.begin(), tris_.begin() + 3 * triIndex_);
+  tris.insert(tris.end(), rest->begin(), rest->end());
+  return tris;
 }
 
 std::optional<std::vector<int>> Triangulator::ClipEars() {

@@ -1,5 +1,6 @@
 #pragma once
-// Random outlines whose holes touch: diamond holes touching each other and the hull at single
+// Random outlines whose holes touch: unit-square holes in the cells of a rectangle (sharing edges
+// with each other and with the hull), diamond holes touching each other and the hull at single
 // points, hulls touching themselves, and stars with a hole.
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,30 @@ inline std::vector<Vector2> Rectangle(std::mt19937& rng, Vector2 origin, int w, 
   side({static_cast<float>(w), static_cast<float>(h)}, {-1, 0}, w);
   side({0, static_cast<float>(h)}, {0, -1}, h);
   return hull;
+}
+
+// Holes in random cells of a rectangle of cells: neighbours share edges, border cells share the
+// hull's sides, and a free cell may be shut in by holes all round. At least one cell stays free.
+inline Rings SquareGrid(std::mt19937& rng) {
+  std::uniform_int_distribution<int> size(2, 8);
+  const int w = size(rng), h = size(rng);
+  const Vector2 origin{static_cast<float>(std::uniform_int_distribution<int>(-100, 100)(rng)), -20.0f};
+  Rings rings{Rectangle(rng, origin, w, h, 1.0f)};
+  std::bernoulli_distribution pick(0.45);
+  bool free = false;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (!pick(rng) || (!free && x == w - 1 && y == h - 1)) {
+        free = true;
+        continue;
+      }
+      const Vector2 c{origin.x + x, origin.y + y};
+      std::vector<Vector2> hole{c, {c.x + 1, c.y}, {c.x + 1, c.y + 1}, {c.x, c.y + 1}};
+      Shuffle(rng, hole);
+      rings.push_back(hole);
+    }
+  }
+  return rings;
 }
 
 // Diamonds in random cells, their corners at the middles of the cell's sides: neighbours touch at

@@ -62,9 +62,9 @@ Rings HugeStar(std::mt19937& rng) {
 }
 
 const std::vector<Family> kTriangulatorFamilies{
-    {"diamond grid", touchingoutlines::DiamondGrid}, {"self-touching hull", touchingoutlines::SelfTouchingHull}, {"star", Star}};
+    {"square grid", touchingoutlines::SquareGrid}, {"diamond grid", touchingoutlines::DiamondGrid}, {"self-touching hull", touchingoutlines::SelfTouchingHull}, {"star", Star}, {"star at 1e29 to 1e30", HugeStar}};
 // Each outline of a case given to Shp2D on its own: the holes are found by containment.
-const std::vector<Family> kShp2DFamilies{{"diamond grid", touchingoutlines::DiamondGrid},
+const std::vector<Family> kShp2DFamilies{{"square grid", touchingoutlines::SquareGrid}, {"diamond grid", touchingoutlines::DiamondGrid},
                                          {"self-touching hull", touchingoutlines::SelfTouchingHull},
                                          {"star", Star},
                                          {"star at 1e29 to 1e30", HugeStar}};
