@@ -54,7 +54,7 @@ class TouchingRing {
       return points[i].x < points[j].x || (points[i].x == points[j].x && points[i].y < points[j].y);
     };
     std::stable_sort(order.begin(), order.end(), before);
-    shared_.assign(points.size(), 0);
+    unsettled_.assign(points.size(), 0);
     for (std::size_t k = 0; k < order.size();) {
       std::size_t end = k + 1;
       while (end < order.size() && Vector2::ExactlyEqual(points[order[end]], points[order[k]])) ++end;
@@ -95,7 +95,6 @@ class TouchingRing {
     std::vector<Way> ways;
     const Vector2 at = points_[group[0]];
     for (const int v : group) {
-      shared_[v] = 1;
       const Vector2 q = points_[prev_[v]], r = points_[next_[v]];
       ways.push_back({static_cast<double>(q.x) - at.x, static_cast<double>(q.y) - at.y, v, true});
       ways.push_back({static_cast<double>(r.x) - at.x, static_cast<double>(r.y) - at.y, v, false});
@@ -142,7 +141,7 @@ class TouchingRing {
     };
     const bool lone = groupEnd(startGroup) - groupStart[startGroup] == 1;
     if (lone) {
-      if (!arrange(ways[groupStart[startGroup]].in)) return;
+      if (!arrange(ways[groupStart[startGroup]].in)) return Unsettle(group);
     } else {
       // Every way runs along another: of the two turns, the one whose corners cover less (the
       // ring's own winding there is then not below zero), and of equals the one with fewer
@@ -169,7 +168,7 @@ class TouchingRing {
       if (inFirst) measure(angleIn, emptyIn);
       const bool outFirst = arrange(false);
       if (outFirst) measure(angleOut, emptyOut);
-      if (!inFirst && !outFirst) return;
+      if (!inFirst && !outFirst) return Unsettle(group);
       const bool takeIn = inFirst && (!outFirst || angleIn < angleOut - 1e-9 ||
                                       (std::fabs(angleIn - angleOut) <= 1e-9 && emptyIn <= emptyOut));
       if (takeIn) arranged = byIn;
@@ -183,6 +182,10 @@ class TouchingRing {
     // The node of the way in takes the successor of the way out.
     for (const int v : outs) successors.push_back(next_[v]);
     for (std::size_t k = 0; k < outs.size(); ++k) next_[ins[k]] = successors[k], prev_[successors[k]] = ins[k];
+  }
+
+  void Unsettle(std::span<const int> group) {
+    for (const int v : group) unsettled_[v] = 1;
   }
 
   bool FillLoop(int v, int count, std::vector<int>& tris) {
@@ -218,9 +221,9 @@ class TouchingRing {
              (p != v && p != b && EntersTriangle(points_[o], points_[p], pa, pv, pb));
     });
     if (entered) return false;
-    // The inside, free of edges, is wound as its corners say, unless another pass of the ring
-    // through a corner winds it back.
-    if (!shared_[a] && !shared_[v] && !shared_[b]) return true;
+    // The inside, free of edges, is wound as its corners say, unless the ring passes a corner more
+    // than once in a way Repair could not sort out: there the winding decides.
+    if (!unsettled_[a] && !unsettled_[v] && !unsettled_[b]) return true;
     return WindingAt((static_cast<double>(pa.x) + pv.x + pb.x) / 3.0, (static_cast<double>(pa.y) + pv.y + pb.y) / 3.0, v) == 1;
   }
 
@@ -241,7 +244,7 @@ class TouchingRing {
   std::span<const int> indices_;
   int n_;
   std::vector<int> next_, prev_;
-  std::vector<char> shared_;  // per node: another node has its point
+  std::vector<char> unsettled_;  // per node: its point is passed more than once and not repaired
   std::vector<char> alive_;
   TriangulationGrid nodes_;  // the nodes left
   float margin_ = 0.0f;

@@ -355,20 +355,25 @@ std::optional<std::vector<int>> Triangulator::Triangulate() {
   if (!fillable_) return tris;
   const bool backward = AnyEarWoundBackward();
   if (tris && !backward) return tris;
+  // Ears all wound with the ring that use it up cover the polygon exactly once: the ears cut so
+  // far and the ring left filled, else the whole polygon filled anew, else the whole ring (or the
+  // polygon bridged at the points its holes share) filled by cutting only ears that nothing enters.
+  const bool rest = bridged_ && !backward;
+  if (rest) {
+    if (auto filled = FillRest(FillRing)) return filled;
+  }
+  if (auto filled = FillOutlineExactly(*polygon_)) return filled;
+  if (rest) {
+    if (auto filled = FillRest(FillTouchingRing)) return filled;
+  }
   if (bridged_) {
-    // Ears all wound with the ring that use it up cover the polygon exactly once.
-    if (!backward) {
-      if (auto rest = FillRest(FillTouchingRing)) return rest;
-    }
     std::vector<int> indices(verts_.size());
     std::vector<Vector2> points(verts_.size());
     for (std::size_t v = 0; v < verts_.size(); ++v) points[v] = verts_[v].position, indices[v] = verts_[v].index;
-    if (auto whole = FillTouchingRing(points, indices)) return whole;
+    if (auto filled = FillTouchingRing(points, indices)) return filled;
   }
-  if (auto touching = FillTouchingPolygon(*polygon_)) return touching;
-  if (bridged_ && !backward) {
-    if (auto rest = FillRest(FillRing)) return rest;
-  }
+  if (auto filled = FillTouchingPolygon(*polygon_)) return filled;
+  // Nothing exact: as near as the filler comes.
   return FillOutline(*polygon_);
 }
 

@@ -2,10 +2,11 @@
 // Ear clipping of a polygon whose holes are bridged into its hull. The ears are found in the order
 // of a scan from the head of the vertex ring, restarted after every clipped ear; the scan is
 // resumed instead of restarted where nothing before it can have changed, and the ear test looks
-// only at the reflex vertices near the ear. Where that finds no ear, the ears cut so far are kept
-// and the ring left is filled by FillTouchingRing; where that fails, or an ear was cut wound
-// against the ring, the whole ring is, and then FillRing fills what is left after the ears; where
-// all of that fails or a hole cannot be bridged, the polygon is filled by FillOutline instead.
+// only at the reflex vertices near the ear. Where that finds no ear, or cuts an ear wound against
+// the ring (where holes or the hull touch), the triangles come from fillers whose ears, all wound
+// with the ring and using it up, cover the polygon exactly once: the ears cut so far with the
+// ring left filled by FillRing, FillOutlineExactly, the ring left or the whole ring filled by
+// FillTouchingRing, FillTouchingPolygon; where none of them can, FillOutline as near as it comes.
 #include <optional>
 #include <span>
 #include <vector>
