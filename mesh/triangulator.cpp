@@ -458,6 +458,13 @@ int Triangulator::ReflexVertexInTriangle(int a, int b, int c) const {
            (Maths2D::PointInTriangle(pa, pb, pc, r.position) || Maths2D::InClosedTriangle(pa, pb, pc, r.position));
   };
 
+  // Few reflex vertices: each of them, cheaper than finding the cells to look at.
+  if (reflex_.size() <= kFewReflex) {
+    for (const int v : reflex_) {
+      if (blocks(v)) return v;
+    }
+    return -1;
+  }
   // Only the reflex vertices near the region where the tests can hold; every one of them when there
   // is no such region.
   // Covers the rounding of the region's corners and of the grid's cell lookup.

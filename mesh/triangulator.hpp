@@ -86,6 +86,8 @@ class Triangulator {
   // The reflex vertices: a compact list (with each one's slot in it) and a grid. A triangle whose
   // grown box covers at most this many cells may be looked up by its box.
   static constexpr long kBoxCells = 64;
+  // With at most this many reflex vertices the ear test reads them all.
+  static constexpr std::size_t kFewReflex = 24;
   std::vector<int> reflex_, reflexSlot_;
   TriangulationGrid reflexGrid_;
   std::vector<int> gridItem_, reflexItem_;  // grid item -> vertex, vertex -> grid item
