@@ -91,4 +91,10 @@ TEST(TouchingOutlines, Shp2DFillsEveryCaseExactly) {
   }
 }
 
+TEST(TouchingOutlines, TwoHolesSharingAnEdge) {
+  const Rings rings{{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{1, 1}, {2, 1}, {2, 2}, {1, 2}}, {{2, 1}, {3, 1}, {3, 2}, {2, 2}}};
+  ExpectTriangulatorFills(rings);
+  ExpectShp2DFills(rings);
+}
+
 }  // namespace
