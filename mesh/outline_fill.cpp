@@ -132,13 +132,14 @@ class Filler {
     return Fill(outer);
   }
 
+  bool Sound() const noexcept { return sound_; }
+
   std::optional<std::vector<int>> RunRing(std::span<const Vector2> points, std::span<const int> indices) {
     const double area = RingArea(points);
     if (points.size() < 3 || !(area > 0.0) || !std::isfinite(area)) return std::nullopt;
     nodes_.reserve(points.size());
     auto tris = Fill(Filter(LinkRing(points, true, [&](int i) { return indices[static_cast<std::size_t>(i)]; })));
-    // A cured crossing or a part left unfilled shows in the area covered.
-    if (!(std::fabs(covered_ - area) <= 1e-9 * area)) return std::nullopt;
+    if (!sound_ || !(std::fabs(covered_ - area) <= 1e-9 * area)) return std::nullopt;
     return tris;
   }
 
@@ -349,7 +350,10 @@ class Filler {
   // Bridges the hole into the outer ring; a hole that sees no edge of it is left out.
   int BridgeHole(int hole, int outer) {
     const int target = CopyFacing(BridgeTarget(hole), hole);
-    if (target < 0) return outer;
+    if (target < 0) {
+      sound_ = false;
+      return outer;
+    }
     const int holeCopy = Splice(target, hole);
     // The new edges: the bridge, the hole, the bridge back and the copy of the target's edge.
     for (int p = target, end = Next(Next(holeCopy)); p != end; p = Next(p)) edges_->Insert(p, Pos(p), Pos(Next(p)));
@@ -480,6 +484,7 @@ class Filler {
     do {
       const int a = Prev(p), q = Next(p), b = Next(q);
       if (!Equal(a, b) && Meet(Pos(a), Pos(p), Pos(q), Pos(b)) && LocallyInside(a, b) && LocallyInside(b, a)) {
+        sound_ = false;
         Emit(a, p, b);
         Remove(p);
         Remove(q);
@@ -540,6 +545,7 @@ class Filler {
       }
       a = Next(a);
     } while (a != start);
+    sound_ = false;  // the ring is left unfilled
   }
 
   std::vector<Node> nodes_;
@@ -551,6 +557,9 @@ class Filler {
   std::vector<Blocked> blocked_;
   std::vector<int> tris_;
   double covered_ = 0.0;  // twice the area of the triangles
+  // No crossing was cut off, no hole left out and no ring left unfilled: the ears, all wound with
+  // the ring, then cover it exactly once.
+  bool sound_ = true;
   std::optional<EdgeGrid> edges_;
   std::vector<int> stamps_;
   int stamp_ = 0;
@@ -562,6 +571,13 @@ class Filler {
 }  // namespace
 
 std::optional<std::vector<int>> FillOutline(const Polygon& polygon) { return Filler().Run(polygon); }
+
+std::optional<std::vector<int>> FillOutlineExactly(const Polygon& polygon) {
+  Filler filler;
+  auto tris = filler.Run(polygon);
+  if (!filler.Sound()) return std::nullopt;
+  return tris;
+}
 
 std::optional<std::vector<int>> FillRing(std::span<const eng::Vector2> points, std::span<const int> indices) {
   return Filler().RunRing(points, indices);

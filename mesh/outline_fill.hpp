@@ -15,10 +15,13 @@ namespace Velmor::Geometry {
 // Three indices into polygon.points() per triangle, wound as Triangulator winds its ears (each
 // triangle clockwise); nothing when the hull has no area.
 std::optional<std::vector<int>> FillOutline(const Polygon& polygon);
+// The same, but nothing where a local crossing was cut off, a hole left out or a ring left
+// unfilled: what it gives then covers the polygon exactly once.
+std::optional<std::vector<int>> FillOutlineExactly(const Polygon& polygon);
 
 // The same for one counter-clockwise ring with its holes bridged in already (each bridge run both
 // ways between copies of its ends): point i, at points[i], has index indices[i] in the triangles.
-// Nothing when the ring has no area or the triangles do not cover it exactly.
+// Nothing when the ring has no area, or a crossing was cut off or a part left unfilled.
 std::optional<std::vector<int>> FillRing(std::span<const eng::Vector2> points, std::span<const int> indices);
 
 }  // namespace Velmor::Geometry

@@ -1,5 +1,7 @@
 #include "mesh/polygon.hpp"
 
+#include <cmath>
+
 namespace Velmor::Geometry {
 
 Polygon::Polygon(std::span<const Vector2> hull) : Polygon(hull, {}) {}
@@ -38,7 +40,14 @@ bool Polygon::PointsAreCounterClockwise(std::span<const Vector2> testPoints) noe
     const Vector2 q = testPoints[(i + 1) % n];
     signedArea += (q.x - p.x) * (q.y + p.y);
   }
-  return signedArea < 0.0f;
+  if (std::isfinite(signedArea)) return signedArea < 0.0f;
+  // Past the float range the same sum in double.
+  double wide = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vector2 p = testPoints[i], q = testPoints[(i + 1) % n];
+    wide += (static_cast<double>(q.x) - p.x) * (static_cast<double>(q.y) + p.y);
+  }
+  return wide < 0.0;
 }
 
 }  // namespace Velmor::Geometry

@@ -83,21 +83,27 @@ struct TriangleBoxes {
   }
 };
 
-// ShpData::IsParentOf for an outline that does not yet hold the other as a parent, with the
-// crossing test read from the table: whether any triangle of the parent holds the child's first point.
-bool ContainsFirstPoint(const ShpData& parent, const TriangleBoxes& boxes, const ShpData& child) {
-  const eng::Vector2 p = child.points[0];
+// Whether any triangle of the outline holds p (ShpData::TriangleHolds).
+bool InTriangles(const ShpData& parent, const TriangleBoxes& boxes, eng::Vector2 p) {
   if (boxes.unbounded.empty() && !TriangleBoxes::Holds(boxes.all, p)) return false;
   const std::vector<eng::Vector2>& corners = parent.polygon->points();
   for (std::size_t t = 0; t + 2 < parent.triangles.size(); t += 3) {
     const std::array<float, 4>& box = boxes.boxes[t / 3];
     if (!(box[0] > box[2]) && !TriangleBoxes::Holds(box, p)) continue;
-    if (Maths2D::PointInTriangle(corners[parent.triangles[t]], corners[parent.triangles[t + 1]],
-                                 corners[parent.triangles[t + 2]], p)) {
+    if (ShpData::TriangleHolds(corners[parent.triangles[t]], corners[parent.triangles[t + 1]],
+                               corners[parent.triangles[t + 2]], p)) {
       return true;
     }
   }
   return false;
+}
+
+// ShpData::IsParentOf for an outline that does not yet hold the other as a parent, with the
+// crossing test read from the table. Only a first point in the triangles needs the edge test.
+bool ContainsDecidingPoint(const ShpData& parent, const TriangleBoxes& boxes, const ShpData& child) {
+  if (!InTriangles(parent, boxes, child.points[0])) return false;
+  const eng::Vector2 p = child.PointDecidingInside(parent);
+  return eng::Vector2::ExactlyEqual(p, child.points[0]) || InTriangles(parent, boxes, p);
 }
 
 }  // namespace
@@ -148,7 +154,7 @@ void Shp2D::Process() {
     for (std::size_t j = 0; j < n; ++j) {
       ShpData* child = valid[j];
       if (i == j || std::find(parent->parents.begin(), parent->parents.end(), child) != parent->parents.end()) continue;
-      if (ContainsFirstPoint(*parent, boxes, *child) && !crossing[i * n + j]) child->parents.push_back(parent);
+      if (ContainsDecidingPoint(*parent, boxes, *child) && !crossing[i * n + j]) child->parents.push_back(parent);
     }
   }
   const auto slot = [&](const ShpData* shape) {

@@ -32,13 +32,41 @@ bool ShpData::IsParentOf(const ShpData& other) const {
   if (std::find(other.parents.begin(), other.parents.end(), this) != other.parents.end()) return true;
   if (std::find(parents.begin(), parents.end(), &other) != parents.end()) return false;
   const std::vector<Vector2>& corners = polygon->points();
-  const Vector2 p = other.points[0];
+  const Vector2 p = other.PointDecidingInside(*this);
   for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
-    if (Maths2D::PointInTriangle(corners[triangles[t]], corners[triangles[t + 1]], corners[triangles[t + 2]], p)) {
+    if (TriangleHolds(corners[triangles[t]], corners[triangles[t + 1]], corners[triangles[t + 2]], p)) {
       return !EdgesCross(other);
     }
   }
   return false;
+}
+
+bool ShpData::TriangleHolds(Vector2 a, Vector2 b, Vector2 c, Vector2 p) noexcept {
+  if (Maths2D::PointInTriangle(a, b, c, p)) return true;
+  const Vector2 corners[]{a, b, c, p};
+  return !Maths2D::FloatTestTerms::Of(a, b, c, Maths2D::MaxAbs(corners)) && Maths2D::InClosedTriangle(a, b, c, p);
+}
+
+bool ShpData::OnEdge(Vector2 p) const {
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const LineSegment e = Edge(i);
+    if (Maths2D::Cross(e.a, e.b, p) == 0.0 && std::min(e.a.x, e.b.x) <= p.x && p.x <= std::max(e.a.x, e.b.x) &&
+        std::min(e.a.y, e.b.y) <= p.y && p.y <= std::max(e.a.y, e.b.y)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+ShpData::Vector2 ShpData::PointDecidingInside(const ShpData& parent) const {
+  if (!parent.OnEdge(points[0])) return points[0];
+  for (const Vector2 p : points) {
+    if (!parent.OnEdge(p)) return p;
+  }
+  if (triangles.size() < 3) return points[0];
+  const std::vector<Vector2>& corners = polygon->points();
+  const Vector2 a = corners[triangles[0]], b = corners[triangles[1]], c = corners[triangles[2]];
+  return {(a.x + b.x + c.x) / 3.0f, (a.y + b.y + c.y) / 3.0f};
 }
 
 bool ShpData::OverlapsPartially(const ShpData& other) const { return EdgesCross(other); }

@@ -10,6 +10,7 @@
 #include "engine/math/scalar.hpp"
 #include "mesh/maths2d.hpp"
 #include "mesh/outline_fill.hpp"
+#include "mesh/touching_ring_fill.hpp"
 
 namespace Velmor::Geometry {
 
@@ -350,18 +351,41 @@ bool Triangulator::GenerateVertexList(const Polygon& polygon) {
 }
 
 std::optional<std::vector<int>> Triangulator::Triangulate() {
-  if (auto tris = ClipEars(); tris || !fillable_) return tris;
-  if (auto tris = FillRest()) return tris;
+  auto tris = ClipEars();
+  if (!fillable_) return tris;
+  const bool backward = AnyEarWoundBackward();
+  if (tris && !backward) return tris;
+  // Ears all wound with the ring that use it up cover the polygon exactly once: the ears cut so
+  // far and the ring left filled, else the whole polygon filled anew, else the whole ring (or the
+  // polygon bridged at the points its holes share) filled by cutting only ears that nothing enters.
+  const bool rest = bridged_ && !backward;
+  if (rest) {
+    if (auto filled = FillRest(FillRing)) return filled;
+  }
+  if (auto filled = FillOutlineExactly(*polygon_)) return filled;
+  if (rest) {
+    if (auto filled = FillRest(FillTouchingRing)) return filled;
+  }
+  if (bridged_) {
+    std::vector<int> indices(verts_.size());
+    std::vector<Vector2> points(verts_.size());
+    for (std::size_t v = 0; v < verts_.size(); ++v) points[v] = verts_[v].position, indices[v] = verts_[v].index;
+    if (auto filled = FillTouchingRing(points, indices)) return filled;
+  }
+  if (auto filled = FillTouchingPolygon(*polygon_)) return filled;
+  // Nothing exact: as near as the filler comes.
   return FillOutline(*polygon_);
 }
 
-std::optional<std::vector<int>> Triangulator::FillRest() {
-  if (!bridged_) return std::nullopt;
-  // An ear wound the wrong way (where the ring crosses itself) is not kept.
+bool Triangulator::AnyEarWoundBackward() const {
   const std::vector<Vector2>& at = polygon_->points();
   for (int t = 0; t < triIndex_; ++t) {
-    if (Maths2D::Cross(at[tris_[3 * t + 2]], at[tris_[3 * t + 1]], at[tris_[3 * t]]) < 0.0) return std::nullopt;
+    if (Maths2D::Cross(at[tris_[3 * t + 2]], at[tris_[3 * t + 1]], at[tris_[3 * t]]) < 0.0) return true;
   }
+  return false;
+}
+
+std::optional<std::vector<int>> Triangulator::FillRest(RingFiller fill) {
   std::vector<Vector2> points;
   std::vector<int> indices;
   points.reserve(static_cast<std::size_t>(count_)), indices.reserve(static_cast<std::size_t>(count_));
@@ -369,11 +393,11 @@ std::optional<std::vector<int>> Triangulator::FillRest() {
     points.push_back(verts_[v].position);
     indices.push_back(verts_[v].index);
   }
-  auto rest = FillRing(points, indices);
+  auto rest = fill(points, indices);
   if (!rest) return std::nullopt;
-  tris_.resize(static_cast<std::size_t>(3 * triIndex_));
-  tris_.insert(tris_.end(), rest->begin(), rest->end());
-  return std::move(tris_);
+  std::vector<int> tris(tris_.begin(), tris_.begin() + 3 * triIndex_);
+  tris.insert(tris.end(), rest->begin(), rest->end());
+  return tris;
 }
 
 std::optional<std::vector<int>> Triangulator::ClipEars() {
@@ -434,6 +458,13 @@ int Triangulator::ReflexVertexInTriangle(int a, int b, int c) const {
            (Maths2D::PointInTriangle(pa, pb, pc, r.position) || Maths2D::InClosedTriangle(pa, pb, pc, r.position));
   };
 
+  // Few reflex vertices: each of them, cheaper than finding the cells to look at.
+  if (reflex_.size() <= kFewReflex) {
+    for (const int v : reflex_) {
+      if (blocks(v)) return v;
+    }
+    return -1;
+  }
   // Only the reflex vertices near the region where the tests can hold; every one of them when there
   // is no such region.
   // Covers the rounding of the region's corners and of the grid's cell lookup.

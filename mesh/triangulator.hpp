@@ -2,10 +2,13 @@
 // Ear clipping of a polygon whose holes are bridged into its hull. The ears are found in the order
 // of a scan from the head of the vertex ring, restarted after every clipped ear; the scan is
 // resumed instead of restarted where nothing before it can have changed, and the ear test looks
-// only at the reflex vertices near the ear. Where that finds no ear, the ears cut so far are kept
-// and the ring left is filled by FillRing; where that fails too or a hole cannot be bridged, the
-// polygon is filled by FillOutline instead.
+// only at the reflex vertices near the ear. Where that finds no ear, or cuts an ear wound against
+// the ring (where holes or the hull touch), the triangles come from fillers whose ears, all wound
+// with the ring and using it up, cover the polygon exactly once: the ears cut so far with the
+// ring left filled by FillRing, FillOutlineExactly, the ring left or the whole ring filled by
+// FillTouchingRing, FillTouchingPolygon; where none of them can, FillOutline as near as it comes.
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/math/vector2.hpp"
@@ -40,9 +43,13 @@ class Triangulator {
  private:
   // The plain ear clipping; nothing when it finds no ear or cannot bridge a hole.
   std::optional<std::vector<int>> ClipEars();
-  // Where the clipping found no ear: its ears, then the ring left filled by FillRing; nothing when
-  // an ear is wound the wrong way or the ring is not filled exactly.
-  std::optional<std::vector<int>> FillRest();
+  // Fills a ring of points with their polygon indices; nothing when it cannot.
+  using RingFiller = std::optional<std::vector<int>> (*)(std::span<const Vector2>, std::span<const int>);
+  // Where the clipping found no ear: its ears, then the ring left filled by fill.
+  std::optional<std::vector<int>> FillRest(RingFiller fill);
+  // Whether an ear was cut wound against the ring: a corner taken as convex after a cut made it
+  // reflex (where holes or the hull touch); the ears then cover some part twice.
+  bool AnyEarWoundBackward() const;
   static bool IsConvex(Vector2 a, Vector2 b, Vector2 c) noexcept;
   bool GenerateVertexList(const Polygon& polygon);
   // A reflex vertex inside the triangle of the ring vertices a, b, c (edges included) whose polygon
@@ -79,6 +86,8 @@ class Triangulator {
   // The reflex vertices: a compact list (with each one's slot in it) and a grid. A triangle whose
   // grown box covers at most this many cells may be looked up by its box.
   static constexpr long kBoxCells = 64;
+  // With at most this many reflex vertices the ear test reads them all.
+  static constexpr std::size_t kFewReflex = 24;
   std::vector<int> reflex_, reflexSlot_;
   TriangulationGrid reflexGrid_;
   std::vector<int> gridItem_, reflexItem_;  // grid item -> vertex, vertex -> grid item

@@ -55,11 +55,21 @@ TEST(Triangulator, GivesTheTrianglesOfThePlainEarClipperAndFillsWhereItGivesUp) 
       const Polygon polygon(outline);
       const auto expected = reference::EarClipping(polygon);
       const auto actual = Triangulator(polygon).Triangulate();
-      if (expected) {
+      // An ear wound backward (a corner still marked convex after a cut made it reflex) makes the
+      // plain clipper's triangles overlap: those are filled anew.
+      const auto backward = [&](const std::vector<int>& tris) {
+        for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
+          if (fill_checks::Cross(polygon.points()[tris[t]], polygon.points()[tris[t + 1]], polygon.points()[tris[t + 2]]) > 0.0) {
+            return true;
+          }
+        }
+        return false;
+      };
+      if (expected && !backward(*expected)) {
         EXPECT_EQ(actual, expected);
         ++triangulated;
       } else if (fill_checks::IsSimple(outline)) {
-        // Snapped points repeat and line up: filled all the same.
+        // Snapped points repeat and line up, or the plain ears overlap: filled all the same.
         ASSERT_TRUE(actual.has_value());
         const std::vector<std::vector<Vector2>> rings{outline};
         EXPECT_LE(fill_checks::Deviation(rings, polygon.points(), *actual), 1e-6);

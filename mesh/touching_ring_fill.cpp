@@ -1,0 +1,397 @@
+#include "mesh/touching_ring_fill.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "mesh/maths2d.hpp"
+#include "mesh/triangulation_grid.hpp"
+
+namespace Velmor::Geometry {
+
+namespace {
+
+using eng::Vector2;
+
+// Whether the segment s t meets the inside of the counter-clockwise triangle a b c: no edge line
+// of the triangle and not the segment's own line keeps them apart.
+bool EntersTriangle(Vector2 s, Vector2 t, Vector2 a, Vector2 b, Vector2 c) {
+  const auto apart = [&](Vector2 u, Vector2 v) { return Maths2D::Cross(u, v, s) <= 0.0 && Maths2D::Cross(u, v, t) <= 0.0; };
+  if (apart(a, b) || apart(b, c) || apart(c, a)) return false;
+  const double ca = Maths2D::Cross(s, t, a), cb = Maths2D::Cross(s, t, b), cc = Maths2D::Cross(s, t, c);
+  return !((ca >= 0.0 && cb >= 0.0 && cc >= 0.0) || (ca <= 0.0 && cb <= 0.0 && cc <= 0.0));
+}
+
+// Whether the direction d comes before e going counter-clockwise from +x.
+bool TurnsBefore(double dx, double dy, double ex, double ey) {
+  const bool dLower = dy < 0.0 || (dy == 0.0 && dx < 0.0), eLower = ey < 0.0 || (ey == 0.0 && ex < 0.0);
+  if (dLower != eLower) return eLower;
+  return dx * ey - dy * ex > 0.0;
+}
+
+class TouchingRing {
+ public:
+  TouchingRing(std::span<const Vector2> points, std::span<const int> indices)
+      : points_(points), indices_(indices), n_(static_cast<int>(points.size())) {
+    next_.resize(points.size()), prev_.resize(points.size());
+    for (int i = 0; i < n_; ++i) next_[i] = (i + 1) % n_, prev_[i] = (i + n_ - 1) % n_;
+    alive_.assign(points.size(), 1);
+    float extent = 0.0f;
+    for (const Vector2 p : points) extent = std::max({extent, std::fabs(p.x), std::fabs(p.y)});
+    margin_ = 1e-6f * extent;
+    nodes_.Build(points);
+    // A point repeated by its successor goes.
+    for (int i = 0; i < n_; ++i) {
+      if (next_[i] != i && Vector2::ExactlyEqual(points[i], points[next_[i]])) Unlink(i);
+    }
+    // Nodes sharing a point, side by side.
+    std::vector<int> order;
+    for (int i = 0; i < n_; ++i) {
+      if (alive_[i]) order.push_back(i);
+    }
+    const auto before = [&](int i, int j) {
+      return points[i].x < points[j].x || (points[i].x == points[j].x && points[i].y < points[j].y);
+    };
+    std::stable_sort(order.begin(), order.end(), before);
+    unsettled_.assign(points.size(), 0);
+    for (std::size_t k = 0; k < order.size();) {
+      std::size_t end = k + 1;
+      while (end < order.size() && Vector2::ExactlyEqual(points[order[end]], points[order[k]])) ++end;
+      if (end - k > 1) Repair(std::span<const int>(order).subspan(k, end - k));
+      k = end;
+    }
+  }
+
+  std::optional<std::vector<int>> Fill() {
+    std::vector<int> tris;
+    tris.reserve(3 * static_cast<std::size_t>(std::max(0, n_ - 2)));
+    std::vector<char> seen(points_.size(), 0);
+    for (int start = 0; start < n_; ++start) {
+      if (!alive_[start] || seen[start]) continue;
+      int count = 0;
+      for (int p = start; !seen[p]; p = next_[p]) seen[p] = 1, ++count;
+      if (!FillLoop(start, count, tris)) return std::nullopt;
+    }
+    return tris;
+  }
+
+ private:
+  void Unlink(int v) {
+    next_[prev_[v]] = next_[v], prev_[next_[v]] = prev_[v];
+    alive_[v] = 0;
+    nodes_.Remove(v);
+  }
+
+  // Where the ring passes one point more than once, joins each pass's way out to the first way in
+  // that follows it counter-clockwise, so that the corners the passes leave inside do not overlap.
+  // The ring may fall into several loops.
+  void Repair(std::span<const int> group) {
+    struct Way {
+      double dx, dy;
+      int node;
+      bool in;  // toward the node's predecessor
+    };
+    std::vector<Way> ways;
+    const Vector2 at = points_[group[0]];
+    for (const int v : group) {
+      const Vector2 q = points_[prev_[v]], r = points_[next_[v]];
+      ways.push_back({static_cast<double>(q.x) - at.x, static_cast<double>(q.y) - at.y, v, true});
+      ways.push_back({static_cast<double>(r.x) - at.x, static_cast<double>(r.y) - at.y, v, false});
+    }
+    // Counter-clockwise. Ways along one direction are ordered so that ways out and in take turns
+    // (a bridge's way there and back, or edges two holes share); where that cannot be, the ring
+    // is left as it is.
+    const auto sameDirection = [](const Way& u, const Way& w) {
+      return !TurnsBefore(u.dx, u.dy, w.dx, w.dy) && !TurnsBefore(w.dx, w.dy, u.dx, u.dy);
+    };
+    std::stable_sort(ways.begin(), ways.end(), [](const Way& u, const Way& w) { return TurnsBefore(u.dx, u.dy, w.dx, w.dy); });
+    std::vector<std::size_t> groupStart;
+    for (std::size_t k = 0; k < ways.size(); ++k) {
+      if (k == 0 || !sameDirection(ways[k - 1], ways[k])) groupStart.push_back(k);
+    }
+    const std::size_t groups = groupStart.size();
+    const auto groupEnd = [&](std::size_t g) { return g + 1 < groups ? groupStart[g + 1] : ways.size(); };
+    // Start after a lone way, whose kind fixes the next; else try both kinds.
+    std::size_t startGroup = 0;
+    for (std::size_t g = 0; g < groups; ++g) {
+      if (groupEnd(g) - groupStart[g] == 1) {
+        startGroup = g;
+        break;
+      }
+    }
+    std::vector<Way> arranged;
+    const auto arrange = [&](bool firstIn) {
+      arranged.clear();
+      bool need = firstIn;
+      for (std::size_t step = 0; step < groups; ++step) {
+        const std::size_t g = (startGroup + step) % groups;
+        std::vector<Way> in, out;
+        for (std::size_t k = groupStart[g]; k < groupEnd(g); ++k) (ways[k].in ? in : out).push_back(ways[k]);
+        std::vector<Way>& first = need ? in : out;
+        std::vector<Way>& second = need ? out : in;
+        if (first.size() != second.size() && first.size() != second.size() + 1) return false;
+        for (std::size_t k = 0; k < first.size(); ++k) {
+          arranged.push_back(first[k]);
+          if (k < second.size()) arranged.push_back(second[k]);
+        }
+        need = !arranged.back().in;
+      }
+      return arranged.front().in != arranged.back().in;
+    };
+    const bool lone = groupEnd(startGroup) - groupStart[startGroup] == 1;
+    if (lone) {
+      if (!arrange(ways[groupStart[startGroup]].in)) return Unsettle(group);
+    } else {
+      // Every way runs along another: of the two turns, the one whose corners cover less (the
+      // ring's own winding there is then not below zero), and of equals the one with fewer
+      // corners of no width.
+      const auto measure = [&](double& angle, int& empty) {
+        angle = 0.0, empty = 0;
+        const std::size_t first = arranged[0].in ? 1 : 0;
+        for (std::size_t k = first; k < arranged.size(); k += 2) {
+          const Way& out = arranged[k];
+          const Way& in = arranged[(k + 1) % arranged.size()];
+          if (sameDirection(out, in)) {
+            ++empty;
+            continue;
+          }
+          double turn = std::atan2(in.dy, in.dx) - std::atan2(out.dy, out.dx);
+          if (turn <= 0.0) turn += 2.0 * 3.14159265358979323846;
+          angle += turn;
+        }
+      };
+      double angleIn = 0.0, angleOut = 0.0;
+      int emptyIn = 0, emptyOut = 0;
+      const bool inFirst = arrange(true);
+      std::vector<Way> byIn = arranged;
+      if (inFirst) measure(angleIn, emptyIn);
+      const bool outFirst = arrange(false);
+      if (outFirst) measure(angleOut, emptyOut);
+      if (!inFirst && !outFirst) return Unsettle(group);
+      const bool takeIn = inFirst && (!outFirst || angleIn < angleOut - 1e-9 ||
+                                      (std::fabs(angleIn - angleOut) <= 1e-9 && emptyIn <= emptyOut));
+      if (takeIn) arranged = byIn;
+    }
+    ways = arranged;
+    const std::size_t first = ways[0].in ? 1 : 0;
+    std::vector<int> outs, ins, successors;
+    for (std::size_t k = first; k < ways.size(); k += 2) {
+      outs.push_back(ways[k].node), ins.push_back(ways[(k + 1) % ways.size()].node);
+    }
+    // The node of the way in takes the successor of the way out.
+    for (const int v : outs) successors.push_back(next_[v]);
+    for (std::size_t k = 0; k < outs.size(); ++k) next_[ins[k]] = successors[k], prev_[successors[k]] = ins[k];
+  }
+
+  void Unsettle(std::span<const int> group) {
+    for (const int v : group) unsettled_[v] = 1;
+  }
+
+  bool FillLoop(int v, int count, std::vector<int>& tris) {
+    int stop = v;
+    while (count > 2) {
+      const int a = prev_[v], b = next_[v];
+      const double turn = Maths2D::Cross(points_[a], points_[v], points_[b]);
+      if (turn == 0.0 || (turn > 0.0 && IsEar(a, v, b))) {
+        // A straight or doubled-back corner goes without a triangle.
+        if (turn > 0.0) tris.insert(tris.end(), {indices_[b], indices_[v], indices_[a]});
+        Unlink(v);
+        --count;
+        v = stop = a;
+        continue;
+      }
+      v = b;
+      if (v == stop) return false;
+    }
+    for (int k = 0; k < count; ++k, v = next_[v]) nodes_.Remove(v);
+    return true;
+  }
+
+  // Whether no edge of the ring but the ear's own enters the triangle a v b. An edge that does
+  // has an end in the triangle: the ring does not cross itself, and an edge through a corner only
+  // touches it from outside.
+  bool IsEar(int a, int v, int b) const {
+    const Vector2 pa = points_[a], pv = points_[v], pb = points_[b];
+    const float minX = std::min({pa.x, pv.x, pb.x}) - margin_, maxX = std::max({pa.x, pv.x, pb.x}) + margin_;
+    const float minY = std::min({pa.y, pv.y, pb.y}) - margin_, maxY = std::max({pa.y, pv.y, pb.y}) + margin_;
+    const bool entered = nodes_.AnyInBox(minX, minY, maxX, maxY, [&](int p) {
+      const int q = next_[p], o = prev_[p];
+      return (p != a && p != v && EntersTriangle(points_[p], points_[q], pa, pv, pb)) ||
+             (p != v && p != b && EntersTriangle(points_[o], points_[p], pa, pv, pb));
+    });
+    if (entered) return false;
+    // The inside, free of edges, is wound as its corners say, unless the ring passes a corner more
+    // than once in a way Repair could not sort out: there the winding decides.
+    if (!unsettled_[a] && !unsettled_[v] && !unsettled_[b]) return true;
+    return WindingAt((static_cast<double>(pa.x) + pv.x + pb.x) / 3.0, (static_cast<double>(pa.y) + pv.y + pb.y) / 3.0, v) == 1;
+  }
+
+  // The winding number of the ring left (through node start) round (x, y).
+  int WindingAt(double x, double y, int start) const {
+    int winding = 0, p = start;
+    do {
+      const Vector2 u = points_[p], w = points_[next_[p]];
+      const double side = (static_cast<double>(w.x) - u.x) * (y - u.y) - (static_cast<double>(w.y) - u.y) * (x - u.x);
+      if (u.y <= y && w.y > y && side > 0.0) ++winding;
+      if (u.y > y && w.y <= y && side < 0.0) --winding;
+      p = next_[p];
+    } while (p != start);
+    return winding;
+  }
+
+  std::span<const Vector2> points_;
+  std::span<const int> indices_;
+  int n_;
+  std::vector<int> next_, prev_;
+  std::vector<char> unsettled_;  // per node: its point is passed more than once and not repaired
+  std::vector<char> alive_;
+  TriangulationGrid nodes_;  // the nodes left
+  float margin_ = 0.0f;
+};
+
+}  // namespace
+
+std::optional<std::vector<int>> FillTouchingRing(std::span<const eng::Vector2> points, std::span<const int> indices) {
+  double area = 0.0;
+  for (std::size_t i = 0; i < points.size(); ++i) area += Maths2D::Cross(points[0], points[i], points[(i + 1) % points.size()]);
+  if (points.size() < 3 || !(area > 0.0) || !std::isfinite(area)) return std::nullopt;
+  return TouchingRing(points, indices).Fill();
+}
+
+namespace {
+
+// A ring under construction: points with their polygon indices, linked.
+class Bridging {
+ public:
+  explicit Bridging(const Polygon& polygon) : polygon_(polygon) {}
+
+  bool Run() {
+    const int hull = polygon_.numHullPoints();
+    if (hull < 3) return false;
+    for (int i = 0; i < hull; ++i) Add(i, i == 0 ? -1 : i - 1);
+    // Largest x first, so that a bridge to the right meets only what is bridged already.
+    std::vector<std::pair<float, int>> holes;
+    for (int h = 0; h < polygon_.numHoles(); ++h) {
+      if (polygon_.numPointsPerHole()[h] < 3) return false;
+      float maxX = -std::numeric_limits<float>::infinity();
+      for (int k = 0; k < polygon_.numPointsPerHole()[h]; ++k) maxX = std::max(maxX, polygon_.GetHolePoint(k, h).x);
+      holes.push_back({maxX, h});
+    }
+    std::stable_sort(holes.begin(), holes.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [maxX, h] : holes) {
+      if (!Bridge(h)) return false;
+    }
+    return true;
+  }
+
+  // The ring in order from its first node.
+  void Ring(std::vector<eng::Vector2>& points, std::vector<int>& indices) const {
+    int v = 0;
+    do {
+      points.push_back(at_[v]), indices.push_back(index_[v]);
+      v = next_[v];
+    } while (v != 0);
+  }
+
+ private:
+  int Add(int index, int after) {
+    const int v = static_cast<int>(at_.size());
+    at_.push_back(polygon_.points()[index]);
+    index_.push_back(index);
+    if (after < 0) {
+      next_.push_back(v), prev_.push_back(v);
+    } else {
+      next_.push_back(next_[after]), prev_.push_back(after);
+      prev_[next_[after]] = v, next_[after] = v;
+    }
+    return v;
+  }
+
+  static bool Between(eng::Vector2 a, eng::Vector2 b, eng::Vector2 p) {
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y);
+  }
+
+  // The ring node at p, or a new one on the edge through p; -1 when p is off the ring.
+  int NodeAt(eng::Vector2 p, int index) {
+    for (std::size_t v = 0; v < at_.size(); ++v) {
+      if (eng::Vector2::ExactlyEqual(at_[v], p)) return static_cast<int>(v);
+    }
+    for (std::size_t v = 0; v < at_.size(); ++v) {
+      const eng::Vector2 a = at_[v], b = at_[next_[v]];
+      if (Maths2D::Cross(a, b, p) == 0.0 && Between(a, b, p)) return Add(index, static_cast<int>(v));
+    }
+    return -1;
+  }
+
+  // Whether the segment m v crosses or touches an edge of the ring anywhere but at v.
+  bool Blocked(eng::Vector2 m, int target) const {
+    const eng::Vector2 t = at_[target];
+    for (std::size_t u = 0; u < at_.size(); ++u) {
+      const eng::Vector2 a = at_[u], b = at_[next_[u]];
+      const bool atA = eng::Vector2::ExactlyEqual(a, t), atB = eng::Vector2::ExactlyEqual(b, t);
+      if (atA && atB) continue;
+      const double c1 = Maths2D::Cross(m, t, a), c2 = Maths2D::Cross(m, t, b);
+      const double c3 = Maths2D::Cross(a, b, m), c4 = Maths2D::Cross(a, b, t);
+      if (atA || atB) {
+        // An edge from the target along the bridge.
+        const eng::Vector2 o = atA ? b : a;
+        if ((atA ? c2 : c1) == 0.0 && Between(m, t, o)) return true;
+        continue;
+      }
+      if (((c1 > 0.0 && c2 < 0.0) || (c1 < 0.0 && c2 > 0.0)) && ((c3 > 0.0 && c4 < 0.0) || (c3 < 0.0 && c4 > 0.0))) return true;
+      if ((c1 == 0.0 && Between(m, t, a)) || (c2 == 0.0 && Between(m, t, b))) return true;
+    }
+    return false;
+  }
+
+  // Splices hole h in after node v, from its point k round to k again, then a copy of v.
+  void Splice(int h, int k, int v) {
+    const int count = polygon_.numPointsPerHole()[h];
+    int last = v;
+    for (int i = k; i <= k + count; ++i) last = Add(polygon_.IndexOfPointInHole(i % count, h), last);
+    Add(index_[v], last);
+  }
+
+  bool Bridge(int h) {
+    const int count = polygon_.numPointsPerHole()[h];
+    for (int k = 0; k < count; ++k) {
+      const int v = NodeAt(polygon_.GetHolePoint(k, h), polygon_.IndexOfPointInHole(k, h));
+      if (v >= 0) return Splice(h, k, v), true;
+    }
+    int k = 0;
+    for (int i = 1; i < count; ++i) {
+      if (polygon_.GetHolePoint(i, h).x > polygon_.GetHolePoint(k, h).x) k = i;
+    }
+    const eng::Vector2 m = polygon_.GetHolePoint(k, h);
+    // The nearest corner to the right that it sees and whose corner opens toward it.
+    std::vector<std::pair<double, int>> candidates;
+    for (std::size_t v = 0; v < at_.size(); ++v) {
+      if (at_[v].x <= m.x) continue;
+      const double dx = static_cast<double>(at_[v].x) - m.x, dy = static_cast<double>(at_[v].y) - m.y;
+      candidates.push_back({dx * dx + dy * dy, static_cast<int>(v)});
+    }
+    std::sort(candidates.begin(), candidates.end());
+    for (const auto& [distance, v] : candidates) {
+      if (Maths2D::OpensToward(at_[v], at_[prev_[v]], at_[next_[v]], m) && !Blocked(m, v)) return Splice(h, k, v), true;
+    }
+    return false;
+  }
+
+  const Polygon& polygon_;
+  std::vector<eng::Vector2> at_;
+  std::vector<int> index_, next_, prev_;
+};
+
+}  // namespace
+
+std::optional<std::vector<int>> FillTouchingPolygon(const Polygon& polygon) {
+  Bridging bridging(polygon);
+  if (!bridging.Run()) return std::nullopt;
+  std::vector<eng::Vector2> points;
+  std::vector<int> indices;
+  bridging.Ring(points, indices);
+  return FillTouchingRing(points, indices);
+}
+
+}  // namespace Velmor::Geometry
