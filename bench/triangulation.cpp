@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
-#include <map>
 #include <random>
 #include <span>
 #include <string>
@@ -52,15 +51,6 @@ struct Outlines {
   std::vector<std::vector<Vector3>> outlines;  // for Shp2D, in the XZ plane
 };
 
-// The reference library's own figures for some fixtures, in microseconds (the middle of the
-// range the fixtures' notes give).
-const std::map<std::string, double>& ReferenceLibraryMicroseconds() {
-  static const std::map<std::string, double> figures{{"dude", 11.5},   {"hilbert", 225.0}, {"issue35", 250.0},
-                                                     {"earcut", 100.0}, {"water", 1200.0}, {"rain", 900.0},
-                                                     {"water-huge", 3700.0}};
-  return figures;
-}
-
 void BM_FixtureTriangulator(benchmark::State& state, const Outlines* o) {
   const Polygon polygon(o->fixture.rings[0], o->holes);
   std::size_t triangles = 0;
@@ -81,8 +71,6 @@ void BM_FixtureTriangulator(benchmark::State& state, const Outlines* o) {
     state.counters["plain_us"] = theirs;
     state.counters["plain_x"] = theirs / ours;
   }
-  const auto& figures = ReferenceLibraryMicroseconds();
-  if (const auto figure = figures.find(o->fixture.name); figure != figures.end()) state.counters["lib_us"] = figure->second;
 }
 
 void BM_FixtureShp2D(benchmark::State& state, const Outlines* o) {
