@@ -1,6 +1,8 @@
 // Engine core: one frame over 1 000 behaviours and 10 000 transforms, and instancing a 100-object template.
+// The context line and the frame's ref_bytes counter give sizeof(Ref<T>).
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
@@ -12,6 +14,11 @@
 #include "engine/core/transform.hpp"
 
 namespace {
+
+[[maybe_unused]] const bool refContext = [] {
+  benchmark::AddCustomContext("sizeof(Ref<T>)", std::to_string(sizeof(eng::Ref<eng::Transform>)) + " bytes");
+  return true;
+}();
 
 // Turns its object a little each frame and reads a world position below it.
 class Spinner : public eng::Behaviour {
@@ -59,6 +66,7 @@ void BM_Frame(benchmark::State& state) {
   BuildScene();
   eng::Engine::Step(1.0f / 60.0f);
   for (auto _ : state) eng::Engine::Step(1.0f / 60.0f);
+  state.counters["ref_bytes"] = static_cast<double>(sizeof(eng::Ref<eng::Transform>));
   eng::Engine::Reset();
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);

@@ -31,20 +31,18 @@ constexpr Color screen{0.35f, 0.75f, 0.95f, 1};
 constexpr Color wood{0.62f, 0.45f, 0.3f, 1};
 constexpr Color tieRed{0.8f, 0.1f, 0.12f, 1};
 
+// Made with the template, whose resource entry keeps it (as every asset of the template).
 eng::Ref<eng::AnimatorController> WorkerController() {
-  static eng::Ref<eng::AnimatorController> controller = [] {
-    auto made = eng::MakeRef<eng::AnimatorController>(u"Worker");
-    made->states = {{u"Type", {u"Type", 1.0f, true}},   {u"Talk", {u"Talk", 2.0f, true}},
-                    {u"Dance", {u"Dance", 1.0f, true}}, {u"Death", {u"Death", 0.8f, false}},
-                    {u"Angry", {u"Angry", 1.0f, true}}};
-    return made;
-  }();
-  return controller;
+  auto made = eng::MakeRef<eng::AnimatorController>(u"Worker");
+  made->states = {{u"Type", {u"Type", 1.0f, true}},   {u"Talk", {u"Talk", 2.0f, true}},
+                  {u"Dance", {u"Dance", 1.0f, true}}, {u"Death", {u"Death", 0.8f, false}},
+                  {u"Angry", {u"Angry", 1.0f, true}}};
+  return made;
 }
 
 // Jacket (submesh 0) over a shirt front (submesh 1).
 void Body(const eng::Ref<eng::SceneObject>& model) {
-  static const auto mesh =
+  const auto mesh =
       CuboidMesh(u"Worker", {{{{0, 1.0f, 0}, {0.5f, 0.6f, 0.3f}}, {{0, 0.72f, 0}, {0.46f, 0.12f, 0.28f}}},
                              {{{0, 1.1f, 0.14f}, {0.18f, 0.4f, 0.04f}}, {{0, 1.3f, 0}, {0.22f, 0.05f, 0.22f}}}});
   auto body = Child(model, u"Body");

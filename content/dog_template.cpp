@@ -28,16 +28,15 @@ constexpr std::array<Coat, 4> coats{{{{0.55f, 0.36f, 0.2f, 1}, {0.95f, 0.9f, 0.8
                                      {{0.15f, 0.14f, 0.13f, 1}, {0.75f, 0.5f, 0.25f, 1}},
                                      {{0.9f, 0.7f, 0.35f, 1}, {1, 0.95f, 0.85f, 1}}}};
 
+// Made with the template, whose resource entry keeps it (as every asset of the template).
 eng::Ref<eng::AnimatorController> SitController() {
-  static eng::Ref<eng::AnimatorController> controller = [] {
-    auto made = eng::MakeRef<eng::AnimatorController>(u"Dog");
-    made->states.push_back({u"Sit", {u"Sit", 1.0f, true}});
-    return made;
-  }();
-  return controller;
+  auto made = eng::MakeRef<eng::AnimatorController>(u"Dog");
+  made->states.push_back({u"Sit", {u"Sit", 1.0f, true}});
+  return made;
 }
 
-void BuildModel(const eng::Ref<eng::SceneObject>& models, const Coat& coat, float size) {
+void BuildModel(const eng::Ref<eng::SceneObject>& models, const Coat& coat, float size,
+                const eng::Ref<eng::AnimatorController>& controller) {
   auto model = Child(models, u"Model");
   model->GetTransform()->SetLocalScale(Vector3::one * size);
   Part(model, PrimitiveType::Cube, {0, 0.3f, -0.05f}, {0.5f, 0.45f, 0.5f}, coat.body);
@@ -48,7 +47,7 @@ void BuildModel(const eng::Ref<eng::SceneObject>& models, const Coat& coat, floa
   Part(model, PrimitiveType::Cube, {-0.17f, 1.22f, 0.1f}, {0.06f, 0.22f, 0.14f}, coat.body, {0, 0, 20});
   Part(model, PrimitiveType::Cube, {0.17f, 1.22f, 0.1f}, {0.06f, 0.22f, 0.14f}, coat.body, {0, 0, -20});
   Part(model, PrimitiveType::Cube, {0, 0.2f, -0.38f}, {0.08f, 0.08f, 0.3f}, coat.body, {-30, 0, 0});
-  model->AddComponent<eng::Animator>()->SetController(SitController());
+  model->AddComponent<eng::Animator>()->SetController(controller);
   model->SetActive(false);
 }
 
@@ -67,7 +66,9 @@ eng::Ref<eng::SceneObject> BuildDog() {
   capsule->SetMaterial(slippery);
   dog->AddComponent<Dog>();
   auto models = Child(dog, u"Models");
-  for (std::size_t i = 0; i < coats.size(); ++i) BuildModel(models, coats[i], dogHeight * 0.9f * (1.0f + 0.08f * static_cast<float>(i % 2)));
+  const auto controller = SitController();
+  for (std::size_t i = 0; i < coats.size(); ++i)
+    BuildModel(models, coats[i], dogHeight * 0.9f * (1.0f + 0.08f * static_cast<float>(i % 2)), controller);
   return dog;
 }
 

@@ -14,14 +14,14 @@ namespace eng {
 namespace {
 
 struct GpuMesh {
-  std::weak_ptr<Object> alive;
+  Ref<Object> alive;  // stale once the object's memory went
   std::uint64_t revision = 0;
   GLuint vao = 0, vbo = 0, ebo = 0;
   std::vector<std::pair<std::size_t, GLsizei>> submeshes;  // byte offset, index count
 };
 
 struct GpuTexture {
-  std::weak_ptr<Object> alive;
+  Ref<Object> alive;  // stale once the object's memory went
   std::uint64_t revision = 0;
   GLuint id = 0;
 };
@@ -82,7 +82,7 @@ struct GlBackend::State {
 
   GpuMesh& Upload(const Mesh& mesh) {
     GpuMesh& gpu = meshes[&mesh];
-    if (gpu.vao && gpu.revision == mesh.Revision() && !gpu.alive.expired()) return gpu;
+    if (gpu.vao && gpu.revision == mesh.Revision() && gpu.alive.Raw()) return gpu;
     if (!gpu.vao) {
       glGenVertexArrays(1, &gpu.vao);
       glGenBuffers(1, &gpu.vbo);
@@ -98,7 +98,7 @@ struct GlBackend::State {
       glEnableVertexAttribArray(2);
       glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
     }
-    gpu.alive = const_cast<Mesh&>(mesh).weak_from_this();
+    gpu.alive = Ref<Object>::FromThis(const_cast<Mesh*>(&mesh));
     gpu.revision = mesh.Revision();
     const auto& vertices = mesh.Vertices();
     const auto& normals = mesh.Normals();
@@ -130,8 +130,8 @@ struct GlBackend::State {
     GpuTexture& gpu = textures[texture];
     if (!gpu.id) glGenTextures(1, &gpu.id);
     glBindTexture(GL_TEXTURE_2D, gpu.id);
-    if (gpu.revision != texture->Revision() || gpu.alive.expired()) {
-      gpu.alive = const_cast<Texture2D*>(texture)->weak_from_this();
+    if (gpu.revision != texture->Revision() || !gpu.alive.Raw()) {
+      gpu.alive = Ref<Object>::FromThis(const_cast<Texture2D*>(texture));
       gpu.revision = texture->Revision();
       glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -146,10 +146,10 @@ struct GlBackend::State {
     return gpu.id;
   }
 
-  // Frees the GPU copies of meshes and textures that no handle holds any more.
+  // Frees the GPU copies of meshes and textures whose memory went.
   void Sweep() {
     for (auto it = meshes.begin(); it != meshes.end();) {
-      if (it->second.alive.expired()) {
+      if (!it->second.alive.Raw()) {
         glDeleteVertexArrays(1, &it->second.vao);
         glDeleteBuffers(1, &it->second.vbo);
         glDeleteBuffers(1, &it->second.ebo);
@@ -159,7 +159,7 @@ struct GlBackend::State {
       }
     }
     for (auto it = textures.begin(); it != textures.end();) {
-      if (it->second.alive.expired()) {
+      if (!it->second.alive.Raw()) {
         glDeleteTextures(1, &it->second.id);
         it = textures.erase(it);
       } else {

@@ -13,12 +13,12 @@ std::size_t liveComponents = 0;
 }  // namespace
 
 Component::Component() {
-  MarkOwnedByWorld();
+  TakeWorldHandle();
   ++liveComponents;
 }
 
 Component::Component(const Component& other) : Object(other), cloner_(other.cloner_), typeId_(other.typeId_) {
-  MarkOwnedByWorld();
+  TakeWorldHandle();
   ++liveComponents;
 }
 
@@ -33,7 +33,7 @@ Ref<SceneObject> Component::GetSceneObject() const {
 
 Ref<Transform> Component::GetTransform() const { return GetSceneObject()->GetTransform(); }
 
-std::shared_ptr<Component> Component::Clone() const {
+std::unique_ptr<Component> Component::Clone() const {
   if (!cloner_) throw InvalidOperation("a " + TypeName(typeid(*this)) + " cannot be copied");
   return cloner_(*this);
 }
@@ -41,6 +41,10 @@ std::shared_ptr<Component> Component::Clone() const {
 void Component::Teardown() {
   OnDestroying();
   detail::Components().Remove(*this);
+}
+
+// Alone, the component goes now; with its object, when the object's teardown ends.
+void Component::Free() {
   if (owner_ && !owner_->tearingDown_) owner_->RemoveComponent(this);
 }
 

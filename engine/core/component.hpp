@@ -45,9 +45,12 @@ class Component : public Object {
   // Components alive in memory (in the scene, in templates, or waiting to be freed).
   static std::size_t LiveCount() noexcept;
 
+  // Their scene object owns components.
+  ~Component() override;
+
   // A copy for instancing, without owner. The default copy-constructs the type that AddComponent made;
   // a kind that is not copyable overrides this.
-  virtual std::shared_ptr<Component> Clone() const;
+  virtual std::unique_ptr<Component> Clone() const;
   // After a whole tree was copied: point handles into the original tree at the copies.
   virtual void RemapReferences(const CloneMap&) {}
 
@@ -55,7 +58,6 @@ class Component : public Object {
   Component();
   // The copy has no owner yet.
   Component(const Component& other);
-  ~Component() override;
 
   // After the component joined its owner.
   virtual void OnAttached() {}
@@ -68,9 +70,10 @@ class Component : public Object {
   friend class SceneObject;
   friend class detail::ComponentRegistry;
   friend void detail::SetComponentType(Component&, std::uint32_t) noexcept;
-  using Cloner = std::shared_ptr<Component> (*)(const Component&);
+  using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
   void Teardown() final;
+  void Free() final;
 
   SceneObject* owner_ = nullptr;
   Cloner cloner_ = nullptr;

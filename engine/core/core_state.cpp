@@ -1,5 +1,6 @@
 #include "engine/core/core_state.hpp"
 
+#include "engine/core/scene_object.hpp"
 #include "engine/math/random.hpp"
 
 namespace eng::detail {

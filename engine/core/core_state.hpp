@@ -2,6 +2,7 @@
 // Engine internals: the core's state, reached through detail::ModuleState<CoreState>(). Not for use outside
 // engine/core.
 #include <array>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -46,6 +47,7 @@ struct SceneState {
 struct ResourceEntry {
   Ref<Object> object;
   std::function<Ref<SceneObject>()> builder;  // until first load
+  std::vector<Ref<Object>> assets;            // made while the entry was built: freed with it
 };
 
 struct ResourceProvider {
@@ -72,6 +74,16 @@ struct PlatformState {
   bool paused = false;
 };
 
+class AssetCollector;
+enum class AssetLife : std::uint32_t;
+
+// What the asset table's lifetimes need (engine/core/assets.hpp).
+struct AssetState {
+  std::vector<AssetLife> forced;
+  std::vector<AssetCollector*> collectors;
+  std::vector<Ref<Object>> scene;  // made while the loaded scene was: freed when it is unloaded
+};
+
 struct CoreState {
   World world;
   Clock clock;
@@ -80,6 +92,7 @@ struct CoreState {
   SceneState scenes;
   std::map<String, ResourceEntry, std::less<>> resources;
   std::vector<ResourceProvider> resourceProviders;
+  AssetState assets;
   LogState log;
   std::array<String, 32> layerNames;
   PlatformState platform;

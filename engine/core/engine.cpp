@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/assets.hpp"
 #include "engine/core/core_state.hpp"
 #include "engine/core/delayed_calls.hpp"
 #include "engine/core/log.hpp"
@@ -78,11 +79,12 @@ void RunDestruction() {
 }
 
 // Destroys the root objects of one of the world's lists, and with them their subtrees.
-void DestroyRoots(const std::vector<std::shared_ptr<SceneObject>>& objects) {
-  std::vector<std::shared_ptr<SceneObject>> roots;
+void DestroyRoots(const std::vector<std::unique_ptr<SceneObject>>& objects) {
+  std::vector<Ref<SceneObject>> roots;
   for (const auto& object : objects)
-    if (object && !object->TransformRaw().ParentRaw()) roots.push_back(object);
-  for (const auto& object : roots) RunGuarded([&] { object->DestroyNow(); });
+    if (object && !object->TransformRaw().ParentRaw()) roots.push_back(Ref<SceneObject>::FromThis(object.get()));
+  for (const auto& root : roots)
+    if (SceneObject* object = root.Raw()) RunGuarded([&] { object->DestroyNow(); });
 }
 
 void DestroyEverything() {
@@ -91,6 +93,7 @@ void DestroyEverything() {
   DestroyRoots(world.objects);
   world.destroys.clear();
   detail::CompactWorld();
+  detail::FreeSceneAssets();
 }
 
 }  // namespace
@@ -155,6 +158,7 @@ void Engine::Reset() {
   Resources::Clear();
   DestroyRoots(ModuleState<CoreState>().world.templates);  // templates that no resource path held
   detail::CompactWorld();
+  detail::FreeAllAssets();
   detail::ResetModules();
 }
 

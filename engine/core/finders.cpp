@@ -9,7 +9,7 @@ void VisitSceneObjects(const std::function<bool(const Ref<SceneObject>&)>& visit
   auto& objects = detail::ModuleState<detail::CoreState>().world.objects;
   for (std::size_t i = 0; i < objects.size(); ++i) {
     if (!objects[i]) continue;
-    const Ref<SceneObject> object(objects[i]);
+    const auto object = Ref<SceneObject>::FromThis(objects[i].get());
     if (visitor(object)) return;
   }
 }

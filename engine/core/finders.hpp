@@ -1,8 +1,6 @@
 #pragma once
 // Searches over the loaded scene, in creation order, and the passes over one component type.
-#include <algorithm>
 #include <concepts>
-#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -16,29 +14,26 @@ namespace detail {
 // Visits every scene object of the scene (persistent ones included) in creation order until the visitor
 // returns true.
 void VisitSceneObjects(const std::function<bool(const Ref<SceneObject>&)>& visitor);
-
-// Creation order of components: their objects' order, then their order on the object.
-template <class T>
-struct CreationKey {
-  std::int64_t object;
-  std::int64_t component;
-  T* self;
-  bool operator<(const CreationKey& other) const noexcept {
-    return object != other.object ? object < other.object : component < other.component;
-  }
-};
-template <class T>
-CreationKey<T> KeyOf(T& component) noexcept {
-  return {component.Owner()->InstanceId(), component.InstanceId(), &component};
-}
 }  // namespace detail
 
-// Calls visit(T&) for every component of the scene that is a T, active or not, in no set order. Components
-// must not be destroyed during the visit.
+// Calls visit(T&) for every component of the scene that is a T, active or not, in no set order. A visit may
+// destroy components.
 template <class T, class Visit>
   requires std::derived_from<T, Component>
 void ForEachComponent(Visit&& visit) {
   detail::Components().ForEach<T>(std::forward<Visit>(visit));
+}
+
+// Calls visit(T&) for every component of the scene that is a T, on objects active in the scene unless
+// includeInactive, in creation order (their objects' order, then their order on the object). The lists keep
+// that order: nothing is sorted.
+template <class T, class Visit>
+  requires std::derived_from<T, Component>
+void ForEachInCreationOrder(Visit&& visit, bool includeInactive = false) {
+  detail::Components().VisitInCreationOrder<T>([&](T& component) {
+    if (includeInactive || component.Owner()->ActiveInHierarchy()) visit(component);
+    return false;
+  });
 }
 
 // The components of the scene that are a T, on objects active in the scene unless includeInactive, in
@@ -46,14 +41,8 @@ void ForEachComponent(Visit&& visit) {
 template <class T>
   requires std::derived_from<T, Component>
 std::vector<T*> ComponentsInCreationOrder(bool includeInactive = false) {
-  std::vector<detail::CreationKey<T>> keys;
-  ForEachComponent<T>([&](T& component) {
-    if (includeInactive || component.Owner()->ActiveInHierarchy()) keys.push_back(detail::KeyOf(component));
-  });
-  std::sort(keys.begin(), keys.end());
   std::vector<T*> out;
-  out.reserve(keys.size());
-  for (const auto& key : keys) out.push_back(key.self);
+  ForEachInCreationOrder<T>([&](T& component) { out.push_back(&component); }, includeInactive);
   return out;
 }
 
@@ -63,14 +52,9 @@ template <class T>
 Ref<T> FindObjectOfType() {
   if constexpr (std::derived_from<T, Component>) {
     T* first = nullptr;
-    detail::CreationKey<T> firstKey{};
-    ForEachComponent<T>([&](T& component) {
-      if (!component.Owner()->ActiveInHierarchy()) return;
-      const detail::CreationKey<T> key = detail::KeyOf(component);
-      if (!first || key < firstKey) {
-        first = &component;
-        firstKey = key;
-      }
+    detail::Components().VisitInCreationOrder<T>([&](T& component) {
+      if (component.Owner()->ActiveInHierarchy()) first = &component;
+      return first != nullptr;
     });
     return Ref<T>::FromThis(first);
   } else {

@@ -10,7 +10,7 @@ namespace eng {
 namespace {
 
 Ref<SceneObject> CopyTree(const SceneObject& source, const Ref<Transform>& parent, CloneMap& map,
-                          std::vector<std::shared_ptr<Component>>& copies) {
+                          std::vector<Component*>& copies) {
   Ref<SceneObject> copy = SceneObject::Create(source.Name());
   copy->SetLayer(source.Layer());
   copy->SetTag(source.Tag());
@@ -27,7 +27,7 @@ Ref<SceneObject> CopyTree(const SceneObject& source, const Ref<Transform>& paren
     if (component.get() == &from) continue;
     auto clone = component->Clone();
     map.Add(component.get(), *clone);
-    copies.push_back(clone);
+    copies.push_back(clone.get());
     copy->AttachComponent(std::move(clone));
   }
   const Ref<Transform> copyTransform = copy->GetTransform();
@@ -41,9 +41,9 @@ Ref<SceneObject> Make(const Ref<SceneObject>& original, Place place) {
   const SceneObject& source = *original;
   detail::CallbackDeferral deferral;
   CloneMap map;
-  std::vector<std::shared_ptr<Component>> copies;
+  std::vector<Component*> copies;
   Ref<SceneObject> copy = CopyTree(source, nullptr, map, copies);
-  for (const auto& component : copies) component->RemapReferences(map);
+  for (Component* component : copies) component->RemapReferences(map);
   place(source.TransformRaw(), copy->TransformRaw());
   return copy;
 }
@@ -91,7 +91,7 @@ Ref<Component> Counterpart(const Ref<Component>& original, const Ref<SceneObject
   const auto it = std::find_if(from.begin(), from.end(), [&](const auto& c) { return c.get() == original.Raw(); });
   const auto index = static_cast<std::size_t>(it - from.begin());
   const auto& to = instance->Components();
-  return index < to.size() ? Ref<Component>(to[index]) : Ref<Component>();
+  return index < to.size() ? Ref<Component>::FromThis(to[index].get()) : Ref<Component>();
 }
 
 }  // namespace detail

@@ -35,7 +35,7 @@ void Log::Write(LogType type, std::u16string_view message, const Ref<Object>& co
   const bool toTerminal = state.echo && (type != LogType::Info || state.verbose);
   if (toTerminal || state.file.IsOpen()) {
     std::string line = std::string("[") + Label(type) + "] " + ToUtf8(text);
-    if (!context.IsNull()) line += " (" + ToUtf8(context.Raw()->Name()) + ")";
+    if (const Object* object = context.Raw()) line += " (" + ToUtf8(object->Name()) + ")";
     line += '\n';
     if (toTerminal) state.terminal.Write(line);
     state.file.Write(line);

@@ -1,26 +1,36 @@
 #pragma once
-// Copyable handle to an engine object. Present = non-null and not destroyed; use of a null or destroyed
-// handle throws NullReference or MissingReference.
+// Copyable handle to an engine object: an index into the world's slots or the engine's asset table and the
+// generation of the object it names, 8 bytes, owning nothing (the model is Box2D's b2BodyId and
+// b2Body_IsValid). Present = non-null and not destroyed; use of a null or destroyed handle throws
+// NullReference or MissingReference.
 //
-// Scene objects and components belong to the world alone: their handles are weak and own nothing, so two
-// objects that name each other form no cycle, and the memory goes when the world lets the object go.
-// Assets (meshes, materials, textures, clips, ...) name no scene object and are shared by the handles that
-// hold them.
+// The world owns scene objects and components, the engine's asset table owns assets (engine/core/assets.hpp).
+// Two objects that name each other form no cycle; when an object's memory goes, every handle to it goes stale.
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeinfo>
 
+#include "engine/core/handles.hpp"
 #include "engine/core/object.hpp"
 
 namespace eng {
 
-[[noreturn]] void ThrowNullReference(const std::type_info& type);
-// The object is destroyed but its memory is still there to name it.
-[[noreturn]] void ThrowMissingReference(const Object& object);
-// The object's memory is gone already.
-[[noreturn]] void ThrowMissingReference(const std::type_info& type);
+namespace detail {
+// Between an object and the part of it that a handle's type names: a base, or an interface beside Object.
+template <class T>
+T* PartOf(Object* object) noexcept {
+  if constexpr (std::derived_from<T, Object>) return static_cast<T*>(object);
+  else return dynamic_cast<T*>(object);
+}
+template <class T>
+const Object* ObjectOf(const T* part) noexcept {
+  if constexpr (std::derived_from<T, Object>) return part;
+  else return dynamic_cast<const Object*>(part);
+}
+}  // namespace detail
 
 template <class T>
 class Ref {
@@ -29,85 +39,74 @@ class Ref {
 
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT: a null handle converts implicitly
-  explicit Ref(const std::shared_ptr<T>& object) : Ref(object.get(), object) {}
-  // A handle to object, whose memory is managed by owner (an owner of object or of the whole it is part of).
-  template <class U>
-  Ref(T* object, const std::shared_ptr<U>& owner) : raw_(object) {
-    if (!object) return;
-    if (static_cast<const Object*>(owner.get())->OwnedByWorld()) life_ = owner;
-    else hold_ = owner;
-  }
   template <class U>
     requires std::convertible_to<U*, T*>
-  Ref(const Ref<U>& other)  // NOLINT: upcasts are implicit
-      : raw_(other.raw_), life_(other.life_), hold_(other.hold_) {}
+  Ref(const Ref<U>& other) noexcept  // NOLINT: upcasts are implicit
+      : index_(other.index_), tag_(other.tag_) {}
 
-  // Handle to an object from inside it (the object must be owned already).
-  static Ref FromThis(T* object) {
-    if (!object) return Ref();
+  // Handle to an object from inside it; null for null or for an object that no table names.
+  static Ref FromThis(T* object) noexcept {
     Ref ref;
-    ref.raw_ = object;
-    if (static_cast<const Object*>(object)->OwnedByWorld()) ref.life_ = static_cast<Object*>(object)->weak_from_this();
-    else ref.hold_ = static_cast<Object*>(object)->shared_from_this();
+    if (!object) return ref;
+    const Object* whole = detail::ObjectOf(object);
+    const std::uint32_t index = whole ? whole->HandleIndex() : 0;
+    if (!index) return ref;
+    ref.index_ = index;
+    ref.tag_ = detail::SlotOf(index).tag & ~detail::kDestroyedBit;
     return ref;
   }
 
-  bool IsNull() const noexcept { return !raw_; }
-  bool Present() const noexcept { return Raw() && !static_cast<const Object*>(raw_)->IsDestroyed(); }
+  bool IsNull() const noexcept { return tag_ == 0; }
+  bool Present() const noexcept { return detail::SlotOf(index_).tag == tag_; }
   explicit operator bool() const noexcept { return Present(); }
 
   // Checked access.
   T* Get() const {
-    if (!raw_) ThrowNullReference(typeid(T));
-    if (!Alive()) ThrowMissingReference(typeid(T));
-    if (static_cast<const Object*>(raw_)->IsDestroyed()) ThrowMissingReference(*raw_);
-    return raw_;
+    const detail::HandleSlot& slot = detail::SlotOf(index_);
+    if (slot.tag != tag_) [[unlikely]]
+      detail::ThrowBadHandle(index_, tag_, typeid(T));
+    return detail::PartOf<T>(slot.object);
   }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
 
   // Unchecked: null once the memory is gone; may be a destroyed object until then.
-  T* Raw() const noexcept { return Alive() ? raw_ : nullptr; }
+  T* Raw() const noexcept {
+    const detail::HandleSlot& slot = detail::SlotOf(index_);
+    return (slot.tag | detail::kDestroyedBit) == (tag_ | detail::kDestroyedBit) ? detail::PartOf<T>(slot.object)
+                                                                                 : nullptr;
+  }
 
   // Dynamic cast; null when the object is not a U or its memory is gone.
   template <class U>
   Ref<U> As() const {
     Ref<U> out;
-    T* object = Raw();
-    if (U* typed = dynamic_cast<U*>(object)) {
-      out.raw_ = typed;
-      out.life_ = life_;
-      out.hold_ = hold_;
+    const detail::HandleSlot& slot = detail::SlotOf(index_);
+    if ((slot.tag | detail::kDestroyedBit) == (tag_ | detail::kDestroyedBit) && dynamic_cast<U*>(slot.object)) {
+      out.index_ = index_;
+      out.tag_ = tag_;
     }
     return out;
   }
 
-  void Reset() noexcept {
-    raw_ = nullptr;
-    life_.reset();
-    hold_.reset();
-  }
+  void Reset() noexcept { *this = Ref(); }
 
-  // The object's address, for hashing only: stays the same after the memory is gone.
-  const Object* Identity() const noexcept { return raw_; }
+  // Index and generation in one number, for hashing and identity: stays the same after the memory is gone,
+  // and never equals the number of a later object in the same slot.
+  std::uint64_t Identity() const noexcept { return (static_cast<std::uint64_t>(index_) << 32) | tag_; }
 
-  // The same object: same memory, and the same lifetime (so a freed object never equals its successor).
+  // The same object.
   template <class U>
   bool SameAs(const Ref<U>& other) const noexcept {
-    if (Identity() != other.Identity()) return false;
-    if (hold_) return !hold_.owner_before(other.hold_) && !other.hold_.owner_before(hold_);
-    return !life_.owner_before(other.life_) && !other.life_.owner_before(life_);
+    return index_ == other.index_ && tag_ == other.tag_;
   }
 
  private:
   template <class>
   friend class Ref;
 
-  bool Alive() const noexcept { return hold_ || !life_.expired(); }
-
-  T* raw_ = nullptr;
-  std::weak_ptr<const void> life_;    // scene objects and components
-  std::shared_ptr<const void> hold_;  // assets
+  std::uint32_t index_ = 0;
+  std::uint32_t tag_ = 0;  // the generation (even); 0 for the null handle
 };
 
 template <class T, class U>
@@ -121,10 +120,18 @@ bool operator==(const Ref<T>& a, std::nullptr_t) noexcept {
   return a.IsNull();
 }
 
-// A new asset (an object that is not a scene object or component).
+namespace detail {
+// The asset table takes the asset, with the lifetime of what is being made now (engine/core/assets.hpp).
+void AdoptAsset(std::unique_ptr<Object> asset);
+}  // namespace detail
+
+// A new asset (an object that is not a scene object or component), owned by the engine's asset table.
 template <class T, class... Args>
 Ref<T> MakeRef(Args&&... args) {
-  return Ref<T>(std::make_shared<T>(std::forward<Args>(args)...));
+  auto asset = std::make_unique<T>(std::forward<Args>(args)...);
+  T* raw = asset.get();
+  detail::AdoptAsset(std::move(asset));
+  return Ref<T>::FromThis(raw);
 }
 
 }  // namespace eng
@@ -132,6 +139,6 @@ Ref<T> MakeRef(Args&&... args) {
 template <class T>
 struct std::hash<eng::Ref<T>> {
   std::size_t operator()(const eng::Ref<T>& ref) const noexcept {
-    return std::hash<const void*>()(ref.Identity());
+    return std::hash<std::uint64_t>()(ref.Identity());
   }
 };

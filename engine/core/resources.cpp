@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/asset_scope.hpp"
+#include "engine/core/assets.hpp"
 #include "engine/core/core_state.hpp"
 #include "engine/core/log.hpp"
 
@@ -14,11 +15,30 @@ using detail::CoreState;
 using detail::ModuleState;
 using Entry = detail::ResourceEntry;
 
+// Whether another entry than except names the object.
+bool NamedElsewhere(const Ref<Object>& object, const Entry& except) {
+  for (const auto& [path, entry] : ModuleState<CoreState>().resources)
+    if (&entry != &except && entry.object.SameAs(object)) return true;
+  return false;
+}
+
+// Destroys what an entry held, when it is replaced: its template, and its assets (those made while it was built,
+// or the one it was given) unless an entry still names them.
+void Drop(const Entry& entry, const Entry& successor) {
+  const auto replaced = entry.object.As<SceneObject>();
+  if (replaced.Present() && !replaced->InScene() && !NamedElsewhere(entry.object, successor) &&
+      !replaced.SameAs(successor.object))
+    replaced.Raw()->DestroyNow();
+  for (const auto& asset : entry.assets)
+    if (Object* object = asset.Raw(); object && !asset.SameAs(successor.object) && !NamedElsewhere(asset, successor))
+      object->DestroyNow();
+}
+
 // Puts entry under path. A template it replaces goes with it: the world keeps templates for the resources.
 void Put(std::u16string_view path, Entry entry) {
   Entry& slot = ModuleState<CoreState>().resources[String(path)];
-  const auto replaced = std::exchange(slot, std::move(entry)).object.As<SceneObject>();
-  if (replaced.Present() && !replaced->InScene() && !replaced.SameAs(slot.object)) replaced.Raw()->DestroyNow();
+  const Entry replaced = std::exchange(slot, std::move(entry));
+  Drop(replaced, slot);
 }
 
 // The object of the latest provider under whose prefix path lies that knows it; null when none does.
@@ -27,12 +47,19 @@ Ref<Object> Provide(std::u16string_view path) {
   for (auto it = providers.rbegin(); it != providers.rend(); ++it) {
     if (!path.starts_with(it->prefix)) continue;
     Ref<Object> object;
+    std::vector<Ref<Object>> assets;
     {
       AssetScope scope;
+      detail::AssetCollector collect;
       object = it->build(path);
+      assets = collect.Take();
     }
-    if (object.IsNull()) continue;
-    Put(path, Entry{object, {}});
+    if (object.IsNull()) {
+      for (const auto& asset : assets)
+        if (Object* made = asset.Raw()) made->DestroyNow();
+      continue;
+    }
+    Put(path, Entry{object, {}, std::move(assets)});
     return object;
   }
   return nullptr;
@@ -41,10 +68,14 @@ Ref<Object> Provide(std::u16string_view path) {
 }  // namespace
 
 void Resources::AddTemplate(std::u16string_view path, std::function<Ref<SceneObject>()> builder) {
-  Put(path, Entry{nullptr, std::move(builder)});
+  Put(path, Entry{nullptr, std::move(builder), {}});
 }
 
-void Resources::Add(std::u16string_view path, Ref<Object> asset) { Put(path, Entry{std::move(asset), {}}); }
+void Resources::Add(std::u16string_view path, Ref<Object> asset) {
+  detail::HoldForResources(asset);  // the entry's now, whatever it was made for
+  std::vector<Ref<Object>> held{asset};
+  Put(path, Entry{std::move(asset), {}, std::move(held)});
+}
 
 bool Resources::Contains(std::u16string_view path) { return ModuleState<CoreState>().resources.contains(path); }
 
@@ -59,8 +90,10 @@ Ref<Object> Resources::LoadObject(std::u16string_view path) {
   Entry& entry = it->second;
   if (entry.builder) {
     AssetScope scope;
+    detail::AssetCollector collect;
     entry.object = entry.builder();
     entry.builder = nullptr;
+    entry.assets = collect.Take();
   }
   return entry.object;
 }
@@ -85,8 +118,11 @@ void Resources::ForEach(const std::function<void(const Ref<Object>&)>& visitor) 
 
 void Resources::Clear() {
   auto entries = std::exchange(ModuleState<CoreState>().resources, {});
-  for (auto& [path, entry] : entries)
+  for (auto& [path, entry] : entries) {
     if (Object* object = entry.object.Raw()) object->DestroyNow();
+    for (const auto& asset : entry.assets)
+      if (Object* object = asset.Raw()) object->DestroyNow();
+  }
 }
 
 }  // namespace eng

@@ -14,8 +14,10 @@ namespace eng {
 class Resources {
  public:
   // A template built by builder on first load. A later registration replaces an earlier one, and the template
-  // it replaces is destroyed.
+  // it replaces is destroyed with the assets made while it was built (engine/core/assets.hpp).
   static void AddTemplate(std::u16string_view path, std::function<Ref<SceneObject>()> builder);
+  // The entry holds the asset from now on: it is freed when another registration takes its path, or the
+  // resources are cleared (unless another path still holds it).
   static void Add(std::u16string_view path, Ref<Object> asset);
   // Serves the paths under prefix that hold nothing: the first load of such a path calls provider, which builds
   // the object there (inside an AssetScope, so a scene object is a template) or gives null for a path it does not
@@ -53,7 +55,7 @@ class Resources {
 
   // Every template and asset held, for searches that include assets.
   static void ForEach(const std::function<void(const Ref<Object>&)>& visitor);
-  // Drops every entry; the objects held are destroyed.
+  // Drops every entry; the objects held are destroyed, and with them the assets the entries held.
   static void Clear();
 };
 

@@ -16,28 +16,31 @@ std::size_t liveSceneObjects = 0;
 }  // namespace
 
 Ref<SceneObject> SceneObject::Create(String name) {
-  auto object = std::make_shared<SceneObject>(PassKey{}, std::move(name));
-  auto transform = std::make_shared<Transform>();
+  auto object = std::make_unique<SceneObject>(PassKey{}, std::move(name));
+  auto transform = std::make_unique<Transform>();
   detail::SetComponentType(*transform, detail::ComponentTypeId<Transform>());
   transform->owner_ = object.get();
   object->transform_ = transform.get();
   auto& world = detail::ModuleState<detail::CoreState>().world;
   object->inScene_ = !AssetScope::Active();
+  object->listedInScene_ = object->inScene_;
   if (object->inScene_) world.components.Add(*transform);
   object->components_.push_back(std::move(transform));
   auto& owners = object->inScene_ ? world.objects : world.templates;
   object->worldSlot_ = owners.size();
-  owners.push_back(object);
-  return Ref<SceneObject>(object);
+  const auto ref = Ref<SceneObject>::FromThis(object.get());
+  owners.push_back(std::move(object));
+  return ref;
 }
 
 SceneObject::SceneObject(PassKey, String name) : Object(std::move(name)) {
-  MarkOwnedByWorld();
+  TakeWorldHandle();
   ++liveSceneObjects;
 }
 
 SceneObject::~SceneObject() {
   for (auto& component : components_) component->owner_ = nullptr;
+  components_.clear();
   --liveSceneObjects;
 }
 
@@ -56,7 +59,7 @@ void SceneObject::SetLayer(int layer) {
   layer_ = layer;
 }
 
-void SceneObject::AttachComponent(std::shared_ptr<Component> component) {
+void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component& added = *component;
   components_.push_back(std::move(component));
@@ -68,6 +71,7 @@ void SceneObject::RemoveComponent(const Component* component) {
   const auto it = std::find_if(components_.begin(), components_.end(),
                                [component](const auto& c) { return c.get() == component; });
   if (it == components_.end()) return;
+  const std::unique_ptr<Component> gone = std::move(*it);
   components_.erase(it);
 }
 
@@ -80,9 +84,11 @@ void SceneObject::RecomputeActive(bool parentActive) {
   const bool now = activeSelf_ && parentActive;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
-  const auto components = components_;
-  for (const auto& component : components)
-    RunGuarded([&] { component->OnHierarchyActiveChanged(); }, Ref<Object>(component));
+  std::vector<Component*> components;  // a callback may add components
+  components.reserve(components_.size());
+  for (const auto& component : components_) components.push_back(component.get());
+  for (Component* component : components)
+    RunGuarded([&] { component->OnHierarchyActiveChanged(); }, static_cast<Object*>(component));
   const auto children = transform_->ChildrenRaw();
   for (Transform* child : children) child->Owner()->RecomputeActive(now);
 }
@@ -112,24 +118,28 @@ void SceneObject::VisitAncestors(bool includeInactive,
 
 void SceneObject::Teardown() {
   tearingDown_ = true;
-  const auto components = components_;  // keeps every component alive through the callbacks
-  for (const auto& component : components)
-    if (component.get() != transform_) component->DestroyNow();
-  std::vector<std::shared_ptr<Object>> children;
-  for (Transform* child : transform_->ChildrenRaw()) children.push_back(child->Owner()->shared_from_this());
-  for (const auto& child : children) child->DestroyNow();
+  // The components stay in memory through the callbacks (a component added by one is destroyed too).
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (components_[i].get() != transform_) components_[i]->DestroyNow();
+  std::vector<Ref<SceneObject>> children;
+  for (Transform* child : transform_->ChildrenRaw()) children.push_back(Ref<SceneObject>::FromThis(child->Owner()));
+  for (const auto& child : children)
+    if (SceneObject* object = child.Raw()) object->DestroyNow();
   transform_->Unlink();
   transform_->DestroyNow();
-  // Let go of the parts, so that a part holding a handle to this object does not keep it alive.
-  for (const auto& component : components) component->owner_ = nullptr;
+  // Now the parts go.
+  for (const auto& component : components_) component->owner_ = nullptr;
   components_.clear();
   transform_ = nullptr;
-  auto& world = detail::ModuleState<detail::CoreState>().world;
-  auto& owners = inScene_ ? world.objects : world.templates;
   inScene_ = false;
+}
+
+void SceneObject::Free() {
+  auto& world = detail::ModuleState<detail::CoreState>().world;
+  auto& owners = listedInScene_ ? world.objects : world.templates;
   if (worldSlot_ < owners.size() && owners[worldSlot_].get() == this) {
-    const auto self = std::move(owners[worldSlot_]);  // the memory goes when this call returns
     world.holes = true;
+    const std::unique_ptr<SceneObject> self = std::move(owners[worldSlot_]);  // the memory goes now
   }
 }
 
@@ -137,6 +147,7 @@ namespace detail {
 
 void CompactWorld() {
   auto& world = detail::ModuleState<detail::CoreState>().world;
+  world.components.Compact();
   if (!world.holes) return;
   world.holes = false;
   for (auto* owners : {&world.objects, &world.templates}) {

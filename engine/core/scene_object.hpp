@@ -85,8 +85,8 @@ class SceneObject final : public Object {
   template <class T>
   std::vector<Ref<T>> GetComponentsInParent(bool includeInactive = false) const;
 
-  // Every component, the transform first (none once destroyed).
-  const std::vector<std::shared_ptr<Component>>& Components() const noexcept { return components_; }
+  // Every component, the transform first (none once destroyed). The object owns them.
+  const std::vector<std::unique_ptr<Component>>& Components() const noexcept { return components_; }
 
   // Visits this object and its descendants depth first (or its ancestors, nearest first) until the visitor
   // returns true.
@@ -95,26 +95,28 @@ class SceneObject final : public Object {
 
   // Engine internals: joins a component made elsewhere (instancing), refreshes the effective active flag of
   // this subtree after a parent change.
-  void AttachComponent(std::shared_ptr<Component> component);
+  void AttachComponent(std::unique_ptr<Component> component);
   void RefreshActiveInHierarchy();
 
  private:
   friend class Component;
 
   void Teardown() override;
+  void Free() override;
+  // Frees the component.
   void RemoveComponent(const Component* component);
   void RecomputeActive(bool parentActive);
 
   template <class T>
-  static std::shared_ptr<Component> CloneAs(const Component& component) {
-    return std::make_shared<T>(static_cast<const T&>(component));
+  static std::unique_ptr<Component> CloneAs(const Component& component) {
+    return std::make_unique<T>(static_cast<const T&>(component));
   }
   template <class T>
-  static Ref<T> Cast(const std::shared_ptr<Component>& component) {
-    return Ref<T>(detail::CastComponent<T>(*component), component);
+  static Ref<T> Cast(const std::unique_ptr<Component>& component) {
+    return Ref<T>::FromThis(detail::CastComponent<T>(*component));
   }
 
-  std::vector<std::shared_ptr<Component>> components_;
+  std::vector<std::unique_ptr<Component>> components_;
   Transform* transform_ = nullptr;
   String tag_ = u"Untagged";
   int layer_ = 0;
@@ -122,6 +124,7 @@ class SceneObject final : public Object {
   bool activeInHierarchy_ = true;
   bool persistent_ = false;
   bool inScene_ = false;
+  bool listedInScene_ = false;  // in the world's scene list, else in its template list
   bool tearingDown_ = false;
   std::size_t worldSlot_ = 0;
 
@@ -133,10 +136,10 @@ Ref<T> SceneObject::AddComponent(Args&&... args) {
   static_assert(std::derived_from<T, Component>, "AddComponent takes a component type");
   static_assert(!std::same_as<T, Transform>, "every scene object has exactly one transform");
   Reflection::EnsureRegistered<T>();
-  auto component = std::make_shared<T>(std::forward<Args>(args)...);
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
   if constexpr (std::is_copy_constructible_v<T>) static_cast<Component&>(*component).cloner_ = &CloneAs<T>;
   detail::SetComponentType(*component, detail::ComponentTypeId<T>());
-  Ref<T> result(component);
+  const Ref<T> result = Ref<T>::FromThis(component.get());
   AttachComponent(std::move(component));
   return result;
 }

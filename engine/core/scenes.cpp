@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/assets.hpp"
 #include "engine/core/core_state.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene_object.hpp"
@@ -27,14 +28,17 @@ const SceneEntry& Entry(int index) {
 void LoadScene(int index) {
   const SceneEntry& entry = Entry(index);
   auto& world = ModuleState<CoreState>().world;
-  std::vector<std::shared_ptr<SceneObject>> leaving;
+  std::vector<Ref<SceneObject>> leaving;
   for (const auto& object : world.objects)
-    if (object && !object->TransformRaw().ParentRaw() && !object->IsPersistent()) leaving.push_back(object);
+    if (object && !object->TransformRaw().ParentRaw() && !object->IsPersistent())
+      leaving.push_back(Ref<SceneObject>::FromThis(object.get()));
   {
     const detail::TearDownScope tearDown;
-    for (const auto& object : leaving) object->DestroyNow();
+    for (const auto& object : leaving)
+      if (SceneObject* raw = object.Raw()) raw->DestroyNow();
   }
   detail::CompactWorld();
+  detail::FreeSceneAssets();
   ModuleState<CoreState>().scenes.active = index;
   ModuleState<CoreState>().clock.sceneLoaded = ModuleState<CoreState>().clock.now;
   const auto build = entry.build;

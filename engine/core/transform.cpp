@@ -21,7 +21,7 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-std::shared_ptr<Component> Transform::Clone() const { return std::make_shared<Transform>(*this); }
+std::unique_ptr<Component> Transform::Clone() const { return std::make_unique<Transform>(*this); }
 
 Ref<Transform> Transform::Parent() const { return Ref<Transform>::FromThis(parent_); }
 

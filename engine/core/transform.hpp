@@ -94,7 +94,7 @@ class Transform final : public Component {
   void Translate(Vector3 translation, Space space = Space::Self);
   void Translate(Vector3 translation, const Ref<Transform>& relativeTo);
 
-  std::shared_ptr<Component> Clone() const override;
+  std::unique_ptr<Component> Clone() const override;
 
  private:
   friend class SceneObject;

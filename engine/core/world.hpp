@@ -17,10 +17,12 @@ class SceneObject;
 
 namespace eng::detail {
 
-// The only owner of scene objects: those of the scene, and the templates made inside an AssetScope.
+// The only owner of scene objects (which own their components): those of the scene, and the templates made inside
+// an AssetScope. Handles to them index the world's slots (engine/core/handles.hpp), which each object takes when
+// it is made and gives back when its memory goes.
 struct World {
-  std::vector<std::shared_ptr<SceneObject>> objects;    // creation order; null where one was removed
-  std::vector<std::shared_ptr<SceneObject>> templates;  // null where one was removed
+  std::vector<std::unique_ptr<SceneObject>> objects;    // creation order; null where one was removed
+  std::vector<std::unique_ptr<SceneObject>> templates;  // null where one was removed
   std::vector<Behaviour*> behaviours;                   // null where one was removed
   bool holes = false;                                   // a slot of a list was nulled since CompactWorld
   ComponentRegistry components;
@@ -45,7 +47,8 @@ struct World {
   int nextHookId = 1;
 };
 
-// Drops the empty slots of the object, template and behaviour lists, keeping the order.
+// Drops the empty slots of the object, template and behaviour lists and the component registry's tombstones,
+// keeping the order.
 void CompactWorld();
 
 // Marks the world as tearing down while it lives.

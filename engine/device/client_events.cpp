@@ -14,7 +14,7 @@ void ClientEvents::Add(int kind, const Ref<Object>& owner, ClientEventListener* 
   listeners.push_back({owner, listener});
 }
 
-void ClientEvents::Remove(int kind, const Object* owner) {
+void ClientEvents::Remove(int kind, std::uint64_t owner) {
   auto& all = ModuleState<DeviceState>().listeners;
   const auto found = all.find(kind);
   if (found == all.end()) return;

@@ -4,6 +4,7 @@
 // dropped.
 #include <any>
 #include <concepts>
+#include <cstdint>
 #include <span>
 
 #include "engine/core/object.hpp"
@@ -37,7 +38,7 @@ class ClientEvents {
 
  private:
   static void Add(int kind, const Ref<Object>& owner, ClientEventListener* listener);
-  static void Remove(int kind, const Object* owner);
+  static void Remove(int kind, std::uint64_t owner);
 };
 
 }  // namespace eng

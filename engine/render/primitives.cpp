@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/assets.hpp"
 #include "engine/render/mesh_holder.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_state.hpp"
@@ -143,6 +144,7 @@ Ref<Mesh> Quad() {
 Ref<Mesh> Primitives::GetMesh(PrimitiveType type) {
   Ref<Mesh>& slot = detail::ModuleState<detail::RenderState>().primitiveMeshes[static_cast<std::size_t>(type)];
   if (!slot) {
+    const detail::AssetLifeScope life(detail::AssetLife::Engine);  // built-ins outlive scene loads
     switch (type) {
       case PrimitiveType::Sphere: slot = Sphere(); break;
       case PrimitiveType::Capsule: slot = Capsule(); break;
@@ -157,7 +159,10 @@ Ref<Mesh> Primitives::GetMesh(PrimitiveType type) {
 
 Ref<Material> Primitives::DefaultMaterial() {
   Ref<Material>& material = detail::ModuleState<detail::RenderState>().defaultMaterial;
-  if (!material) material = MakeRef<Material>(u"Default-Material");
+  if (!material) {
+    const detail::AssetLifeScope life(detail::AssetLife::Engine);
+    material = MakeRef<Material>(u"Default-Material");
+  }
   return material;
 }
 

@@ -35,24 +35,30 @@ struct SceneParts {
   std::vector<std::pair<const ParticleSystem*, const ParticleSystemRenderer*>> particles;
 };
 
+// In creation order, as the registry keeps its lists.
 SceneParts CollectScene() {
   SceneParts parts;
-  for (const MeshRenderer* renderer : ComponentsInCreationOrder<MeshRenderer>()) {
-    if (!renderer->Enabled()) continue;
-    const MeshHolder* holder = renderer->Owner()->GetComponentRaw<MeshHolder>();
-    if (holder && holder->SharedMesh()) parts.meshes.emplace_back(renderer, holder->SharedMesh().Raw());
-  }
-  for (const Light* light : ComponentsInCreationOrder<Light>())
-    if (light->Enabled()) parts.lights.push_back(light);
-  for (LineRenderer* line : ComponentsInCreationOrder<LineRenderer>())
-    if (line->Enabled()) parts.lines.push_back(line);
-  for (TrailRenderer* trail : ComponentsInCreationOrder<TrailRenderer>())
-    if (trail->Enabled()) parts.trails.push_back(trail);
-  for (const ParticleSystem* system : ComponentsInCreationOrder<ParticleSystem>()) {
-    if (system->ParticleCount() == 0) continue;
-    const auto* renderer = system->Owner()->GetComponentRaw<ParticleSystemRenderer>();
-    if (renderer && renderer->Enabled()) parts.particles.emplace_back(system, renderer);
-  }
+  ForEachInCreationOrder<MeshRenderer>([&](const MeshRenderer& renderer) {
+    if (!renderer.Enabled()) return;
+    const MeshHolder* holder = renderer.Owner()->GetComponentRaw<MeshHolder>();
+    if (!holder) return;
+    if (const Mesh* mesh = holder->SharedMesh().Raw(); mesh && !mesh->IsDestroyed())
+      parts.meshes.emplace_back(&renderer, mesh);
+  });
+  ForEachInCreationOrder<Light>([&](const Light& light) {
+    if (light.Enabled()) parts.lights.push_back(&light);
+  });
+  ForEachInCreationOrder<LineRenderer>([&](LineRenderer& line) {
+    if (line.Enabled()) parts.lines.push_back(&line);
+  });
+  ForEachInCreationOrder<TrailRenderer>([&](TrailRenderer& trail) {
+    if (trail.Enabled()) parts.trails.push_back(&trail);
+  });
+  ForEachInCreationOrder<ParticleSystem>([&](const ParticleSystem& system) {
+    if (system.ParticleCount() == 0) return;
+    const auto* renderer = system.Owner()->GetComponentRaw<ParticleSystemRenderer>();
+    if (renderer && renderer->Enabled()) parts.particles.emplace_back(&system, renderer);
+  });
   return parts;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.hpp"
 
+#include "engine/core/assets.hpp"
+
 namespace eng {
 
 void Renderer::SetSharedMaterials(std::vector<Ref<Material>> materials) {
@@ -20,6 +22,7 @@ void Renderer::SetSharedMaterial(Ref<Material> material) {
 }
 
 void Renderer::MakeInstances() {
+  const detail::AssetLifeScope life(detail::LifeFor(*this));  // the copies are this renderer's
   for (std::size_t i = 0; i < materials_.size(); ++i) {
     if (owned_[i] || materials_[i].IsNull()) continue;
     auto copy = MakeRef<Material>(*materials_[i]);

@@ -25,7 +25,7 @@ Ref<Component> FindHandler(const SceneObject* object) {
   object->VisitAncestors(false, [&](const SceneObject& o) {
     for (const auto& component : o.Components())
       if (dynamic_cast<I*>(component.get()) && Live(*component)) {
-        found = Ref<Component>(component);
+        found = Ref<Component>::FromThis(component.get());
         return true;
       }
     return false;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/core/assets.hpp"
 #include "engine/errors/error_kinds.hpp"
 #include "engine/ui/ui_state.hpp"
 
@@ -23,7 +24,9 @@ std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-Ref<Texture2D> NewPage() {
+// A page lives as long as its font.
+Ref<Texture2D> NewPage(Font& font) {
+  const detail::AssetLifeScope life(detail::LifeOf(Ref<Object>::FromThis(&font)));
   auto page = MakeRef<Texture2D>(kPageSize, kPageSize);
   auto bytes = page->RawRgba();
   for (std::size_t i = 0; i < bytes.size(); i += 4) {
@@ -73,6 +76,7 @@ Ref<Font> Font::Default() {
   std::string tried;
   for (const auto& file : SystemFontFiles()) {
     if (std::filesystem::exists(file)) {
+      const detail::AssetLifeScope life(detail::AssetLife::Engine);  // kept across scene loads
       font = Load(file);
       return font;
     }
@@ -99,14 +103,14 @@ bool Font::HasGlyph(char32_t codePoint) const {
 int Font::Place(int w, int h, int& x, int& y) {
   if (w + 2 * kPadding > kPageSize || h + 2 * kPadding > kPageSize)
     throw ArgumentError("Font: glyph larger than an atlas page");
-  if (pages_.empty()) pages_.push_back(NewPage());
+  if (pages_.empty()) pages_.push_back(NewPage(*this));
   if (shelfX_ + w + kPadding > kPageSize) {
     shelfY_ += shelfHeight_ + kPadding;
     shelfX_ = 0;
     shelfHeight_ = 0;
   }
   if (shelfY_ + h + 2 * kPadding > kPageSize) {
-    pages_.push_back(NewPage());
+    pages_.push_back(NewPage(*this));
     shelfX_ = shelfY_ = shelfHeight_ = 0;
   }
   x = shelfX_ + kPadding;

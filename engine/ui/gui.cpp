@@ -1,5 +1,6 @@
 #include "engine/ui/gui.hpp"
 
+#include "engine/core/assets.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/ui/text_mesh_builder.hpp"
@@ -84,17 +85,20 @@ const GuiStyle& Gui::DefaultLabelStyle() {
   return style;
 }
 
+// Its texture is an asset of the engine: the style is the UI module's, made again after Engine::Reset.
 const GuiStyle& Gui::DefaultBoxStyle() {
-  static const GuiStyle style = [] {
+  auto& style = ModuleState<UiState>().boxStyle;
+  if (!style) {
     GuiStyle s;
     s.normal.textColor = Color(0.9f, 0.9f, 0.9f, 1.0f);
     s.alignment = TextAnchor::UpperCenter;
+    const detail::AssetLifeScope life(detail::AssetLife::Engine);
     s.normal.background = MakeRef<Texture2D>(1, 1);
     s.normal.background->SetPixel(0, 0, Color(0.1f, 0.1f, 0.1f, 0.6f));
     s.normal.background->Apply();
-    return s;
-  }();
-  return style;
+    style = std::move(s);
+  }
+  return *style;
 }
 
 void Gui::BeginPass() { ModuleState<UiState>().gui = detail::GuiState{}; }

@@ -7,6 +7,9 @@
 #include "engine/math/matrix4x4.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/ui/font.hpp"
+#include "engine/ui/gui_style.hpp"
+
+#include <optional>
 
 namespace eng::detail {
 
@@ -31,7 +34,8 @@ struct GuiState {
 struct UiState {
   UiEventState events;
   GuiState gui;
-  Ref<Font> defaultFont;  // Font::Default(), loaded on first use
+  Ref<Font> defaultFont;              // Font::Default(), loaded on first use
+  std::optional<GuiStyle> boxStyle;  // Gui::DefaultBoxStyle(), made on first use
 };
 
 template <>

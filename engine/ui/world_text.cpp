@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/assets.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/render/mesh_holder.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -57,6 +58,7 @@ void WorldText::Rebuild() {
   if (holder.IsNull()) holder = owner->AddComponent<MeshHolder>();
   auto renderer = owner->GetComponent<MeshRenderer>();
   if (renderer.IsNull()) renderer = owner->AddComponent<MeshRenderer>();
+  const detail::AssetLifeScope life(detail::LifeFor(*this));  // the mesh and materials are this text's
   if (mesh_.IsNull()) mesh_ = MakeRef<Mesh>();
 
   TextSettings settings{font_, fontSize_, color_, alignment_, false, true};

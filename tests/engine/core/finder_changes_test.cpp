@@ -68,4 +68,40 @@ TEST_F(FinderChangesTest, LookupsFindABaseThatSitsAtAnOffset) {
   }
 }
 
+class PartA : public Part {};
+class PartB : public Part {};
+
+std::vector<eng::Component*> InOrder() {
+  std::vector<eng::Component*> out;
+  eng::ForEachInCreationOrder<Part>([&](Part& part) { out.push_back(&part); });
+  return out;
+}
+
+// The lists keep creation order themselves, through additions to older objects, destructions and compaction,
+// merged over the types that are a Part.
+TEST_F(FinderChangesTest, ComponentListsKeepCreationOrderWithoutSorting) {
+  auto first = eng::SceneObject::Create(u"first");
+  auto second = eng::SceneObject::Create(u"second");
+  auto third = eng::SceneObject::Create(u"third");
+  auto b3 = third->AddComponent<PartB>();
+  auto a1 = first->AddComponent<PartA>();
+  auto b2 = second->AddComponent<PartB>();  // before b3 in its list
+  auto a3 = third->AddComponent<PartA>();
+  auto b1 = first->AddComponent<PartB>();  // at the front of its list
+  const std::vector<eng::Component*> all{a1.Raw(), b1.Raw(), b2.Raw(), b3.Raw(), a3.Raw()};
+  EXPECT_EQ(InOrder(), all);
+  EXPECT_EQ(eng::FindObjectOfType<Part>(), eng::Ref<Part>(a1));
+
+  eng::Destroy(b2);
+  eng::Destroy(a1);
+  EXPECT_EQ(InOrder(), all) << "nothing is destroyed before the end of the frame";
+  Frames(1);
+  EXPECT_EQ(InOrder(), (std::vector<eng::Component*>{b1.Raw(), b3.Raw(), a3.Raw()}));
+  auto b2again = second->AddComponent<PartB>();
+  EXPECT_EQ(InOrder(), (std::vector<eng::Component*>{b1.Raw(), b2again.Raw(), b3.Raw(), a3.Raw()}));
+  second->SetActive(false);
+  EXPECT_EQ(InOrder(), (std::vector<eng::Component*>{b1.Raw(), b3.Raw(), a3.Raw()}));
+  EXPECT_EQ(eng::ComponentsInCreationOrder<Part>(true).size(), 4u);
+}
+
 }  // namespace

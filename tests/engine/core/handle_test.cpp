@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 #include "core_fixture.hpp"
 #include "engine/core/destroy.hpp"
@@ -37,22 +38,28 @@ TEST_F(HandleTest, NullHandleIsAbsentAndThrowsNullReference) {
   EXPECT_THROW((void)none->width, eng::NullReference);
 }
 
-TEST_F(HandleTest, DestroyedObjectIsNotPresentButNotNullAndThrowsMissingReference) {
+TEST_F(HandleTest, AHandleIsAnIndexAndAGenerationAndCopiesWithoutCounting) {
+  static_assert(sizeof(eng::Ref<Texture>) == 8);
+  static_assert(sizeof(eng::Ref<eng::SceneObject>) == 8);
+  static_assert(std::is_trivially_copyable_v<eng::Ref<eng::Transform>>);
+  static_assert(std::is_trivially_destructible_v<eng::Ref<eng::Transform>>);
+}
+
+TEST_F(HandleTest, ADestroyedAssetIsFreedAtTheEndOfTheFrameAndItsHandlesThrowMissingReference) {
   bool freed = false;
   auto texture = eng::MakeRef<Texture>(&freed);
   eng::Destroy(texture);
   EXPECT_TRUE(texture.Present()) << "destruction waits for the end of the frame";
   eng::Engine::Step(coretest::kFrame);
+  EXPECT_TRUE(freed) << "the engine owns its assets: no handle keeps one";
   EXPECT_FALSE(texture.Present());
   EXPECT_FALSE(texture.IsNull());
   EXPECT_FALSE(texture == nullptr);
+  EXPECT_EQ(texture.Raw(), nullptr);
   EXPECT_THROW((void)texture->width, eng::MissingReference);
-  EXPECT_FALSE(freed) << "a handle still holds the memory";
-  texture.Reset();
-  EXPECT_TRUE(freed);
 }
 
-TEST_F(HandleTest, CopiesShareTheObjectAndCompareEqual) {
+TEST_F(HandleTest, CopiesNameTheSameAssetAndOwnNothing) {
   bool freed = false;
   auto a = eng::MakeRef<Texture>(&freed);
   eng::Ref<eng::Object> b = a;
@@ -60,9 +67,26 @@ TEST_F(HandleTest, CopiesShareTheObjectAndCompareEqual) {
   a->width = 9;
   EXPECT_EQ(b.As<Texture>()->width, 9);
   a.Reset();
-  EXPECT_FALSE(freed);
   b.Reset();
-  EXPECT_TRUE(freed);
+  EXPECT_FALSE(freed) << "letting go of every handle frees nothing";
+  eng::Engine::Reset();
+  EXPECT_TRUE(freed) << "the engine frees its assets on reset";
+}
+
+TEST_F(HandleTest, AHandleKeptAcrossAResetNamesNothingMadeAfterIt) {
+  bool freed = false;
+  const auto old = eng::MakeRef<Texture>(&freed);
+  const auto oldObject = eng::SceneObject::Create(u"old");
+  eng::Engine::Reset();
+  bool freedToo = false;
+  const auto fresh = eng::MakeRef<Texture>(&freedToo);
+  const auto freshObject = eng::SceneObject::Create(u"fresh");
+  EXPECT_FALSE(old.Present());
+  EXPECT_FALSE(oldObject.Present());
+  EXPECT_FALSE(old == fresh) << "a slot taken again has a new generation";
+  EXPECT_FALSE(oldObject == freshObject);
+  EXPECT_THROW((void)old->width, eng::MissingReference);
+  EXPECT_THROW((void)oldObject->Name(), eng::MissingReference);
 }
 
 TEST_F(HandleTest, DynamicCastsBetweenHandleTypes) {

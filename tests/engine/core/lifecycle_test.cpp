@@ -44,7 +44,7 @@ TEST_F(LifecycleTest, PassesRunInCreationOrder) {
 TEST_F(LifecycleTest, InactiveObjectDefersCreationUntilActivated) {
   auto object = eng::SceneObject::Create(u"a");
   object->SetActive(false);
-  auto recorder = object->AddComponent<Recorder>(&journal, "a");
+  object->AddComponent<Recorder>(&journal, "a");
   Frames(1);
   EXPECT_TRUE(journal.empty());
   object->SetActive(true);

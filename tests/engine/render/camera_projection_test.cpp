@@ -104,7 +104,7 @@ TEST_F(RenderTest, ViewportRectMapsIntoItsPixels) {
 
 TEST_F(RenderTest, MainCameraIsTheFirstEnabledTaggedOne) {
   EXPECT_TRUE(Camera::Main().IsNull());
-  auto untagged = SceneObject::Create(u"Plain")->AddComponent<Camera>();
+  SceneObject::Create(u"Plain")->AddComponent<Camera>();
   auto disabledObject = SceneObject::Create(u"Disabled");
   disabledObject->SetTag(u"MainCamera");
   disabledObject->AddComponent<Camera>()->SetEnabled(false);

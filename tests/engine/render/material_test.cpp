@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/scene_object.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "tests/engine/render/render_fixture.hpp"
@@ -42,7 +44,8 @@ TEST_F(RenderTest, ACopiedRendererMakesItsOwnInstances) {
   auto renderer = object->AddComponent<MeshRenderer>();
   renderer->SetSharedMaterial(shared);
   auto instance = renderer->GetMaterial();
-  auto copy = std::static_pointer_cast<MeshRenderer>(renderer->Clone());
+  const std::unique_ptr<Component> clone = renderer->Clone();
+  auto* copy = static_cast<MeshRenderer*>(clone.get());
   EXPECT_EQ(copy->SharedMaterial(), instance);
   EXPECT_NE(copy->GetMaterial(), instance);
 }

@@ -72,7 +72,7 @@ TEST_F(ExtGoComponentsTest, SearchesSkipObjectsNotActiveInTheScene) {
   auto root = SceneObject::Create(u"root");
   auto off = Under(root, u"off");
   auto on = Under(root, u"on");
-  auto offBody = off->AddComponent<eng::RigidBody>();
+  off->AddComponent<eng::RigidBody>();
   auto onBody = on->AddComponent<eng::RigidBody>();
   off->SetActive(false);
   EXPECT_EQ(ExtGo::Gcic<eng::RigidBody>(root), onBody);
