@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/ref.hpp"
@@ -104,9 +105,9 @@ class Msh {
   // the cut lengths (x, z) of rs and along the sweep by (y, w), segNs / ringNs subdivisions, corner codes
   // segFc / ringFc, one quad grid, body and cap texture rectangles, caps staFt / endFt at staP / endP.
   // rs, segNs, ringNs and the codes may be short or empty (zeros and '0').
-  static void SegRing(MeshRef& mesh, const std::vector<std::vector<eng::Vector3>>& pnts,
-                      std::vector<std::vector<eng::Vector4>> rs, std::vector<int> segNs, std::vector<int> ringNs,
-                      eng::String segFc, eng::String ringFc, UvTp segUt, UvTp ringUt, eng::Vector3 staP,
+  static void SegRing(MeshRef& mesh, std::span<const std::vector<eng::Vector3>> pnts,
+                      std::span<const std::vector<eng::Vector4>> rs, std::span<const int> segNs,
+                      std::span<const int> ringNs, std::u16string_view segFc, std::u16string_view ringFc, UvTp segUt, UvTp ringUt, eng::Vector3 staP,
                       eng::Vector3 endP, FillTp staFt, FillTp endFt, eng::Vector4 bodyUv, eng::Vector4 staUv,
                       eng::Vector4 endUv, bool isVerNor, bool isUvFull, float uvAng, bool useStaEnd);
   // The far end neighbour of b (ring neighbours a and c) toward the cap point p: 1000 units off along the
@@ -125,8 +126,9 @@ class Msh {
   // profile's ends raised by staDh / endDh. Rectangles all zero take the defaults (the start cap's v
   // running from 1 to 0).
   static void Rm(MeshRef& mesh, const Tf& tf, std::span<const eng::Vector2> pnts, int seg, int corSeg,
-                 std::vector<int> ringNs, std::span<const eng::Vector4> rs, FillTp staFt, FillTp endFt, float staDh,
-                 float endDh, UvTp segUt, UvTp ringUt, bool isVerNor, bool isUvFull, eng::String fc, float uvAng,
+                 std::span<const int> ringNs, std::span<const eng::Vector4> rs, FillTp staFt, FillTp endFt,
+                 float staDh, float endDh, UvTp segUt, UvTp ringUt, bool isVerNor, bool isUvFull,
+                 std::u16string_view fc, float uvAng,
                  eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv);
   // The family; the longer form of a name exposes corner rounding, texture modes and the texture turn.
   static void Plane(MeshRef& mesh, int seg, int segCor, float r, float rCor, UvTp segUt, UvTp ringUt, float uvAng);

@@ -49,20 +49,35 @@ void UploadQuads(Msh::MeshRef& mesh, std::vector<Vector3> vs, const std::vector<
 }
 
 // A square ring: the box corners k scaled by half-extents.
-std::vector<Vector3> Ring(std::array<int, 4> corners, Vector3 half) {
-  std::vector<Vector3> ring;
-  for (const int k : corners) ring.push_back(Vector3::Scale(Msh::BoxPnts[static_cast<std::size_t>(k)], half));
-  return ring;
-}
 constexpr std::array<int, 4> bottom{1, 0, 3, 2};
 constexpr std::array<int, 4> top{5, 4, 7, 6};
 
-// Cut lengths per ring, the same at its four corners in all four directions.
-std::vector<std::vector<eng::Vector4>> Cuts(std::initializer_list<float> perRing) {
-  std::vector<std::vector<eng::Vector4>> rs;
-  for (const float r : perRing) rs.emplace_back(4, eng::Vector4(r, r, r, r));
-  return rs;
-}
+// The rings of a rounded box sweep with their cut lengths, the same at a ring's four corners in all four
+// directions; kept between builds.
+class BoxRings {
+ public:
+  static BoxRings& New() {
+    thread_local BoxRings w;
+    w.count_ = 0;
+    return w;
+  }
+  BoxRings& Add(std::array<int, 4> corners, Vector3 half, float r) {
+    if (rings_.size() <= count_) rings_.resize(count_ + 1), cuts_.resize(count_ + 1);
+    std::vector<Vector3>& ring = rings_[count_];
+    ring.clear();
+    for (const int k : corners) ring.push_back(Vector3::Scale(Msh::BoxPnts[static_cast<std::size_t>(k)], half));
+    cuts_[count_].assign(4, eng::Vector4(r, r, r, r));
+    ++count_;
+    return *this;
+  }
+  std::span<const std::vector<Vector3>> Rings() const { return {rings_.data(), count_}; }
+  std::span<const std::vector<eng::Vector4>> Cuts() const { return {cuts_.data(), count_}; }
+
+ private:
+  std::vector<std::vector<Vector3>> rings_;
+  std::vector<std::vector<eng::Vector4>> cuts_;
+  std::size_t count_ = 0;
+};
 
 // Cell points (k, v0) (k, v1) (k + 1, v1) (k + 1, v0).
 std::array<Vector2, 4> Column(float k, float v0, float v1) {
@@ -231,8 +246,9 @@ void Msh::BoxRound(MeshRef& mesh, int seg, int ring, float r, Vector3 sz, bool i
   staUv = UvRects::Def(staUv, UvRects::sta);
   endUv = UvRects::Def(endUv, UvRects::end);
   const Vector3 h = sz / 2;
-  SegRing(mesh, {Ring(bottom, h), Ring(top, h)}, Cuts({r, r}), std::vector<int>(4, seg), std::vector<int>(2, ring), u"",
-          u"", UvTp::Cor, UvTp::Cor, {0, -h.y, 0}, {0, h.y, 0}, FillTp::Fill, FillTp::Fill, bodyUv,
+  const BoxRings& w = BoxRings::New().Add(bottom, h, r).Add(top, h, r);
+  const int segNs[] = {seg, seg, seg, seg}, ringNs[] = {ring, ring};
+  SegRing(mesh, w.Rings(), w.Cuts(), segNs, ringNs, u"", u"", UvTp::Cor, UvTp::Cor, {0, -h.y, 0}, {0, h.y, 0}, FillTp::Fill, FillTp::Fill, bodyUv,
           UvRects::SwapYw(staUv), endUv, isVerNor, true, 0, true);
 }
 
@@ -241,9 +257,10 @@ void Msh::BoxHoleRound(MeshRef& mesh, int corSeg, int corRing, float corR, float
   const Vector3 h = sz / 2;
   const float g = 2 * corR + borW;
   const Vector3 inner(h.x - g, h.y, h.z - g);
-  SegRing(mesh, {Ring(bottom, inner), Ring(bottom, h), Ring(top, h), Ring(top, inner)},
-          Cuts({corR, corR, corR, corR}), std::vector<int>(4, corSeg), std::vector<int>(4, corRing), u"", u"",
-          UvTp::Cor, UvTp::Cor, {0, -h.y, 0}, {0, h.y, 0}, FillTp::Connect, FillTp::Connect, bodyUv, staUv, endUv,
+  const BoxRings& w =
+      BoxRings::New().Add(bottom, inner, corR).Add(bottom, h, corR).Add(top, h, corR).Add(top, inner, corR);
+  const int segNs[] = {corSeg, corSeg, corSeg, corSeg}, ringNs[] = {corRing, corRing, corRing, corRing};
+  SegRing(mesh, w.Rings(), w.Cuts(), segNs, ringNs, u"", u"", UvTp::Cor, UvTp::Cor, {0, -h.y, 0}, {0, h.y, 0}, FillTp::Connect, FillTp::Connect, bodyUv, staUv, endUv,
           isVerNor, true, 0, true);
 }
 
@@ -255,10 +272,13 @@ void Msh::BoxCupRound(MeshRef& mesh, int corSeg, int corRingDO, int corRingU, in
   endUv = UvRects::Def(endUv, UvRects::end);
   const Vector3 h = sz / 2;
   const float g = 2 * corRU + borW;
-  SegRing(mesh,
-          {Ring(bottom, h), Ring(top, h), Ring(top, {h.x - g, h.y, h.z - g}), Ring(top, {h.x - g, h.y - hI, h.z - g})},
-          Cuts({corRDO, corRU, corRU, corRDI}), std::vector<int>(4, corSeg),
-          {corRingDO, corRingU, corRingU, corRingDI}, u"", u"", UvTp::Cor, UvTp::Cor, {0, -h.y, 0},
+  const BoxRings& w = BoxRings::New()
+                          .Add(bottom, h, corRDO)
+                          .Add(top, h, corRU)
+                          .Add(top, {h.x - g, h.y, h.z - g}, corRU)
+                          .Add(top, {h.x - g, h.y - hI, h.z - g}, corRDI);
+  const int segNs[] = {corSeg, corSeg, corSeg, corSeg}, ringNs[] = {corRingDO, corRingU, corRingU, corRingDI};
+  SegRing(mesh, w.Rings(), w.Cuts(), segNs, ringNs, u"", u"", UvTp::Cor, UvTp::Cor, {0, -h.y, 0},
           {0, h.y - hI, 0}, FillTp::Fill, FillTp::Fill, bodyUv, UvRects::SwapYw(staUv), endUv, isVerNor, true, 0,
           true);
 }

@@ -50,10 +50,11 @@ std::vector<Vector3> Xz(const std::vector<Vector2>& points, float y) {
 
 // The sweep of the faceted builders: no rounding, the default rectangles with the start cap's v reversed,
 // texture bounds from the input rings, no texture turn, caps toward the given points.
-void Faceted(Msh::MeshRef& mesh, const Msh::Rings& rings, UvTp segUt, Vector3 staP, Vector3 endP, FillTp caps,
-             Vector4 bodyUv, Vector4 staUv, Vector4 endUv, bool isVerNor, std::vector<std::vector<Vector4>> rs = {},
-             std::vector<int> segNs = {}, std::vector<int> ringNs = {}) {
-  Msh::SegRing(mesh, rings, std::move(rs), std::move(segNs), std::move(ringNs), u"", u"", segUt, UvTp::Dis, staP, endP,
+void Faceted(Msh::MeshRef& mesh, std::span<const std::vector<Vector3>> rings, UvTp segUt, Vector3 staP, Vector3 endP,
+             FillTp caps, Vector4 bodyUv, Vector4 staUv, Vector4 endUv, bool isVerNor,
+             std::span<const std::vector<Vector4>> rs = {}, std::span<const int> segNs = {},
+             std::span<const int> ringNs = {}) {
+  Msh::SegRing(mesh, rings, rs, segNs, ringNs, u"", u"", segUt, UvTp::Dis, staP, endP,
                caps, caps, UvRects::Def(bodyUv, UvRects::body), UvRects::SwapYw(UvRects::Def(staUv, UvRects::sta)),
                UvRects::Def(endUv, UvRects::end), isVerNor, true, 0, true);
 }
@@ -98,9 +99,10 @@ void Msh::SectorSegment(MeshRef& mesh, float r, float h, float staAng, float ang
   }
   const std::size_t corners = rings[0].size();
   const Vector4 cut(corSegR, corRingR, corSegR, corRingR);
+  const int ringNs[] = {corRing, corRing};
   Faceted(mesh, rings, UvTp::Cor, Crv::AngV3(staAng, r / 2, -h / 2), Crv::AngV3(staAng, r / 2, h / 2), FillTp::Fill,
           bodyUv, staUv, endUv, isVerNor, std::vector<std::vector<Vector4>>(2, std::vector<Vector4>(corners, cut)),
-          std::vector<int>(corners, corSeg), {corRing, corRing});
+          std::vector<int>(corners, corSeg), ringNs);
 }
 
 void Msh::Star(MeshRef& mesh, int seg, float rD, float rD2, float rU, float rU2, float h, float hU, float hD,

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cstddef>
 #include <vector>
 
@@ -25,13 +27,16 @@ struct CapBounds {
   Vector3 lo, hi;
 };
 
-CapBounds Bounds(const TfFrame& frame, std::span<const Vector3> points) {
+// closing: the first point once more at the end, as a closed input ring has it.
+CapBounds Bounds(const TfFrame& frame, std::span<const Vector3> points, bool closing = false) {
   CapBounds b{Vector3::positiveInfinity, Vector3::negativeInfinity};
-  for (const Vector3& p : points) {
+  const auto add = [&](const Vector3& p) {
     const Vector3 q = frame.Pnt(p);
     b.lo = Vector3::Min(b.lo, q);
     b.hi = Vector3::Max(b.hi, q);
-  }
+  };
+  for (const Vector3& p : points) add(p);
+  if (closing && !points.empty()) add(points.front());
   return b;
 }
 
@@ -39,11 +44,41 @@ Vector2 CapUv(Vector3 q, Vector4 rect, const CapBounds& b) {
   return {M::Remap(q.x, b.lo.x, b.hi.x, rect.x, rect.z), M::Remap(q.z, b.lo.z, b.hi.z, rect.y, rect.w)};
 }
 
+// The triangles of the latest filled caps, by outline, winding and first index: the same outline gives
+// the same triangles.
+class CapFills {
+ public:
+  const std::vector<int>& Ts(std::span<const Vector3> outline, bool isCw, int staIdx) {
+    for (Entry& e : entries_)
+      if (e.isCw == isCw && e.staIdx == staIdx && std::ranges::equal(e.outline, outline, Same)) return e.ts;
+    Entry& e = entries_[next_];
+    next_ = (next_ + 1) % entries_.size();
+    e.outline.assign(outline.begin(), outline.end());
+    e.isCw = isCw;
+    e.staIdx = staIdx;
+    e.ts = Geometry::Shp2D::Crt(e.outline).Ts(isCw, staIdx);
+    return e.ts;
+  }
+
+ private:
+  static bool Same(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
+  struct Entry {
+    std::vector<Vector3> outline;
+    bool isCw = false;
+    int staIdx = -1;
+    std::vector<int> ts;
+  };
+  std::array<Entry, 8> entries_;
+  std::size_t next_ = 0;
+};
+
 // The lists of a sweep, kept between sweeps so that a rebuild of the same counts reuses them.
 struct SweepScratch {
   std::vector<PntDataList> rings, columns;
   std::vector<Vector3> points;
   std::vector<Vector2> cuts, along;
+  std::vector<int> segNs, ringNs;
+  CapFills capFills;
   Msh buffer;
 };
 
@@ -52,42 +87,35 @@ SweepScratch& Scratch() {
   return scratch;
 }
 
-// A closed input ring with its first point repeated at its end.
-std::vector<Vector3> Closed(const std::vector<Vector3>& ring) {
-  std::vector<Vector3> out(ring);
-  if (!ring.empty()) out.push_back(ring.front());
-  return out;
-}
-
 }  // namespace
 
-void Msh::SegRing(MeshRef& mesh, const std::vector<std::vector<Vector3>>& pnts, std::vector<std::vector<Vector4>> rs,
-                  std::vector<int> segNs, std::vector<int> ringNs, eng::String segFc, eng::String ringFc, UvTp segUt,
-                  UvTp ringUt, Vector3 staP, Vector3 endP, FillTp staFt, FillTp endFt, Vector4 bodyUv, Vector4 staUv,
+void Msh::SegRing(MeshRef& mesh, std::span<const std::vector<Vector3>> pnts, std::span<const std::vector<Vector4>> rs,
+                  std::span<const int> segNs, std::span<const int> ringNs, std::u16string_view segFc,
+                  std::u16string_view ringFc, UvTp segUt, UvTp ringUt, Vector3 staP, Vector3 endP, FillTp staFt, FillTp endFt, Vector4 bodyUv, Vector4 staUv,
                   Vector4 endUv, bool isVerNor, bool isUvFull, float uvAng, bool useStaEnd) {
   bodyUv = UvRects::Def(bodyUv, UvRects::body);
   staUv = UvRects::Def(staUv, UvRects::sta);
   endUv = UvRects::Def(endUv, UvRects::end);
 
   const std::size_t m = pnts.size(), n = pnts.front().size();
-  rs.resize(std::max(rs.size(), m));
-  for (auto& row : rs) row.resize(std::max(row.size(), n), Vector4(0, 0, 0, 0));
-  segNs.resize(std::max(segNs.size(), n), 0);
-  ringNs.resize(std::max(ringNs.size(), m), 0);
-  segFc.resize(std::max(segFc.size(), n), u'0');
-  ringFc.resize(std::max(ringFc.size(), m), u'0');
-
-  // Round every ring; each point carries its corner's cut lengths along the sweep.
+  // The counts padded with zeros; the codes are read as padded with '0'.
   SweepScratch& w = Scratch();
+  w.segNs.assign(segNs.begin(), segNs.end());
+  w.segNs.resize(std::max(segNs.size(), n), 0);
+  w.ringNs.assign(ringNs.begin(), ringNs.end());
+  w.ringNs.resize(std::max(ringNs.size(), m), 0);
+
+  // Round every ring; each point carries its corner's cut lengths along the sweep (zero past rs).
   if (w.rings.size() < m) w.rings.resize(m);
   for (std::size_t i = 0; i < m; ++i) {
     w.cuts.clear();
     w.along.clear();
     for (std::size_t j = 0; j < n; ++j) {
-      w.cuts.emplace_back(rs[i][j].x, rs[i][j].z);
-      w.along.emplace_back(rs[i][j].y, rs[i][j].w);
+      const Vector4 r = i < rs.size() && j < rs[i].size() ? rs[i][j] : Vector4(0, 0, 0, 0);
+      w.cuts.emplace_back(r.x, r.z);
+      w.along.emplace_back(r.y, r.w);
     }
-    Crv::PntDatas(w.rings[i], pnts[i], w.cuts, segNs, segFc, segUt, Vector3::zero, Vector3::zero, true, w.along);
+    Crv::PntDatas(w.rings[i], pnts[i], w.cuts, w.segNs, segFc, segUt, Vector3::zero, Vector3::zero, true, w.along);
   }
   const std::span<const PntDataList> rings(w.rings.data(), m);
   const std::size_t C = rings.front().size();
@@ -111,7 +139,7 @@ void Msh::SegRing(MeshRef& mesh, const std::vector<std::vector<Vector3>>& pnts, 
       end = StaEndP(last[prev].p, last[d].p, last[next].p, endP);
     }
     w.along = w.cuts;
-    Crv::PntDatas(w.columns[d], w.points, w.cuts, ringNs, ringFc, ringUt, sta, end, closed, w.along);
+    Crv::PntDatas(w.columns[d], w.points, w.cuts, w.ringNs, ringFc, ringUt, sta, end, closed, w.along);
   }
   const std::span<const PntDataList> columns(w.columns.data(), C);
   const std::size_t R = columns.front().size();
@@ -144,9 +172,9 @@ void Msh::SegRing(MeshRef& mesh, const std::vector<std::vector<Vector3>>& pnts, 
   // Cap frames and texture bounds.
   const TfFrame staFrame = CapFrame(staP, uvAng), endFrame = CapFrame(endP, uvAng);
   const std::span<const Vector3> rowVs(buffer.vs);
-  const CapBounds staBounds = isUvFull ? Bounds(staFrame, Closed(pnts.front())) : Bounds(staFrame, rowVs.first(C));
+  const CapBounds staBounds = isUvFull ? Bounds(staFrame, pnts.front(), true) : Bounds(staFrame, rowVs.first(C));
   const CapBounds endBounds =
-      isUvFull ? Bounds(endFrame, Closed(pnts.back())) : Bounds(endFrame, rowVs.subspan(C * (R - 1), C));
+      isUvFull ? Bounds(endFrame, pnts.back(), true) : Bounds(endFrame, rowVs.subspan(C * (R - 1), C));
 
   struct Cap {
     FillTp kind;
@@ -168,9 +196,8 @@ void Msh::SegRing(MeshRef& mesh, const std::vector<std::vector<Vector3>>& pnts, 
       buffer.uv.push_back(CapUv(cap.frame.Pnt(p), cap.rect, cap.bounds));
     }
     if (cap.kind == FillTp::Fill) {
-      const auto begin = buffer.vs.begin() + ringCopy;
-      const auto shape = Geometry::Shp2D::Crt(std::vector<Vector3>(begin, begin + (c - 1)));
-      const std::vector<int> capTs = shape.Ts(cap.isCw, ringCopy);
+      const std::vector<int>& capTs = w.capFills.Ts(
+          std::span<const Vector3>(buffer.vs).subspan(static_cast<std::size_t>(ringCopy), C - 1), cap.isCw, ringCopy);
       buffer.ts.insert(buffer.ts.end(), capTs.begin(), capTs.end());
     } else {
       const int centreCopy = buffer.vsN();
