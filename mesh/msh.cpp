@@ -29,6 +29,15 @@ Msh::Msh(std::vector<eng::Vector3> vs_, std::vector<int> ts_, bool isVerNor_)
 Msh::Msh(std::vector<eng::Vector3> vs_, std::vector<int> ts_, std::vector<eng::Vector2> uv_, bool isVerNor_)
     : vs(std::move(vs_)), ts(std::move(ts_)), uv(std::move(uv_)), isVerNor(isVerNor_) {}
 
+Msh& Msh::Kept(bool isVerNor) {
+  thread_local Msh kept;
+  kept.vs.clear();
+  kept.ts.clear();
+  kept.uv.clear();
+  kept.isVerNor = isVerNor;
+  return kept;
+}
+
 void Msh::Upd(MeshRef& mesh, std::optional<std::vector<eng::Vector3>> ns, bool isRn, bool isPrvUpdRn) {
   eng::Mesh& target = *mesh;
   if (uv.size() < vs.size()) uv.resize(vs.size(), eng::Vector2(0, 0));

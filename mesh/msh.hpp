@@ -49,6 +49,8 @@ class Msh {
   Msh(std::vector<eng::Vector3> vs_, std::vector<int> ts_, std::vector<eng::Vector2> uv_, bool isVerNor_);
 
   int vsN() const noexcept { return static_cast<int>(vs.size()); }
+  // This thread's build buffer, emptied, its capacities kept: for one build at a time, up to its Upd.
+  static Msh& Kept(bool isVerNor);
 
   // Replaces the whole content of mesh by the buffer: uv padded with (0, 0), flat split unless isVerNor,
   // ns written when present, normals recomputed when isRn, unused vertices dropped. isPrvUpdRn first
@@ -167,7 +169,8 @@ class Msh {
   // every side and flat caps; tilingY divides the caps' v (0 with caps raises ArgumentError). The ring form uses
   // its rectangles as given.
   // Fewer than two rows of rings raise ArgumentError.
-  static void Road(MeshRef& mesh, const Rings& pnts, std::span<const eng::Vector2> data, bool isLoop, bool isCw,
+  static void Road(MeshRef& mesh, std::span<const std::vector<eng::Vector3>> pnts, std::span<const eng::Vector2> data,
+                   bool isLoop, bool isCw,
                    bool isVerNor, float tilingY, eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv);
   static void Road(MeshRef& mesh, std::span<const eng::Vector3> pnts, std::span<const eng::Vector2> data, bool isLoop,
                    RoadCrtDirTp tp, bool isVerNor, float tilingY, eng::Vector4 bodyUv, eng::Vector4 staUv,
@@ -179,7 +182,7 @@ class Msh {
   // A tube over rings that carry a closing copy of their first point, open ends closed by hemispheres of
   // tubeRing latitude rows at staP and endP. Fewer than two rows, rings of fewer than 2 points or tubeRing
   // below 1 raise ArgumentError.
-  static void RoadRound(MeshRef& mesh, const Rings& pnts, bool isLoop, float staAng, bool isCw, int tubeRing,
+  static void RoadRound(MeshRef& mesh, std::span<const std::vector<eng::Vector3>> pnts, bool isLoop, float staAng, bool isCw, int tubeRing,
                         float tubeR, bool isVerNor, eng::Vector3 staP, eng::Vector3 endP, float tilingY,
                         eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv);
   // The tube's circle of ring segments from staAng along a path; ring below 1 raises ArgumentError.

@@ -5,6 +5,7 @@
 #include "engine/render/animation_curve.hpp"
 #include "mesh/ext_msh.hpp"
 #include "mesh/msh.hpp"
+#include "mesh/tf_frame.hpp"
 #include "mesh/uv_rects.hpp"
 
 namespace Velmor {
@@ -20,11 +21,7 @@ constexpr Vector4 staDefault{0.6666667f, 1, 0.8333333f, 0};
 
 constexpr Vector4 V(float f) { return {f, f, f, f}; }
 
-// The identity, or the quarter turn (0, -90, 0) of the plain forms; read only, so shared.
-const Tf& Identity() {
-  static const Tf identity;
-  return identity;
-}
+// The quarter turn (0, -90, 0) of the plain forms; read only, so shared.
 const Tf& Turned() {
   static const Tf turned = Tf::R(Vector3(0, -90, 0));
   return turned;
@@ -84,7 +81,7 @@ void Msh::Rm(MeshRef& mesh, const Tf& tf, std::span<const Vector2> pnts, int seg
 void Msh::Plane(MeshRef& mesh, int seg, int segCor, float r, float rCor, UvTp segUt, UvTp ringUt, float uvAng) {
   const Vector2 profile[] = {{r, 0}};
   const Vector4 rs[] = {V(rCor)};
-  Rm(mesh, Identity(), profile, seg, segCor, {}, rs, FillTp::None, FillTp::Fill, 0, 0, segUt, ringUt, true, false,
+  Rm(mesh, TfFrame::Identity(), profile, seg, segCor, {}, rs, FillTp::None, FillTp::Fill, 0, 0, segUt, ringUt, true, false,
      u"1", uvAng, {}, {}, {});
 }
 
@@ -94,7 +91,7 @@ void Msh::Cup(MeshRef& mesh, int seg, int segCor, int ringCorDO, int ringCorU, i
   const Vector2 profile[] = {{rO, -hO / 2}, {rO, hO / 2}, {rI, hO / 2}, {rI, hO / 2 - hI}};
   const Vector4 rs[] = {V(rCorDO), V(rCorU), V(rCorU), V(rCorDI)};
   const int ringNs[] = {ringCorDO, ringCorU, ringCorU, ringCorDI};
-  Rm(mesh, Identity(), profile, seg, segCor, ringNs, rs, FillTp::Fill, FillTp::Fill, 0, 0, segUt, ringUt, isVerNor,
+  Rm(mesh, TfFrame::Identity(), profile, seg, segCor, ringNs, rs, FillTp::Fill, FillTp::Fill, 0, 0, segUt, ringUt, isVerNor,
      isUvFull, u"1111", uvAng, {}, {}, {});
 }
 
@@ -102,7 +99,7 @@ void Msh::Pipe(MeshRef& mesh, int seg, int segCor, int ringCor, float rO, float 
                UvTp ringUt, bool isVerNor, bool isUvFull, float uvAng) {
   const Vector4 rs[] = {V(rCor), V(rCor), V(rCor), V(rCor)};
   const int ringNs[] = {ringCor, ringCor, ringCor, ringCor};
-  Rm(mesh, Identity(), PipeSection(rO, rI, h), seg, segCor, ringNs, rs, FillTp::Connect, FillTp::Connect, 0, 0, segUt,
+  Rm(mesh, TfFrame::Identity(), PipeSection(rO, rI, h), seg, segCor, ringNs, rs, FillTp::Connect, FillTp::Connect, 0, 0, segUt,
      ringUt, isVerNor, isUvFull, u"1111", uvAng, {}, {}, {});
 }
 
@@ -111,7 +108,7 @@ void Msh::Cylinder(MeshRef& mesh, int seg, int segCor, int ringCor, float rD, fl
   const Vector2 profile[] = {{rD, -h / 2}, {rU, h / 2}};
   const Vector4 rs[] = {V(rCor), V(rCor)};
   const int ringNs[] = {ringCor, ringCor};
-  Rm(mesh, Identity(), profile, seg, segCor, ringNs, rs, FillTp::Fill, FillTp::Fill, 0, 0, segUt, ringUt, isVerNor,
+  Rm(mesh, TfFrame::Identity(), profile, seg, segCor, ringNs, rs, FillTp::Fill, FillTp::Fill, 0, 0, segUt, ringUt, isVerNor,
      isUvFull, u"11", uvAng, {}, {}, {});
 }
 

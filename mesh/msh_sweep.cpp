@@ -1,12 +1,10 @@
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <cstddef>
 #include <vector>
 
+#include "mesh/cap_fills.hpp"
 #include "mesh/ext_msh.hpp"
 #include "mesh/msh.hpp"
-#include "mesh/shp2d.hpp"
 #include "mesh/tf_frame.hpp"
 #include "mesh/uv_rects.hpp"
 #include "toolkit/values/scalar_easing.hpp"
@@ -20,7 +18,7 @@ using eng::Vector3;
 using eng::Vector4;
 
 // A cap frame: at the cap point, turned by uvAng about y, unit scale.
-TfFrame CapFrame(Vector3 pos, float uvAng) { return TfFrame(Tf::PRS(pos, Vector3(0, uvAng, 0), 1.0f)); }
+TfFrame CapFrame(Vector3 pos, float uvAng) { return TfFrame(pos, Vector3(0, uvAng, 0), Vector3::one); }
 
 // Component-wise bounds of points mapped through a cap frame.
 struct CapBounds {
@@ -44,42 +42,12 @@ Vector2 CapUv(Vector3 q, Vector4 rect, const CapBounds& b) {
   return {M::Remap(q.x, b.lo.x, b.hi.x, rect.x, rect.z), M::Remap(q.z, b.lo.z, b.hi.z, rect.y, rect.w)};
 }
 
-// The triangles of the latest filled caps, by outline, winding and first index: the same outline gives
-// the same triangles.
-class CapFills {
- public:
-  const std::vector<int>& Ts(std::span<const Vector3> outline, bool isCw, int staIdx) {
-    for (Entry& e : entries_)
-      if (e.isCw == isCw && e.staIdx == staIdx && std::ranges::equal(e.outline, outline, Same)) return e.ts;
-    Entry& e = entries_[next_];
-    next_ = (next_ + 1) % entries_.size();
-    e.outline.assign(outline.begin(), outline.end());
-    e.isCw = isCw;
-    e.staIdx = staIdx;
-    e.ts = Geometry::Shp2D::Crt(e.outline).Ts(isCw, staIdx);
-    return e.ts;
-  }
-
- private:
-  static bool Same(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
-  struct Entry {
-    std::vector<Vector3> outline;
-    bool isCw = false;
-    int staIdx = -1;
-    std::vector<int> ts;
-  };
-  std::array<Entry, 8> entries_;
-  std::size_t next_ = 0;
-};
-
 // The lists of a sweep, kept between sweeps so that a rebuild of the same counts reuses them.
 struct SweepScratch {
   std::vector<PntDataList> rings, columns;
   std::vector<Vector3> points;
   std::vector<Vector2> cuts, along;
   std::vector<int> segNs, ringNs;
-  CapFills capFills;
-  Msh buffer;
 };
 
 SweepScratch& Scratch() {
@@ -144,11 +112,7 @@ void Msh::SegRing(MeshRef& mesh, std::span<const std::vector<Vector3>> pnts, std
   const std::span<const PntDataList> columns(w.columns.data(), C);
   const std::size_t R = columns.front().size();
 
-  Msh& buffer = w.buffer;
-  buffer.vs.clear();
-  buffer.ts.clear();
-  buffer.uv.clear();
-  buffer.isVerNor = isVerNor;
+  Msh& buffer = Msh::Kept(isVerNor);
   buffer.vs.reserve(R * C + 2 * C);
   buffer.uv.reserve(R * C + 2 * C);
   buffer.ts.reserve(6 * R * C);
@@ -196,7 +160,7 @@ void Msh::SegRing(MeshRef& mesh, std::span<const std::vector<Vector3>> pnts, std
       buffer.uv.push_back(CapUv(cap.frame.Pnt(p), cap.rect, cap.bounds));
     }
     if (cap.kind == FillTp::Fill) {
-      const std::vector<int>& capTs = w.capFills.Ts(
+      const std::vector<int>& capTs = CapFills::Ts(
           std::span<const Vector3>(buffer.vs).subspan(static_cast<std::size_t>(ringCopy), C - 1), cap.isCw, ringCopy);
       buffer.ts.insert(buffer.ts.end(), capTs.begin(), capTs.end());
     } else {

@@ -89,16 +89,24 @@ eng::Vector3 SpiralPnt(float f, eng::Vector2 v, float l, float r1, float r2, flo
 
 std::vector<std::vector<eng::Vector3>> SpiralPnts(const Tf& tf, std::span<const eng::Vector2> profile, int seg,
                                                   float l, float r1, float r2, float h, bool isRh, bool isRound) {
-  const PointMap map(tf);
   std::vector<std::vector<eng::Vector3>> rings;
+  SpiralPnts(rings, tf, profile, seg, l, r1, r2, h, isRh, isRound);
+  return rings;
+}
+
+std::span<const std::vector<eng::Vector3>> SpiralPnts(std::vector<std::vector<eng::Vector3>>& out, const Tf& tf,
+                                                      std::span<const eng::Vector2> profile, int seg, float l, float r1,
+                                                      float r2, float h, bool isRh, bool isRound) {
+  const PointMap map(tf);
+  const auto count = static_cast<std::size_t>(std::max(seg + 1, 0));
+  if (out.size() < count) out.resize(count);
   for (int i = 0; i <= seg; ++i) {
     const float f = static_cast<float>(i) / static_cast<float>(seg);
-    std::vector<eng::Vector3> ring;
-    ring.reserve(profile.size());
+    std::vector<eng::Vector3>& ring = out[static_cast<std::size_t>(i)];
+    ring.clear();
     for (const eng::Vector2 v : profile) ring.push_back(map(SpiralPnt(f, v, l, r1, r2, h, isRh, isRound)));
-    rings.push_back(std::move(ring));
   }
-  return rings;
+  return {out.data(), count};
 }
 
 namespace {

@@ -54,6 +54,10 @@ eng::Vector3 SpiralPnt(float f, eng::Vector2 v, float l, float r1, float r2, flo
 std::vector<std::vector<eng::Vector3>> SpiralPnts(const Tf& tf, std::span<const eng::Vector2> profile, int seg,
                                                   float l, float r1, float r2, float h, bool isRh,
                                                   bool isRound = true);
+// The same into the first rings of out (grown when short, the capacities kept); those rings.
+std::span<const std::vector<eng::Vector3>> SpiralPnts(std::vector<std::vector<eng::Vector3>>& out, const Tf& tf,
+                                                      std::span<const eng::Vector2> profile, int seg, float l, float r1,
+                                                      float r2, float h, bool isRh, bool isRound);
 // One ring per path point: the section (x sideways, y up) across the travel direction, mapped by tf.
 std::vector<std::vector<eng::Vector3>> RoadPnts(const Tf& tf, std::span<const eng::Vector3> path,
                                                 std::span<const eng::Vector2> section, bool isLoop,
