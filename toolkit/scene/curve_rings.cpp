@@ -34,11 +34,15 @@ void AngPnts(std::vector<eng::Vector2>& out, eng::Vector2 pos, int seg, float r,
 
 std::vector<eng::Vector2> StarPnts(int seg, float r, float r2) {
   std::vector<eng::Vector2> result;
+  StarPnts(result, seg, r, r2);
+  return result;
+}
+
+void StarPnts(std::vector<eng::Vector2>& out, int seg, float r, float r2) {
   for (int i = 0; i < 2 * seg; ++i) {
     const float ang = static_cast<float>(i) * 360.0f / static_cast<float>(2 * seg);
-    result.push_back(AngV2(ang, i % 2 == 0 ? r : r2));
+    out.push_back(AngV2(ang, i % 2 == 0 ? r : r2));
   }
-  return result;
 }
 
 namespace {

@@ -42,6 +42,8 @@ void AngPnts(std::vector<eng::Vector2>& out, eng::Vector2 pos, int seg, float r,
              bool isEndIn);
 // 2 * seg points alternating radius r (even, the first at angle 0) and r2 (odd).
 std::vector<eng::Vector2> StarPnts(int seg, float r, float r2);
+// The same appended to out.
+void StarPnts(std::vector<eng::Vector2>& out, int seg, float r, float r2);
 // One ring of seg points per profile point (x radius, y height), mapped by tf; no closing duplicate.
 std::vector<std::vector<eng::Vector3>> RmPnts(const Tf& tf, std::span<const eng::Vector2> profile, int seg);
 // The same into the first rings of out (grown when short, the capacities kept); those rings.
