@@ -197,8 +197,8 @@ class Msh {
   // A type outside the enumeration leaves the mesh as it was.
   static void Sphere(MeshRef& mesh, SphereTp type, int sub, float r, bool isVerNor);
   // The polygons of ts (sizes from n in turn; empty n: triangles) fanned round their centres, subdivided.
-  static void AddFaces(MeshRef& mesh, int sub, float r, bool isVerNor, std::vector<eng::Vector3> vs,
-                       std::vector<int> ts, std::span<const int> n);
+  static void AddFaces(MeshRef& mesh, int sub, float r, bool isVerNor, std::span<const eng::Vector3> vs,
+                       std::span<const int> ts, std::span<const int> n);
   // A cylinder piece of height h under an arc of ang degrees centred on staAng: a pie slice reaching the axis
   // (isSector) or the segment cut off by the chord; corners rounded by the cut lengths corSegR / corRingR.
   static void SectorSegment(MeshRef& mesh, float r, float h, float staAng, float ang, int seg, int corSeg,

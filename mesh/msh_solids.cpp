@@ -75,29 +75,39 @@ void Faceted(Msh::MeshRef& mesh, std::span<const std::vector<Vector3>> rings, Uv
 }  // namespace
 
 void Msh::Sphere(MeshRef& mesh, SphereTp type, int sub, float r, bool isVerNor) {
+  thread_local std::vector<Vector3> corners;
+  corners.clear();
   switch (type) {
     case SphereTp::Tetrahedron:
-      return AddFaces(mesh, sub, r, isVerNor, ExtMsh::NorR(tetraCorners, r), tetraFaces, {});
+      ExtMsh::NorR(corners, tetraCorners, r);
+      return AddFaces(mesh, sub, r, isVerNor, corners, tetraFaces, {});
     case SphereTp::Hexahedron: {
       static constexpr int quads[] = {4};
-      return AddFaces(mesh, sub, r, isVerNor, ExtMsh::Scl(BoxPnts, Vector3::one * (r / 1.7320508f)), hexaFaces, quads);
+      ExtMsh::Scl(corners, BoxPnts, Vector3::one * (r / 1.7320508f));
+      return AddFaces(mesh, sub, r, isVerNor, corners, hexaFaces, quads);
     }
     case SphereTp::Octahedron:
-      return AddFaces(mesh, sub, r, isVerNor, ExtMsh::NorR(octaCorners, r), octaFaces, {});
+      ExtMsh::NorR(corners, octaCorners, r);
+      return AddFaces(mesh, sub, r, isVerNor, corners, octaFaces, {});
     case SphereTp::Dodecahedron: {
       static constexpr int pentagons[] = {5};
-      return AddFaces(mesh, sub, r, isVerNor, ExtMsh::NorR(dodecaCorners, r), dodecaFaces, pentagons);
+      ExtMsh::NorR(corners, dodecaCorners, r);
+      return AddFaces(mesh, sub, r, isVerNor, corners, dodecaFaces, pentagons);
     }
     case SphereTp::Icosahedron:
-      return AddFaces(mesh, sub, r, isVerNor, ExtMsh::NorR(icosaCorners, r), icosaFaces, {});
+      ExtMsh::NorR(corners, icosaCorners, r);
+      return AddFaces(mesh, sub, r, isVerNor, corners, icosaFaces, {});
   }
 }
 
-void Msh::AddFaces(MeshRef& mesh, int sub, float r, bool isVerNor, std::vector<Vector3> vs, std::vector<int> ts,
-                   std::span<const int> n) {
-  AddMidPnt(vs, ts, n);
-  SubFaces(sub, vs, ts, true, true, r);
-  Msh(std::move(vs), std::move(ts), isVerNor).Upd(mesh, std::nullopt, true, false);
+void Msh::AddFaces(MeshRef& mesh, int sub, float r, bool isVerNor, std::span<const Vector3> vs,
+                   std::span<const int> ts, std::span<const int> n) {
+  Msh& buffer = Kept(isVerNor);
+  buffer.vs.assign(vs.begin(), vs.end());
+  buffer.ts.assign(ts.begin(), ts.end());
+  AddMidPnt(buffer.vs, buffer.ts, n);
+  SubFaces(sub, buffer.vs, buffer.ts, true, true, r);
+  buffer.Upd(mesh, std::nullopt, true, false);
 }
 
 void Msh::SectorSegment(MeshRef& mesh, float r, float h, float staAng, float ang, int seg, int corSeg, int corRing,
