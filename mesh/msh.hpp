@@ -109,9 +109,10 @@ class Msh {
   // rs, segNs, ringNs and the codes may be short or empty (zeros and '0').
   static void SegRing(MeshRef& mesh, std::span<const std::vector<eng::Vector3>> pnts,
                       std::span<const std::vector<eng::Vector4>> rs, std::span<const int> segNs,
-                      std::span<const int> ringNs, std::u16string_view segFc, std::u16string_view ringFc, UvTp segUt, UvTp ringUt, eng::Vector3 staP,
-                      eng::Vector3 endP, FillTp staFt, FillTp endFt, eng::Vector4 bodyUv, eng::Vector4 staUv,
-                      eng::Vector4 endUv, bool isVerNor, bool isUvFull, float uvAng, bool useStaEnd);
+                      std::span<const int> ringNs, std::u16string_view segFc, std::u16string_view ringFc, UvTp segUt,
+                      UvTp ringUt, eng::Vector3 staP, eng::Vector3 endP, FillTp staFt, FillTp endFt,
+                      eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv, bool isVerNor, bool isUvFull,
+                      float uvAng, bool useStaEnd);
   // The far end neighbour of b (ring neighbours a and c) toward the cap point p: 1000 units off along the
   // inward corner bisector, lifted toward p's height.
   static eng::Vector3 StaEndP(eng::Vector3 a, eng::Vector3 b, eng::Vector3 c, eng::Vector3 p);
@@ -128,10 +129,9 @@ class Msh {
   // profile's ends raised by staDh / endDh. Rectangles all zero take the defaults (the start cap's v
   // running from 1 to 0).
   static void Rm(MeshRef& mesh, const Tf& tf, std::span<const eng::Vector2> pnts, int seg, int corSeg,
-                 std::span<const int> ringNs, std::span<const eng::Vector4> rs, FillTp staFt, FillTp endFt,
-                 float staDh, float endDh, UvTp segUt, UvTp ringUt, bool isVerNor, bool isUvFull,
-                 std::u16string_view fc, float uvAng,
-                 eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv);
+                 std::span<const int> ringNs, std::span<const eng::Vector4> rs, FillTp staFt, FillTp endFt, float staDh,
+                 float endDh, UvTp segUt, UvTp ringUt, bool isVerNor, bool isUvFull, std::u16string_view fc,
+                 float uvAng, eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv);
   // The family; the longer form of a name exposes corner rounding, texture modes and the texture turn.
   static void Plane(MeshRef& mesh, int seg, int segCor, float r, float rCor, UvTp segUt, UvTp ringUt, float uvAng);
   static void Cup(MeshRef& mesh, int seg, int segCor, int ringCorDO, int ringCorU, int ringCorDI, float rO, float rI,
@@ -170,8 +170,8 @@ class Msh {
   // its rectangles as given.
   // Fewer than two rows of rings raise ArgumentError.
   static void Road(MeshRef& mesh, std::span<const std::vector<eng::Vector3>> pnts, std::span<const eng::Vector2> data,
-                   bool isLoop, bool isCw,
-                   bool isVerNor, float tilingY, eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv);
+                   bool isLoop, bool isCw, bool isVerNor, float tilingY, eng::Vector4 bodyUv, eng::Vector4 staUv,
+                   eng::Vector4 endUv);
   static void Road(MeshRef& mesh, std::span<const eng::Vector3> pnts, std::span<const eng::Vector2> data, bool isLoop,
                    RoadCrtDirTp tp, bool isVerNor, float tilingY, eng::Vector4 bodyUv, eng::Vector4 staUv,
                    eng::Vector4 endUv);
@@ -182,9 +182,9 @@ class Msh {
   // A tube over rings that carry a closing copy of their first point, open ends closed by hemispheres of
   // tubeRing latitude rows at staP and endP. Fewer than two rows, rings of fewer than 2 points or tubeRing
   // below 1 raise ArgumentError.
-  static void RoadRound(MeshRef& mesh, std::span<const std::vector<eng::Vector3>> pnts, bool isLoop, float staAng, bool isCw, int tubeRing,
-                        float tubeR, bool isVerNor, eng::Vector3 staP, eng::Vector3 endP, float tilingY,
-                        eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv);
+  static void RoadRound(MeshRef& mesh, std::span<const std::vector<eng::Vector3>> pnts, bool isLoop, float staAng,
+                        bool isCw, int tubeRing, float tubeR, bool isVerNor, eng::Vector3 staP, eng::Vector3 endP,
+                        float tilingY, eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv);
   // The tube's circle of ring segments from staAng along a path; ring below 1 raises ArgumentError.
   static void RoadRound(MeshRef& mesh, float staAng, bool isCw, std::span<const eng::Vector3> pnts, bool isLoop,
                         int ring, int tubeRing, float tubeR, RoadCrtDirTp tp, bool isVerNor, float tilingY,

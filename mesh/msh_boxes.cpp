@@ -255,8 +255,8 @@ void Msh::BoxRound(MeshRef& mesh, int seg, int ring, float r, Vector3 sz, bool i
   const Vector3 h = sz / 2;
   const BoxRings& w = BoxRings::New().Add(bottom, h, r).Add(top, h, r);
   const int segNs[] = {seg, seg, seg, seg}, ringNs[] = {ring, ring};
-  SegRing(mesh, w.Rings(), w.Cuts(), segNs, ringNs, u"", u"", UvTp::Cor, UvTp::Cor, {0, -h.y, 0}, {0, h.y, 0}, FillTp::Fill, FillTp::Fill, bodyUv,
-          UvRects::SwapYw(staUv), endUv, isVerNor, true, 0, true);
+  SegRing(mesh, w.Rings(), w.Cuts(), segNs, ringNs, u"", u"", UvTp::Cor, UvTp::Cor, {0, -h.y, 0}, {0, h.y, 0},
+          FillTp::Fill, FillTp::Fill, bodyUv, UvRects::SwapYw(staUv), endUv, isVerNor, true, 0, true);
 }
 
 void Msh::BoxHoleRound(MeshRef& mesh, int corSeg, int corRing, float corR, float borW, Vector3 sz, bool isVerNor,
@@ -267,8 +267,8 @@ void Msh::BoxHoleRound(MeshRef& mesh, int corSeg, int corRing, float corR, float
   const BoxRings& w =
       BoxRings::New().Add(bottom, inner, corR).Add(bottom, h, corR).Add(top, h, corR).Add(top, inner, corR);
   const int segNs[] = {corSeg, corSeg, corSeg, corSeg}, ringNs[] = {corRing, corRing, corRing, corRing};
-  SegRing(mesh, w.Rings(), w.Cuts(), segNs, ringNs, u"", u"", UvTp::Cor, UvTp::Cor, {0, -h.y, 0}, {0, h.y, 0}, FillTp::Connect, FillTp::Connect, bodyUv, staUv, endUv,
-          isVerNor, true, 0, true);
+  SegRing(mesh, w.Rings(), w.Cuts(), segNs, ringNs, u"", u"", UvTp::Cor, UvTp::Cor, {0, -h.y, 0}, {0, h.y, 0},
+          FillTp::Connect, FillTp::Connect, bodyUv, staUv, endUv, isVerNor, true, 0, true);
 }
 
 void Msh::BoxCupRound(MeshRef& mesh, int corSeg, int corRingDO, int corRingU, int corRingDI, float corRDO,
@@ -285,9 +285,8 @@ void Msh::BoxCupRound(MeshRef& mesh, int corSeg, int corRingDO, int corRingU, in
                           .Add(top, {h.x - g, h.y, h.z - g}, corRU)
                           .Add(top, {h.x - g, h.y - hI, h.z - g}, corRDI);
   const int segNs[] = {corSeg, corSeg, corSeg, corSeg}, ringNs[] = {corRingDO, corRingU, corRingU, corRingDI};
-  SegRing(mesh, w.Rings(), w.Cuts(), segNs, ringNs, u"", u"", UvTp::Cor, UvTp::Cor, {0, -h.y, 0},
-          {0, h.y - hI, 0}, FillTp::Fill, FillTp::Fill, bodyUv, UvRects::SwapYw(staUv), endUv, isVerNor, true, 0,
-          true);
+  SegRing(mesh, w.Rings(), w.Cuts(), segNs, ringNs, u"", u"", UvTp::Cor, UvTp::Cor, {0, -h.y, 0}, {0, h.y - hI, 0},
+          FillTp::Fill, FillTp::Fill, bodyUv, UvRects::SwapYw(staUv), endUv, isVerNor, true, 0, true);
 }
 
 }  // namespace Velmor

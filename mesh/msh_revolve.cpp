@@ -81,8 +81,8 @@ void Msh::Rm(MeshRef& mesh, const Tf& tf, std::span<const Vector2> pnts, int seg
 void Msh::Plane(MeshRef& mesh, int seg, int segCor, float r, float rCor, UvTp segUt, UvTp ringUt, float uvAng) {
   const Vector2 profile[] = {{r, 0}};
   const Vector4 rs[] = {V(rCor)};
-  Rm(mesh, TfFrame::Identity(), profile, seg, segCor, {}, rs, FillTp::None, FillTp::Fill, 0, 0, segUt, ringUt, true, false,
-     u"1", uvAng, {}, {}, {});
+  Rm(mesh, TfFrame::Identity(), profile, seg, segCor, {}, rs, FillTp::None, FillTp::Fill, 0, 0, segUt, ringUt, true,
+     false, u"1", uvAng, {}, {}, {});
 }
 
 void Msh::Cup(MeshRef& mesh, int seg, int segCor, int ringCorDO, int ringCorU, int ringCorDI, float rO, float rI,
@@ -91,16 +91,16 @@ void Msh::Cup(MeshRef& mesh, int seg, int segCor, int ringCorDO, int ringCorU, i
   const Vector2 profile[] = {{rO, -hO / 2}, {rO, hO / 2}, {rI, hO / 2}, {rI, hO / 2 - hI}};
   const Vector4 rs[] = {V(rCorDO), V(rCorU), V(rCorU), V(rCorDI)};
   const int ringNs[] = {ringCorDO, ringCorU, ringCorU, ringCorDI};
-  Rm(mesh, TfFrame::Identity(), profile, seg, segCor, ringNs, rs, FillTp::Fill, FillTp::Fill, 0, 0, segUt, ringUt, isVerNor,
-     isUvFull, u"1111", uvAng, {}, {}, {});
+  Rm(mesh, TfFrame::Identity(), profile, seg, segCor, ringNs, rs, FillTp::Fill, FillTp::Fill, 0, 0, segUt, ringUt,
+     isVerNor, isUvFull, u"1111", uvAng, {}, {}, {});
 }
 
 void Msh::Pipe(MeshRef& mesh, int seg, int segCor, int ringCor, float rO, float rI, float rCor, float h, UvTp segUt,
                UvTp ringUt, bool isVerNor, bool isUvFull, float uvAng) {
   const Vector4 rs[] = {V(rCor), V(rCor), V(rCor), V(rCor)};
   const int ringNs[] = {ringCor, ringCor, ringCor, ringCor};
-  Rm(mesh, TfFrame::Identity(), PipeSection(rO, rI, h), seg, segCor, ringNs, rs, FillTp::Connect, FillTp::Connect, 0, 0, segUt,
-     ringUt, isVerNor, isUvFull, u"1111", uvAng, {}, {}, {});
+  Rm(mesh, TfFrame::Identity(), PipeSection(rO, rI, h), seg, segCor, ringNs, rs, FillTp::Connect, FillTp::Connect, 0, 0,
+     segUt, ringUt, isVerNor, isUvFull, u"1111", uvAng, {}, {}, {});
 }
 
 void Msh::Cylinder(MeshRef& mesh, int seg, int segCor, int ringCor, float rD, float rU, float rCor, float h,
@@ -108,8 +108,8 @@ void Msh::Cylinder(MeshRef& mesh, int seg, int segCor, int ringCor, float rD, fl
   const Vector2 profile[] = {{rD, -h / 2}, {rU, h / 2}};
   const Vector4 rs[] = {V(rCor), V(rCor)};
   const int ringNs[] = {ringCor, ringCor};
-  Rm(mesh, TfFrame::Identity(), profile, seg, segCor, ringNs, rs, FillTp::Fill, FillTp::Fill, 0, 0, segUt, ringUt, isVerNor,
-     isUvFull, u"11", uvAng, {}, {}, {});
+  Rm(mesh, TfFrame::Identity(), profile, seg, segCor, ringNs, rs, FillTp::Fill, FillTp::Fill, 0, 0, segUt, ringUt,
+     isVerNor, isUvFull, u"11", uvAng, {}, {}, {});
 }
 
 void Msh::HemiSphere(MeshRef& mesh, int seg, int ring, float r, bool isVerNor, bool isUvFull) {
@@ -211,19 +211,19 @@ void Msh::Balloon(MeshRef& mesh, int seg, int ring, float r, float rH, float rI,
   Arc(lower, {0, 0}, ring, 1, -90, 90, false);
   Arc(upper, {0, 0}, ring, 1, 0, 90, false);
   Profile& profile = NewProfile();
-  for (const Profile& part : {ExtMsh::Pos(ExtMsh::Scl(knot, {rH / 3, hH / 7}), {rI, 0}),
-                              ExtMsh::Pos(ExtMsh::Scl(lower, {r - rI, hD}), bodyAt),
-                              ExtMsh::Pos(ExtMsh::Scl(upper, {r - rI, hU}), bodyAt)})
+  for (const Profile& part :
+       {ExtMsh::Pos(ExtMsh::Scl(knot, {rH / 3, hH / 7}), {rI, 0}),
+        ExtMsh::Pos(ExtMsh::Scl(lower, {r - rI, hD}), bodyAt), ExtMsh::Pos(ExtMsh::Scl(upper, {r - rI, hU}), bodyAt)})
     profile.insert(profile.end(), part.begin(), part.end());
   Plain(mesh, profile, seg, FillTp::Fill, FillTp::None, UvTp::Dis, isVerNor, isUvFull, u"");
 }
 
 void Msh::ChessPawn(MeshRef& mesh, int seg, float r, float h, bool isVerNor, bool isUvFull) {
   static constexpr Vector2 table[] = {
-      {0.3f, -0.5f},   {0.3f, -0.475f}, {0.275f, -0.45f}, {0.3f, -0.4f},    {0.3f, -0.375f}, {0.25f, -0.3f},
-      {0.2f, -0.275f}, {0.125f, -0.2f}, {0.15f, -0.15f},  {0.1f, -0.1f},    {0.075f, 0.1f},  {0.1f, 0.2f},
-      {0.125f, 0.2f},  {0.125f, 0.225f}, {0.05f, 0.25f},  {0.08f, 0.28f},   {0.11f, 0.325f}, {0.125f, 0.375f},
-      {0.11f, 0.425f}, {0.08f, 0.47f},  {0, 0.5f}};
+      {0.3f, -0.5f},   {0.3f, -0.475f},  {0.275f, -0.45f}, {0.3f, -0.4f},  {0.3f, -0.375f}, {0.25f, -0.3f},
+      {0.2f, -0.275f}, {0.125f, -0.2f},  {0.15f, -0.15f},  {0.1f, -0.1f},  {0.075f, 0.1f},  {0.1f, 0.2f},
+      {0.125f, 0.2f},  {0.125f, 0.225f}, {0.05f, 0.25f},   {0.08f, 0.28f}, {0.11f, 0.325f}, {0.125f, 0.375f},
+      {0.11f, 0.425f}, {0.08f, 0.47f},   {0, 0.5f}};
   Profile& profile = NewProfile();
   for (const Vector2 p : table) profile.push_back(Vector2::Scale(p, {r / 0.3f, h}));
   Plain(mesh, profile, seg, FillTp::Fill, FillTp::None, UvTp::Dis, isVerNor, isUvFull, u"111000001001111");

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "mesh/arg_checks.hpp"
+#include "mesh/cap_fills.hpp"
 #include "mesh/ext_msh.hpp"
 #include "mesh/msh.hpp"
-#include "mesh/cap_fills.hpp"
 #include "mesh/tf_frame.hpp"
 #include "mesh/uv_rects.hpp"
 #include "toolkit/values/scalar_easing.hpp"
@@ -101,21 +101,22 @@ void Msh::Road(MeshRef& mesh, std::span<const std::vector<Vector3>> pnts, std::s
 void Msh::Road(MeshRef& mesh, std::span<const Vector3> pnts, std::span<const Vector2> data, bool isLoop,
                RoadCrtDirTp tp, bool isVerNor, float tilingY, Vector4 bodyUv, Vector4 staUv, Vector4 endUv) {
   const UvSet uv = Defaults(bodyUv, staUv, endUv);
-  Road(mesh, Crv::RoadPnts(TfFrame::Identity(), pnts, data, isLoop, tp), data, isLoop, true, isVerNor, tilingY, uv.body, uv.sta,
-       UvRects::SwapXz(uv.end));
+  Road(mesh, Crv::RoadPnts(TfFrame::Identity(), pnts, data, isLoop, tp), data, isLoop, true, isVerNor, tilingY, uv.body,
+       uv.sta, UvRects::SwapXz(uv.end));
 }
 
 void Msh::Spiral(MeshRef& mesh, std::span<const Vector2> data, int seg, float l, float r1, float r2, float h, bool isRh,
                  bool isVerNor, float tilingY, Vector4 bodyUv, Vector4 staUv, Vector4 endUv) {
   ArgChecks::AtLeast("Msh.Spiral: seg", seg, 1);
   const UvSet uv = Defaults(bodyUv, staUv, endUv);
-  Road(mesh, Crv::SpiralPnts(SpiralRings(), TfFrame::Identity(), data, seg, l, r1, r2, h, isRh, false), data, false, !isRh, isVerNor, tilingY,
-       uv.body, isRh ? UvRects::SwapXz(uv.sta) : uv.sta, isRh ? uv.end : UvRects::SwapXz(uv.end));
+  Road(mesh, Crv::SpiralPnts(SpiralRings(), TfFrame::Identity(), data, seg, l, r1, r2, h, isRh, false), data, false,
+       !isRh, isVerNor, tilingY, uv.body, isRh ? UvRects::SwapXz(uv.sta) : uv.sta,
+       isRh ? uv.end : UvRects::SwapXz(uv.end));
 }
 
-void Msh::RoadRound(MeshRef& mesh, std::span<const std::vector<Vector3>> pnts, bool isLoop, float staAng, bool isCw, int tubeRing, float tubeR,
-                    bool isVerNor, Vector3 staP, Vector3 endP, float tilingY, Vector4 bodyUv, Vector4 staUv,
-                    Vector4 endUv) {
+void Msh::RoadRound(MeshRef& mesh, std::span<const std::vector<Vector3>> pnts, bool isLoop, float staAng, bool isCw,
+                    int tubeRing, float tubeR, bool isVerNor, Vector3 staP, Vector3 endP, float tilingY, Vector4 bodyUv,
+                    Vector4 staUv, Vector4 endUv) {
   const int N = static_cast<int>(pnts.size());
   const int rows = isLoop ? N + 1 : N, n = rows - 1;
   ArgChecks::AtLeast("Msh.RoadRound: rows of rings", rows, 2);
@@ -187,8 +188,8 @@ void Msh::RoadRound(MeshRef& mesh, float staAng, bool isCw, std::span<const Vect
   ArgChecks::AtLeast("Msh.RoadRound: rows of path points", isLoop ? n + 1 : n, 2);
   const UvSet uv = Defaults(bodyUv, staUv, endUv);
   const std::vector<Vector2>& circle = TubeCircle(staAng, isCw, ring, tubeR);
-  RoadRound(mesh, Crv::RoadPnts(TfFrame::Identity(), pnts, circle, isLoop, tp), isLoop, staAng, isCw, tubeRing, tubeR, isVerNor,
-            pnts.front(), pnts.back(), tilingY, uv.body, UvRects::SwapXz(uv.sta), uv.end);
+  RoadRound(mesh, Crv::RoadPnts(TfFrame::Identity(), pnts, circle, isLoop, tp), isLoop, staAng, isCw, tubeRing, tubeR,
+            isVerNor, pnts.front(), pnts.back(), tilingY, uv.body, UvRects::SwapXz(uv.sta), uv.end);
 }
 
 void Msh::SpiralRound(MeshRef& mesh, float staAng, bool isCw, int seg, int ring, int tubeRing, float l, float r1,
@@ -199,8 +200,8 @@ void Msh::SpiralRound(MeshRef& mesh, float staAng, bool isCw, int seg, int ring,
   const std::vector<Vector2>& circle = TubeCircle(staAng, isCw, ring, tubeR);
   const Vector3 staP = Crv::SpiralPnt(0, {0, 0}, l, r1, r2, h, isRh, true);
   const Vector3 endP = Crv::SpiralPnt(1, {0, 0}, l, r1, r2, h, isRh, true);
-  RoadRound(mesh, Crv::SpiralPnts(SpiralRings(), TfFrame::Identity(), circle, seg, l, r1, r2, h, isRh, true), false, staAng, isCw, tubeRing, tubeR,
-            isVerNor, staP, endP, tilingY, uv.body, UvRects::SwapXz(uv.sta), uv.end);
+  RoadRound(mesh, Crv::SpiralPnts(SpiralRings(), TfFrame::Identity(), circle, seg, l, r1, r2, h, isRh, true), false,
+            staAng, isCw, tubeRing, tubeR, isVerNor, staP, endP, tilingY, uv.body, UvRects::SwapXz(uv.sta), uv.end);
 }
 
 }  // namespace Velmor

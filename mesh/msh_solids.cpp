@@ -67,8 +67,8 @@ void Faceted(Msh::MeshRef& mesh, std::span<const std::vector<Vector3>> rings, Uv
              FillTp caps, Vector4 bodyUv, Vector4 staUv, Vector4 endUv, bool isVerNor,
              std::span<const std::vector<Vector4>> rs = {}, std::span<const int> segNs = {},
              std::span<const int> ringNs = {}) {
-  Msh::SegRing(mesh, rings, rs, segNs, ringNs, u"", u"", segUt, UvTp::Dis, staP, endP,
-               caps, caps, UvRects::Def(bodyUv, UvRects::body), UvRects::SwapYw(UvRects::Def(staUv, UvRects::sta)),
+  Msh::SegRing(mesh, rings, rs, segNs, ringNs, u"", u"", segUt, UvTp::Dis, staP, endP, caps, caps,
+               UvRects::Def(bodyUv, UvRects::body), UvRects::SwapYw(UvRects::Def(staUv, UvRects::sta)),
                UvRects::Def(endUv, UvRects::end), isVerNor, true, 0, true);
 }
 
@@ -100,8 +100,8 @@ void Msh::Sphere(MeshRef& mesh, SphereTp type, int sub, float r, bool isVerNor) 
   }
 }
 
-void Msh::AddFaces(MeshRef& mesh, int sub, float r, bool isVerNor, std::span<const Vector3> vs,
-                   std::span<const int> ts, std::span<const int> n) {
+void Msh::AddFaces(MeshRef& mesh, int sub, float r, bool isVerNor, std::span<const Vector3> vs, std::span<const int> ts,
+                   std::span<const int> n) {
   Msh& buffer = Kept(isVerNor);
   buffer.vs.assign(vs.begin(), vs.end());
   buffer.ts.assign(ts.begin(), ts.end());
@@ -139,7 +139,8 @@ void Msh::Star(MeshRef& mesh, int seg, float rD, float rD2, float rU, float rU2,
   w.flat.clear();
   Crv::StarPnts(w.flat, seg, rU, rU2);
   w.AddXz(h / 2);
-  Faceted(mesh, w.rings.Lists(), UvTp::Cor, {0, -h / 2 - hD, 0}, {0, h / 2 + hU, 0}, FillTp::One, bodyUv, staUv, endUv, false);
+  Faceted(mesh, w.rings.Lists(), UvTp::Cor, {0, -h / 2 - hD, 0}, {0, h / 2 + hU, 0}, FillTp::One, bodyUv, staUv, endUv,
+          false);
 }
 
 void Msh::Star2(MeshRef& mesh, int seg, float r, float r2, float hU, float hD, Vector4 bodyUv, Vector4 staUv,

@@ -59,8 +59,9 @@ SweepScratch& Scratch() {
 
 void Msh::SegRing(MeshRef& mesh, std::span<const std::vector<Vector3>> pnts, std::span<const std::vector<Vector4>> rs,
                   std::span<const int> segNs, std::span<const int> ringNs, std::u16string_view segFc,
-                  std::u16string_view ringFc, UvTp segUt, UvTp ringUt, Vector3 staP, Vector3 endP, FillTp staFt, FillTp endFt, Vector4 bodyUv, Vector4 staUv,
-                  Vector4 endUv, bool isVerNor, bool isUvFull, float uvAng, bool useStaEnd) {
+                  std::u16string_view ringFc, UvTp segUt, UvTp ringUt, Vector3 staP, Vector3 endP, FillTp staFt,
+                  FillTp endFt, Vector4 bodyUv, Vector4 staUv, Vector4 endUv, bool isVerNor, bool isUvFull, float uvAng,
+                  bool useStaEnd) {
   bodyUv = UvRects::Def(bodyUv, UvRects::body);
   staUv = UvRects::Def(staUv, UvRects::sta);
   endUv = UvRects::Def(endUv, UvRects::end);

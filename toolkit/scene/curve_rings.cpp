@@ -91,8 +91,8 @@ eng::Vector3 SpiralPnt(float f, eng::Vector2 v, float l, float r1, float r2, flo
   return AngV3(angle, radius, v.y + f * h);
 }
 
-std::vector<std::vector<eng::Vector3>> SpiralPnts(const Tf& tf, std::span<const eng::Vector2> profile, int seg,
-                                                  float l, float r1, float r2, float h, bool isRh, bool isRound) {
+std::vector<std::vector<eng::Vector3>> SpiralPnts(const Tf& tf, std::span<const eng::Vector2> profile, int seg, float l,
+                                                  float r1, float r2, float h, bool isRh, bool isRound) {
   std::vector<std::vector<eng::Vector3>> rings;
   SpiralPnts(rings, tf, profile, seg, l, r1, r2, h, isRh, isRound);
   return rings;
