@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <variant>
 
 #include "catalogue/builders/poly_city.hpp"
@@ -287,10 +286,10 @@ Ref<eng::Object> BowTorch(std::u16string_view path) {
 
 }  // namespace
 
+// Every path is offered to the asset templates, so that their paths are worked out at the first load that reaches
+// them rather than at start; a path no asset lives at still gives nothing.
 void RegisterCatalogueStandIns() {
-  std::set<String> folders;
-  for (const auto& [path, asset] : AssetPaths()) folders.insert(Velmor::ExtStr::Split0(path, u"/").first + u"/");
-  for (const String& folder : folders) eng::Resources::AddProvider(folder, AssetTemplate);
+  eng::Resources::AddProvider(u"", AssetTemplate);
   eng::Resources::AddProvider(controllerPath, HumanController);
   eng::Resources::AddProvider(bowTorchFolder, BowTorch);
 }

@@ -100,15 +100,23 @@ std::vector<int>& TsLoop(std::vector<int>& list, int n, int staIdx, int dIdx, in
 std::vector<eng::Vector3> NorR(std::span<const eng::Vector3> points, float r) {
   std::vector<eng::Vector3> out;
   out.reserve(points.size());
-  for (const eng::Vector3& p : points) out.push_back(ExtV3::Nor(p) * r);
+  NorR(out, points, r);
   return out;
+}
+
+void NorR(std::vector<eng::Vector3>& out, std::span<const eng::Vector3> points, float r) {
+  for (const eng::Vector3& p : points) out.push_back(ExtV3::Nor(p) * r);
 }
 
 std::vector<eng::Vector3> Scl(std::span<const eng::Vector3> points, eng::Vector3 s) {
   std::vector<eng::Vector3> out;
   out.reserve(points.size());
-  for (const eng::Vector3& p : points) out.push_back(eng::Vector3::Scale(p, s));
+  Scl(out, points, s);
   return out;
+}
+
+void Scl(std::vector<eng::Vector3>& out, std::span<const eng::Vector3> points, eng::Vector3 s) {
+  for (const eng::Vector3& p : points) out.push_back(eng::Vector3::Scale(p, s));
 }
 
 std::vector<eng::Vector2> Scl(std::span<const eng::Vector2> points, eng::Vector2 s) {

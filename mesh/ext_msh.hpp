@@ -50,6 +50,9 @@ std::vector<int>& TsLoop(std::vector<int>& list, int n, int staIdx, int dIdx, in
 // New lists, one output per input: normalised times r; scaled per component; shifted by p.
 std::vector<eng::Vector3> NorR(std::span<const eng::Vector3> points, float r);
 std::vector<eng::Vector3> Scl(std::span<const eng::Vector3> points, eng::Vector3 s);
+// The same appended to out.
+void NorR(std::vector<eng::Vector3>& out, std::span<const eng::Vector3> points, float r);
+void Scl(std::vector<eng::Vector3>& out, std::span<const eng::Vector3> points, eng::Vector3 s);
 std::vector<eng::Vector2> Scl(std::span<const eng::Vector2> points, eng::Vector2 s);
 std::vector<eng::Vector3> Pos(std::span<const eng::Vector3> points, eng::Vector3 p);
 std::vector<eng::Vector2> Pos(std::span<const eng::Vector2> points, eng::Vector2 p);

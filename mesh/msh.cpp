@@ -29,6 +29,15 @@ Msh::Msh(std::vector<eng::Vector3> vs_, std::vector<int> ts_, bool isVerNor_)
 Msh::Msh(std::vector<eng::Vector3> vs_, std::vector<int> ts_, std::vector<eng::Vector2> uv_, bool isVerNor_)
     : vs(std::move(vs_)), ts(std::move(ts_)), uv(std::move(uv_)), isVerNor(isVerNor_) {}
 
+Msh& Msh::Kept(bool isVerNor) {
+  thread_local Msh kept;
+  kept.vs.clear();
+  kept.ts.clear();
+  kept.uv.clear();
+  kept.isVerNor = isVerNor;
+  return kept;
+}
+
 void Msh::Upd(MeshRef& mesh, std::optional<std::vector<eng::Vector3>> ns, bool isRn, bool isPrvUpdRn) {
   eng::Mesh& target = *mesh;
   if (uv.size() < vs.size()) uv.resize(vs.size(), eng::Vector2(0, 0));
@@ -66,16 +75,20 @@ void Msh::Upd(MeshRef& mesh, std::optional<std::vector<eng::Vector3>> ns, bool i
   const std::size_t count = source.size();
   out.vertices.resize(count);
   out.uv.resize(count);
+  // The bounds as Mesh::RecalculateBounds finds them, during the copy.
+  eng::Vector3 lo = count > 0 ? vs[static_cast<std::size_t>(source[0])] : eng::Vector3::zero, hi = lo;
   for (std::size_t i = 0; i < count; ++i) {
     const auto k = static_cast<std::size_t>(source[i]);
     out.vertices[i] = vs[k];
     out.uv[i] = uv[k];
+    lo = eng::Vector3::Min(lo, vs[k]);
+    hi = eng::Vector3::Max(hi, vs[k]);
   }
   if (ns) {
     out.normals.resize(count);
     for (std::size_t i = 0; i < count; ++i) out.normals[i] = ns->at(static_cast<std::size_t>(source[i]));
   }
-  target.Commit();
+  target.Commit(lo, hi);
   if (isRn) target.RecalculateNormals();
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/ref.hpp"
@@ -48,6 +49,8 @@ class Msh {
   Msh(std::vector<eng::Vector3> vs_, std::vector<int> ts_, std::vector<eng::Vector2> uv_, bool isVerNor_);
 
   int vsN() const noexcept { return static_cast<int>(vs.size()); }
+  // This thread's build buffer, emptied, its capacities kept: for one build at a time, up to its Upd.
+  static Msh& Kept(bool isVerNor);
 
   // Replaces the whole content of mesh by the buffer: uv padded with (0, 0), flat split unless isVerNor,
   // ns written when present, normals recomputed when isRn, unused vertices dropped. isPrvUpdRn first
@@ -104,11 +107,12 @@ class Msh {
   // the cut lengths (x, z) of rs and along the sweep by (y, w), segNs / ringNs subdivisions, corner codes
   // segFc / ringFc, one quad grid, body and cap texture rectangles, caps staFt / endFt at staP / endP.
   // rs, segNs, ringNs and the codes may be short or empty (zeros and '0').
-  static void SegRing(MeshRef& mesh, const std::vector<std::vector<eng::Vector3>>& pnts,
-                      std::vector<std::vector<eng::Vector4>> rs, std::vector<int> segNs, std::vector<int> ringNs,
-                      eng::String segFc, eng::String ringFc, UvTp segUt, UvTp ringUt, eng::Vector3 staP,
-                      eng::Vector3 endP, FillTp staFt, FillTp endFt, eng::Vector4 bodyUv, eng::Vector4 staUv,
-                      eng::Vector4 endUv, bool isVerNor, bool isUvFull, float uvAng, bool useStaEnd);
+  static void SegRing(MeshRef& mesh, std::span<const std::vector<eng::Vector3>> pnts,
+                      std::span<const std::vector<eng::Vector4>> rs, std::span<const int> segNs,
+                      std::span<const int> ringNs, std::u16string_view segFc, std::u16string_view ringFc, UvTp segUt,
+                      UvTp ringUt, eng::Vector3 staP, eng::Vector3 endP, FillTp staFt, FillTp endFt,
+                      eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv, bool isVerNor, bool isUvFull,
+                      float uvAng, bool useStaEnd);
   // The far end neighbour of b (ring neighbours a and c) toward the cap point p: 1000 units off along the
   // inward corner bisector, lifted toward p's height.
   static eng::Vector3 StaEndP(eng::Vector3 a, eng::Vector3 b, eng::Vector3 c, eng::Vector3 p);
@@ -125,9 +129,9 @@ class Msh {
   // profile's ends raised by staDh / endDh. Rectangles all zero take the defaults (the start cap's v
   // running from 1 to 0).
   static void Rm(MeshRef& mesh, const Tf& tf, std::span<const eng::Vector2> pnts, int seg, int corSeg,
-                 std::vector<int> ringNs, std::span<const eng::Vector4> rs, FillTp staFt, FillTp endFt, float staDh,
-                 float endDh, UvTp segUt, UvTp ringUt, bool isVerNor, bool isUvFull, eng::String fc, float uvAng,
-                 eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv);
+                 std::span<const int> ringNs, std::span<const eng::Vector4> rs, FillTp staFt, FillTp endFt, float staDh,
+                 float endDh, UvTp segUt, UvTp ringUt, bool isVerNor, bool isUvFull, std::u16string_view fc,
+                 float uvAng, eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv);
   // The family; the longer form of a name exposes corner rounding, texture modes and the texture turn.
   static void Plane(MeshRef& mesh, int seg, int segCor, float r, float rCor, UvTp segUt, UvTp ringUt, float uvAng);
   static void Cup(MeshRef& mesh, int seg, int segCor, int ringCorDO, int ringCorU, int ringCorDI, float rO, float rI,
@@ -165,8 +169,9 @@ class Msh {
   // every side and flat caps; tilingY divides the caps' v (0 with caps raises ArgumentError). The ring form uses
   // its rectangles as given.
   // Fewer than two rows of rings raise ArgumentError.
-  static void Road(MeshRef& mesh, const Rings& pnts, std::span<const eng::Vector2> data, bool isLoop, bool isCw,
-                   bool isVerNor, float tilingY, eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv);
+  static void Road(MeshRef& mesh, std::span<const std::vector<eng::Vector3>> pnts, std::span<const eng::Vector2> data,
+                   bool isLoop, bool isCw, bool isVerNor, float tilingY, eng::Vector4 bodyUv, eng::Vector4 staUv,
+                   eng::Vector4 endUv);
   static void Road(MeshRef& mesh, std::span<const eng::Vector3> pnts, std::span<const eng::Vector2> data, bool isLoop,
                    RoadCrtDirTp tp, bool isVerNor, float tilingY, eng::Vector4 bodyUv, eng::Vector4 staUv,
                    eng::Vector4 endUv);
@@ -177,9 +182,9 @@ class Msh {
   // A tube over rings that carry a closing copy of their first point, open ends closed by hemispheres of
   // tubeRing latitude rows at staP and endP. Fewer than two rows, rings of fewer than 2 points or tubeRing
   // below 1 raise ArgumentError.
-  static void RoadRound(MeshRef& mesh, const Rings& pnts, bool isLoop, float staAng, bool isCw, int tubeRing,
-                        float tubeR, bool isVerNor, eng::Vector3 staP, eng::Vector3 endP, float tilingY,
-                        eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv);
+  static void RoadRound(MeshRef& mesh, std::span<const std::vector<eng::Vector3>> pnts, bool isLoop, float staAng,
+                        bool isCw, int tubeRing, float tubeR, bool isVerNor, eng::Vector3 staP, eng::Vector3 endP,
+                        float tilingY, eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv);
   // The tube's circle of ring segments from staAng along a path; ring below 1 raises ArgumentError.
   static void RoadRound(MeshRef& mesh, float staAng, bool isCw, std::span<const eng::Vector3> pnts, bool isLoop,
                         int ring, int tubeRing, float tubeR, RoadCrtDirTp tp, bool isVerNor, float tilingY,
@@ -192,8 +197,8 @@ class Msh {
   // A type outside the enumeration leaves the mesh as it was.
   static void Sphere(MeshRef& mesh, SphereTp type, int sub, float r, bool isVerNor);
   // The polygons of ts (sizes from n in turn; empty n: triangles) fanned round their centres, subdivided.
-  static void AddFaces(MeshRef& mesh, int sub, float r, bool isVerNor, std::vector<eng::Vector3> vs,
-                       std::vector<int> ts, std::span<const int> n);
+  static void AddFaces(MeshRef& mesh, int sub, float r, bool isVerNor, std::span<const eng::Vector3> vs,
+                       std::span<const int> ts, std::span<const int> n);
   // A cylinder piece of height h under an arc of ang degrees centred on staAng: a pie slice reaching the axis
   // (isSector) or the segment cut off by the chord; corners rounded by the cut lengths corSegR / corRingR.
   static void SectorSegment(MeshRef& mesh, float r, float h, float staAng, float ang, int seg, int corSeg,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "mesh/ext_msh.hpp"
+#include "mesh/kept_lists.hpp"
 #include "mesh/msh.hpp"
 #include "mesh/uv_rects.hpp"
 #include "toolkit/values/scalar_ranges.hpp"
@@ -21,48 +22,67 @@ struct Quad {
   std::array<Vector2, 4> cell;
 };
 
-// The box corners scaled by half-extents and moved by a centre.
-std::vector<Vector3> Block(Vector3 half, Vector3 centre) {
-  return ExtMsh::Pos(ExtMsh::Scl(Msh::BoxPnts, half), centre);
+// The box corners scaled by half-extents and moved by a centre, appended to vs (only corners first to last).
+void AddBlock(std::vector<Vector3>& vs, Vector3 half, Vector3 centre, std::size_t first = 0, std::size_t last = 8) {
+  for (std::size_t k = first; k < last; ++k) vs.push_back(Vector3::Scale(Msh::BoxPnts[k], half) + centre);
 }
 
-std::vector<Vector3> Blocks(std::initializer_list<std::vector<Vector3>> blocks) {
+// The corners and quads of a quad box, kept between builds.
+struct QuadLists {
   std::vector<Vector3> vs;
-  for (const auto& b : blocks) vs.insert(vs.end(), b.begin(), b.end());
-  return vs;
-}
+  std::vector<Quad> quads;
+  std::vector<int> corners;
 
-// Flat upload of the quads, then the atlas cells as texture coordinates in triangle corner order.
-void UploadQuads(Msh::MeshRef& mesh, std::vector<Vector3> vs, const std::vector<Quad>& quads) {
-  std::vector<int> ts;
-  std::vector<Vector2> uv;
-  ts.reserve(quads.size() * 6);
-  uv.reserve(quads.size() * 6);
-  const auto atlas = [](Vector2 c) { return Vector2(c.x / 6.0f, c.y / 2.0f); };
-  for (const Quad& q : quads) {
-    ExtMsh::Fc(ts, q.i[0], q.i[1], q.i[2], q.i[3]);
-    ExtMsh::Fc(uv, atlas(q.cell[0]), atlas(q.cell[1]), atlas(q.cell[2]), atlas(q.cell[3]));
+  static QuadLists& New() {
+    thread_local QuadLists w;
+    w.vs.clear();
+    w.quads.clear();
+    return w;
   }
-  Msh buffer(std::move(vs), std::move(ts), false);
+};
+
+// Flat upload of the quads (their corners in triangle order), with the atlas cells as texture coordinates.
+void UploadQuads(Msh::MeshRef& mesh, QuadLists& w) {
+  Msh& buffer = Msh::Kept(false);
+  w.corners.clear();
+  const auto atlas = [](Vector2 c) { return Vector2(c.x / 6.0f, c.y / 2.0f); };
+  for (const Quad& q : w.quads) {
+    ExtMsh::Fc(w.corners, q.i[0], q.i[1], q.i[2], q.i[3]);
+    ExtMsh::Fc(buffer.uv, atlas(q.cell[0]), atlas(q.cell[1]), atlas(q.cell[2]), atlas(q.cell[3]));
+  }
+  for (const int k : w.corners) {
+    buffer.ts.push_back(buffer.vsN());
+    buffer.vs.push_back(w.vs[static_cast<std::size_t>(k)]);
+  }
   buffer.Upd(mesh, std::nullopt, true, false);
-  mesh->SetUv(std::move(uv));
 }
 
-// A square ring: the box corners k scaled by half-extents.
-std::vector<Vector3> Ring(std::array<int, 4> corners, Vector3 half) {
-  std::vector<Vector3> ring;
-  for (const int k : corners) ring.push_back(Vector3::Scale(Msh::BoxPnts[static_cast<std::size_t>(k)], half));
-  return ring;
-}
 constexpr std::array<int, 4> bottom{1, 0, 3, 2};
 constexpr std::array<int, 4> top{5, 4, 7, 6};
 
-// Cut lengths per ring, the same at its four corners in all four directions.
-std::vector<std::vector<eng::Vector4>> Cuts(std::initializer_list<float> perRing) {
-  std::vector<std::vector<eng::Vector4>> rs;
-  for (const float r : perRing) rs.emplace_back(4, eng::Vector4(r, r, r, r));
-  return rs;
-}
+// The rings of a rounded box sweep with their cut lengths, the same at a ring's four corners in all four
+// directions; kept between builds.
+class BoxRings {
+ public:
+  static BoxRings& New() {
+    thread_local BoxRings w;
+    w.rings_.Clear();
+    w.cuts_.Clear();
+    return w;
+  }
+  BoxRings& Add(std::array<int, 4> corners, Vector3 half, float r) {
+    std::vector<Vector3>& ring = rings_.Add();
+    for (const int k : corners) ring.push_back(Vector3::Scale(Msh::BoxPnts[static_cast<std::size_t>(k)], half));
+    cuts_.Add().assign(4, eng::Vector4(r, r, r, r));
+    return *this;
+  }
+  std::span<const std::vector<Vector3>> Rings() const { return rings_.Lists(); }
+  std::span<const std::vector<eng::Vector4>> Cuts() const { return cuts_.Lists(); }
+
+ private:
+  KeptLists<Vector3> rings_;
+  KeptLists<eng::Vector4> cuts_;
+};
 
 // Cell points (k, v0) (k, v1) (k + 1, v1) (k + 1, v0).
 std::array<Vector2, 4> Column(float k, float v0, float v1) {
@@ -93,15 +113,18 @@ std::array<Quad, 4> TopAround(std::array<int, 4> q9, std::array<int, 4> q10, std
 
 void Msh::BoxHole(MeshRef& mesh, Vector3 sz, Vector2 szI, Vector2 pos) {
   const Vector3 h = sz / 2;
-  std::vector<Vector3> vs = Blocks({Block(h, Vector3::zero), Block({szI.x / 2, h.y, szI.y / 2}, {pos.x, 0, pos.y}),
-                                    Block({h.x, h.y, szI.y / 2}, {0, 0, pos.y})});
+  QuadLists& w = QuadLists::New();
+  AddBlock(w.vs, h, Vector3::zero);
+  AddBlock(w.vs, {szI.x / 2, h.y, szI.y / 2}, {pos.x, 0, pos.y});
+  AddBlock(w.vs, {h.x, h.y, szI.y / 2}, {0, 0, pos.y});
   const Opening o(sz, szI, pos);
   const float f = 2 - o.f, e = 2 - o.e;
-  std::vector<Quad> quads{
+  std::vector<Quad>& quads = w.quads;
+  quads.assign({
       {{1, 5, 4, 0}, Column(0, 1, 2)},     {{0, 4, 7, 3}, Column(1, 1, 2)},     {{3, 7, 6, 2}, Column(2, 1, 2)},
       {{2, 6, 5, 1}, Column(3, 1, 2)},     {{8, 12, 13, 9}, Column(0, 0, 1)},   {{9, 13, 14, 10}, Column(3, 0, 1)},
       {{10, 14, 15, 11}, Column(2, 0, 1)}, {{11, 15, 12, 8}, Column(1, 0, 1)},
-  };
+  });
   for (const Quad& q : TopAround({20, 21, 13, 12}, {21, 5, 6, 22}, {15, 14, 22, 23}, {4, 20, 23, 7}, o, 4))
     quads.push_back(q);
   // The bottom, v mirrored.
@@ -109,25 +132,27 @@ void Msh::BoxHole(MeshRef& mesh, Vector3 sz, Vector2 szI, Vector2 pos) {
   quads.push_back({{16, 0, 3, 19}, {Vector2(5, f), Vector2(5, 2), Vector2(6, 2), Vector2(6, f)}});
   quads.push_back({{10, 11, 19, 18}, {Vector2(5 + o.b, e), Vector2(5 + o.b, f), Vector2(6, f), Vector2(6, e)}});
   quads.push_back({{1, 17, 18, 2}, {Vector2(5, 1), Vector2(5, e), Vector2(6, e), Vector2(6, 1)}});
-  UploadQuads(mesh, std::move(vs), quads);
+  UploadQuads(mesh, w);
 }
 
 void Msh::BoxIn(MeshRef& mesh, Vector3 sz, Vector3 szI, Vector2 pos) {
   const Vector3 h = sz / 2;
-  const std::vector<Vector3> top = Block({h.x, h.y, szI.z / 2}, {0, 0, pos.y});
-  std::vector<Vector3> vs = Blocks({Block(h, Vector3::zero), Block(szI / 2, {pos.x, h.y - szI.y / 2, pos.y}),
-                                    {top[4], top[5], top[6], top[7]}});
+  QuadLists& w = QuadLists::New();
+  AddBlock(w.vs, h, Vector3::zero);
+  AddBlock(w.vs, szI / 2, {pos.x, h.y - szI.y / 2, pos.y});
+  AddBlock(w.vs, {h.x, h.y, szI.z / 2}, {0, 0, pos.y}, 4, 8);
   const Opening o(sz, {szI.x, szI.z}, pos);
-  std::vector<Quad> quads{
+  std::vector<Quad>& quads = w.quads;
+  quads.assign({
       {{1, 5, 4, 0}, Column(0, 0, 1)},     {{0, 4, 7, 3}, Column(1, 0, 1)},     {{3, 7, 6, 2}, Column(2, 0, 1)},
       {{2, 6, 5, 1}, Column(3, 0, 1)},     {{8, 12, 13, 9}, Column(0, 1, 2)},   {{9, 13, 14, 10}, Column(3, 1, 2)},
       {{10, 14, 15, 11}, Column(2, 1, 2)}, {{11, 15, 12, 8}, Column(1, 1, 2)},
-  };
+  });
   for (const Quad& q : TopAround({16, 17, 13, 12}, {17, 5, 6, 18}, {15, 14, 18, 19}, {4, 16, 19, 7}, o, 5))
     quads.push_back(q);
   quads.push_back({{1, 0, 3, 2}, Column(4, 0, 1)});
   quads.push_back({{8, 9, 10, 11}, Column(4, 1, 2)});
-  UploadQuads(mesh, std::move(vs), quads);
+  UploadQuads(mesh, w);
 }
 
 void Msh::BoxHoles(MeshRef& mesh, Vector3 sz, Vector3 szI, Vector3 pos) {
@@ -142,8 +167,7 @@ void Msh::BoxHoles(MeshRef& mesh, Vector3 sz, Vector3 szI, Vector3 pos) {
     return static_cast<int>(it - Msh::BoxPnts.begin());
   };
 
-  std::vector<Vector3> vs;
-  vs.reserve(192);
+  QuadLists& w = QuadLists::New();
   for (const Group& g : groups) {
     for (int block = 0; block < 8; ++block) {
       const int side[3] = {block >> 2, (block >> 1) & 1, block & 1};
@@ -156,8 +180,7 @@ void Msh::BoxHoles(MeshRef& mesh, Vector3 sz, Vector3 szI, Vector3 pos) {
         centre[axis] =
             side[k] == 0 ? pos[axis] - szI[axis] / 2 - sz[axis] / 2 : sz[axis] / 2 + pos[axis] + szI[axis] / 2;
       }
-      const std::vector<Vector3> b = Block(half, centre);
-      vs.insert(vs.end(), b.begin(), b.end());
+      AddBlock(w.vs, half, centre);
     }
   }
 
@@ -175,8 +198,7 @@ void Msh::BoxHoles(MeshRef& mesh, Vector3 sz, Vector3 szI, Vector3 pos) {
   };
   constexpr std::array<Face, 4> faces{{{0, -1, true}, {1, 1, false}, {2, -1, false}, {3, 1, true}}};
 
-  std::vector<Quad> quads;
-  quads.reserve(48);
+  std::vector<Quad>& quads = w.quads;
   for (std::size_t gi = 0; gi < groups.size(); ++gi) {
     const Group& g = groups[gi];
     // The vertex at boundaries (kn, kp, kq) of this group's blocks.
@@ -202,7 +224,7 @@ void Msh::BoxHoles(MeshRef& mesh, Vector3 sz, Vector3 szI, Vector3 pos) {
       const float column = columns[face.sign > 0 ? 1 : 0][g.n];
       const float row = face.outer ? 1.0f : 0.0f;
       const auto cellPoint = [&](int index) {
-        const Vector3 v = vs[static_cast<std::size_t>(index)];
+        const Vector3 v = w.vs[static_cast<std::size_t>(index)];
         const float fx = (v.x + sz.x) / (2 * sz.x), fy = (v.y + sz.y) / (2 * sz.y), fz = (v.z + sz.z) / (2 * sz.z);
         Vector2 in;
         if (g.n == 0) in = {face.sign < 0 ? 1 - fz : fz, fy};
@@ -218,7 +240,7 @@ void Msh::BoxHoles(MeshRef& mesh, Vector3 sz, Vector3 szI, Vector3 pos) {
       }
     }
   }
-  UploadQuads(mesh, std::move(vs), quads);
+  UploadQuads(mesh, w);
 }
 
 void Msh::Box(MeshRef& mesh, Vector3 sz, eng::Vector4 bodyUv, eng::Vector4 staUv, eng::Vector4 endUv) {
@@ -231,9 +253,10 @@ void Msh::BoxRound(MeshRef& mesh, int seg, int ring, float r, Vector3 sz, bool i
   staUv = UvRects::Def(staUv, UvRects::sta);
   endUv = UvRects::Def(endUv, UvRects::end);
   const Vector3 h = sz / 2;
-  SegRing(mesh, {Ring(bottom, h), Ring(top, h)}, Cuts({r, r}), std::vector<int>(4, seg), std::vector<int>(2, ring), u"",
-          u"", UvTp::Cor, UvTp::Cor, {0, -h.y, 0}, {0, h.y, 0}, FillTp::Fill, FillTp::Fill, bodyUv,
-          UvRects::SwapYw(staUv), endUv, isVerNor, true, 0, true);
+  const BoxRings& w = BoxRings::New().Add(bottom, h, r).Add(top, h, r);
+  const int segNs[] = {seg, seg, seg, seg}, ringNs[] = {ring, ring};
+  SegRing(mesh, w.Rings(), w.Cuts(), segNs, ringNs, u"", u"", UvTp::Cor, UvTp::Cor, {0, -h.y, 0}, {0, h.y, 0},
+          FillTp::Fill, FillTp::Fill, bodyUv, UvRects::SwapYw(staUv), endUv, isVerNor, true, 0, true);
 }
 
 void Msh::BoxHoleRound(MeshRef& mesh, int corSeg, int corRing, float corR, float borW, Vector3 sz, bool isVerNor,
@@ -241,10 +264,11 @@ void Msh::BoxHoleRound(MeshRef& mesh, int corSeg, int corRing, float corR, float
   const Vector3 h = sz / 2;
   const float g = 2 * corR + borW;
   const Vector3 inner(h.x - g, h.y, h.z - g);
-  SegRing(mesh, {Ring(bottom, inner), Ring(bottom, h), Ring(top, h), Ring(top, inner)},
-          Cuts({corR, corR, corR, corR}), std::vector<int>(4, corSeg), std::vector<int>(4, corRing), u"", u"",
-          UvTp::Cor, UvTp::Cor, {0, -h.y, 0}, {0, h.y, 0}, FillTp::Connect, FillTp::Connect, bodyUv, staUv, endUv,
-          isVerNor, true, 0, true);
+  const BoxRings& w =
+      BoxRings::New().Add(bottom, inner, corR).Add(bottom, h, corR).Add(top, h, corR).Add(top, inner, corR);
+  const int segNs[] = {corSeg, corSeg, corSeg, corSeg}, ringNs[] = {corRing, corRing, corRing, corRing};
+  SegRing(mesh, w.Rings(), w.Cuts(), segNs, ringNs, u"", u"", UvTp::Cor, UvTp::Cor, {0, -h.y, 0}, {0, h.y, 0},
+          FillTp::Connect, FillTp::Connect, bodyUv, staUv, endUv, isVerNor, true, 0, true);
 }
 
 void Msh::BoxCupRound(MeshRef& mesh, int corSeg, int corRingDO, int corRingU, int corRingDI, float corRDO,
@@ -255,12 +279,14 @@ void Msh::BoxCupRound(MeshRef& mesh, int corSeg, int corRingDO, int corRingU, in
   endUv = UvRects::Def(endUv, UvRects::end);
   const Vector3 h = sz / 2;
   const float g = 2 * corRU + borW;
-  SegRing(mesh,
-          {Ring(bottom, h), Ring(top, h), Ring(top, {h.x - g, h.y, h.z - g}), Ring(top, {h.x - g, h.y - hI, h.z - g})},
-          Cuts({corRDO, corRU, corRU, corRDI}), std::vector<int>(4, corSeg),
-          {corRingDO, corRingU, corRingU, corRingDI}, u"", u"", UvTp::Cor, UvTp::Cor, {0, -h.y, 0},
-          {0, h.y - hI, 0}, FillTp::Fill, FillTp::Fill, bodyUv, UvRects::SwapYw(staUv), endUv, isVerNor, true, 0,
-          true);
+  const BoxRings& w = BoxRings::New()
+                          .Add(bottom, h, corRDO)
+                          .Add(top, h, corRU)
+                          .Add(top, {h.x - g, h.y, h.z - g}, corRU)
+                          .Add(top, {h.x - g, h.y - hI, h.z - g}, corRDI);
+  const int segNs[] = {corSeg, corSeg, corSeg, corSeg}, ringNs[] = {corRingDO, corRingU, corRingU, corRingDI};
+  SegRing(mesh, w.Rings(), w.Cuts(), segNs, ringNs, u"", u"", UvTp::Cor, UvTp::Cor, {0, -h.y, 0}, {0, h.y - hI, 0},
+          FillTp::Fill, FillTp::Fill, bodyUv, UvRects::SwapYw(staUv), endUv, isVerNor, true, 0, true);
 }
 
 }  // namespace Velmor

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "mesh/arg_checks.hpp"
+#include "mesh/cap_fills.hpp"
 #include "mesh/ext_msh.hpp"
 #include "mesh/msh.hpp"
-#include "mesh/shp2d.hpp"
 #include "mesh/tf_frame.hpp"
 #include "mesh/uv_rects.hpp"
 #include "toolkit/values/scalar_easing.hpp"
@@ -32,20 +32,30 @@ UvSet Defaults(Vector4 bodyUv, Vector4 staUv, Vector4 endUv) {
 Vector4 Tiled(Vector4 rect, float tilingY) { return {rect.x, rect.y / tilingY, rect.z, rect.w / tilingY}; }
 
 // The tube's circle: ring + 1 points from staAng round the full turn (+ when isCw), the last equal to the first.
-std::vector<Vector2> TubeCircle(float staAng, bool isCw, int ring, float tubeR) {
+// Kept between builds.
+const std::vector<Vector2>& TubeCircle(float staAng, bool isCw, int ring, float tubeR) {
   ArgChecks::AtLeast("Msh.RoadRound: ring", ring, 1);
-  return Crv::AngPnts({0, 0}, ring, tubeR, staAng, isCw ? 360.0f : -360.0f, true, true);
+  thread_local std::vector<Vector2> circle;
+  circle.clear();
+  Crv::AngPnts(circle, {0, 0}, ring, tubeR, staAng, isCw ? 360.0f : -360.0f, true, true);
+  return circle;
+}
+
+// The rings of a spiral, kept between builds.
+std::vector<std::vector<Vector3>>& SpiralRings() {
+  thread_local std::vector<std::vector<Vector3>> rings;
+  return rings;
 }
 
 }  // namespace
 
-void Msh::Road(MeshRef& mesh, const Rings& pnts, std::span<const Vector2> data, bool isLoop, bool isCw, bool isVerNor,
-               float tilingY, Vector4 bodyUv, Vector4 staUv, Vector4 endUv) {
+void Msh::Road(MeshRef& mesh, std::span<const std::vector<Vector3>> pnts, std::span<const Vector2> data, bool isLoop,
+               bool isCw, bool isVerNor, float tilingY, Vector4 bodyUv, Vector4 staUv, Vector4 endUv) {
   const int L = static_cast<int>(data.size()), N = static_cast<int>(pnts.size());
   const int rows = isLoop ? N + 1 : N, n = rows - 1;
   ArgChecks::AtLeast("Msh.Road: rows of rings", rows, 2);
   ArgChecks::AtLeast("Msh.Road: cross-section points", L, 1);
-  Msh buffer(isVerNor);
+  Msh& buffer = Kept(isVerNor);
   buffer.vs.reserve(static_cast<std::size_t>(2 * L * rows + 2 * L));
   buffer.uv.reserve(buffer.vs.capacity());
   for (int i = 0; i < rows; ++i) {
@@ -76,10 +86,14 @@ void Msh::Road(MeshRef& mesh, const Rings& pnts, std::span<const Vector2> data, 
         buffer.uv.push_back(capUv(data[static_cast<std::size_t>(j)], rect));
       }
     }
-    const auto shape = Geometry::Shp2D::Crt(std::vector<Vector2>(data.begin(), data.end()));
-    const std::vector<int> sta = shape.Ts(isCw, 2 * L * rows), end = shape.Ts(!isCw, 2 * L * rows + L);
-    buffer.ts.insert(buffer.ts.end(), sta.begin(), sta.end());
-    buffer.ts.insert(buffer.ts.end(), end.begin(), end.end());
+    // The section laid in the XZ plane, as the fill takes outlines.
+    thread_local std::vector<Vector3> outline;
+    outline.clear();
+    for (const Vector2& p : data) outline.emplace_back(p.x, 0.0f, p.y);
+    for (const auto& [cw, first] : {std::pair{isCw, 2 * L * rows}, std::pair{!isCw, 2 * L * rows + L}}) {
+      const std::vector<int>& cap = CapFills::Ts(outline, cw, first);
+      buffer.ts.insert(buffer.ts.end(), cap.begin(), cap.end());
+    }
   }
   buffer.Upd(mesh, std::nullopt, true, false);
 }
@@ -87,21 +101,22 @@ void Msh::Road(MeshRef& mesh, const Rings& pnts, std::span<const Vector2> data, 
 void Msh::Road(MeshRef& mesh, std::span<const Vector3> pnts, std::span<const Vector2> data, bool isLoop,
                RoadCrtDirTp tp, bool isVerNor, float tilingY, Vector4 bodyUv, Vector4 staUv, Vector4 endUv) {
   const UvSet uv = Defaults(bodyUv, staUv, endUv);
-  Road(mesh, Crv::RoadPnts(Tf(), pnts, data, isLoop, tp), data, isLoop, true, isVerNor, tilingY, uv.body, uv.sta,
-       UvRects::SwapXz(uv.end));
+  Road(mesh, Crv::RoadPnts(TfFrame::Identity(), pnts, data, isLoop, tp), data, isLoop, true, isVerNor, tilingY, uv.body,
+       uv.sta, UvRects::SwapXz(uv.end));
 }
 
 void Msh::Spiral(MeshRef& mesh, std::span<const Vector2> data, int seg, float l, float r1, float r2, float h, bool isRh,
                  bool isVerNor, float tilingY, Vector4 bodyUv, Vector4 staUv, Vector4 endUv) {
   ArgChecks::AtLeast("Msh.Spiral: seg", seg, 1);
   const UvSet uv = Defaults(bodyUv, staUv, endUv);
-  Road(mesh, Crv::SpiralPnts(Tf(), data, seg, l, r1, r2, h, isRh, false), data, false, !isRh, isVerNor, tilingY,
-       uv.body, isRh ? UvRects::SwapXz(uv.sta) : uv.sta, isRh ? uv.end : UvRects::SwapXz(uv.end));
+  Road(mesh, Crv::SpiralPnts(SpiralRings(), TfFrame::Identity(), data, seg, l, r1, r2, h, isRh, false), data, false,
+       !isRh, isVerNor, tilingY, uv.body, isRh ? UvRects::SwapXz(uv.sta) : uv.sta,
+       isRh ? uv.end : UvRects::SwapXz(uv.end));
 }
 
-void Msh::RoadRound(MeshRef& mesh, const Rings& pnts, bool isLoop, float staAng, bool isCw, int tubeRing, float tubeR,
-                    bool isVerNor, Vector3 staP, Vector3 endP, float tilingY, Vector4 bodyUv, Vector4 staUv,
-                    Vector4 endUv) {
+void Msh::RoadRound(MeshRef& mesh, std::span<const std::vector<Vector3>> pnts, bool isLoop, float staAng, bool isCw,
+                    int tubeRing, float tubeR, bool isVerNor, Vector3 staP, Vector3 endP, float tilingY, Vector4 bodyUv,
+                    Vector4 staUv, Vector4 endUv) {
   const int N = static_cast<int>(pnts.size());
   const int rows = isLoop ? N + 1 : N, n = rows - 1;
   ArgChecks::AtLeast("Msh.RoadRound: rows of rings", rows, 2);
@@ -114,7 +129,7 @@ void Msh::RoadRound(MeshRef& mesh, const Rings& pnts, bool isLoop, float staAng,
   const UvSet uv = Defaults(bodyUv, staUv, endUv);
   const auto along = [o](int j) { return static_cast<float>(j) / static_cast<float>(o); };
 
-  Msh buffer(isVerNor);
+  Msh& buffer = Kept(isVerNor);
   const std::size_t capVs = isLoop ? 0 : static_cast<std::size_t>(2 * ringN * (tubeRing + 1));
   buffer.vs.reserve(static_cast<std::size_t>(ringN * rows) + capVs);
   buffer.uv.reserve(buffer.vs.capacity());
@@ -147,7 +162,7 @@ void Msh::RoadRound(MeshRef& mesh, const Rings& pnts, bool isLoop, float staAng,
     for (const Cap& cap : caps) {
       const Vector3 q = cap.ring.front();
       const float v = M::Atan2(cap.p.z - q.z, cap.p.x - q.x);
-      const TfFrame frame(Tf::PRS(cap.p, Vector3(cap.tilt, t - v, 0), 1.0f));
+      const TfFrame frame(cap.p, Vector3(cap.tilt, t - v, 0), Vector3::one);
       const Vector4 c = Tiled(isCw ? UvRects::SwapXz(cap.rect) : cap.rect, tilingY);
       for (int l = 0; l <= tubeRing; ++l) {
         const float phi = static_cast<float>(l) * 90.0f / static_cast<float>(tubeRing);
@@ -172,9 +187,9 @@ void Msh::RoadRound(MeshRef& mesh, float staAng, bool isCw, std::span<const Vect
   const int n = static_cast<int>(pnts.size());
   ArgChecks::AtLeast("Msh.RoadRound: rows of path points", isLoop ? n + 1 : n, 2);
   const UvSet uv = Defaults(bodyUv, staUv, endUv);
-  const std::vector<Vector2> circle = TubeCircle(staAng, isCw, ring, tubeR);
-  RoadRound(mesh, Crv::RoadPnts(Tf(), pnts, circle, isLoop, tp), isLoop, staAng, isCw, tubeRing, tubeR, isVerNor,
-            pnts.front(), pnts.back(), tilingY, uv.body, UvRects::SwapXz(uv.sta), uv.end);
+  const std::vector<Vector2>& circle = TubeCircle(staAng, isCw, ring, tubeR);
+  RoadRound(mesh, Crv::RoadPnts(TfFrame::Identity(), pnts, circle, isLoop, tp), isLoop, staAng, isCw, tubeRing, tubeR,
+            isVerNor, pnts.front(), pnts.back(), tilingY, uv.body, UvRects::SwapXz(uv.sta), uv.end);
 }
 
 void Msh::SpiralRound(MeshRef& mesh, float staAng, bool isCw, int seg, int ring, int tubeRing, float l, float r1,
@@ -182,11 +197,11 @@ void Msh::SpiralRound(MeshRef& mesh, float staAng, bool isCw, int seg, int ring,
                       Vector4 staUv, Vector4 endUv) {
   ArgChecks::AtLeast("Msh.SpiralRound: seg", seg, 1);
   const UvSet uv = Defaults(bodyUv, staUv, endUv);
-  const std::vector<Vector2> circle = TubeCircle(staAng, isCw, ring, tubeR);
+  const std::vector<Vector2>& circle = TubeCircle(staAng, isCw, ring, tubeR);
   const Vector3 staP = Crv::SpiralPnt(0, {0, 0}, l, r1, r2, h, isRh, true);
   const Vector3 endP = Crv::SpiralPnt(1, {0, 0}, l, r1, r2, h, isRh, true);
-  RoadRound(mesh, Crv::SpiralPnts(Tf(), circle, seg, l, r1, r2, h, isRh, true), false, staAng, isCw, tubeRing, tubeR,
-            isVerNor, staP, endP, tilingY, uv.body, UvRects::SwapXz(uv.sta), uv.end);
+  RoadRound(mesh, Crv::SpiralPnts(SpiralRings(), TfFrame::Identity(), circle, seg, l, r1, r2, h, isRh, true), false,
+            staAng, isCw, tubeRing, tubeR, isVerNor, staP, endP, tilingY, uv.body, UvRects::SwapXz(uv.sta), uv.end);
 }
 
 }  // namespace Velmor

@@ -3,6 +3,7 @@
 
 #include "mesh/arg_checks.hpp"
 #include "mesh/ext_msh.hpp"
+#include "mesh/kept_lists.hpp"
 #include "mesh/msh.hpp"
 #include "mesh/uv_rects.hpp"
 
@@ -40,85 +41,121 @@ const std::vector<int> icosaFaces{0, 11, 5,  0, 5,  1, 0, 1, 7, 0, 7,  10, 0, 10
                                   4, 11, 10, 2, 10, 7, 6, 7, 1, 8, 3,  9,  4, 3,  4,  2, 3, 2, 6, 3,
                                   6, 8,  3,  8, 9,  4, 9, 5, 2, 4, 11, 6,  2, 10, 8,  6, 7, 9, 8, 1};
 
-// A ring of 2D points laid in the XZ plane at height y.
-std::vector<Vector3> Xz(const std::vector<Vector2>& points, float y) {
-  std::vector<Vector3> ring;
-  ring.reserve(points.size() + 1);
-  for (const Vector2& p : points) ring.emplace_back(p.x, y, p.y);
-  return ring;
-}
+// The lists of a faceted build, kept between builds.
+struct FacetedLists {
+  KeptLists<Vector3> rings;
+  KeptLists<Vector4> cuts;
+  std::vector<Vector2> flat;  // the points of the next ring
+  std::vector<int> segNs;
+
+  static FacetedLists& New() {
+    thread_local FacetedLists w;
+    w.rings.Clear();
+    w.cuts.Clear();
+    return w;
+  }
+  // A ring of the points of flat laid in the XZ plane at height y.
+  void AddXz(float y) {
+    std::vector<Vector3>& ring = rings.Add();
+    for (const Vector2& p : flat) ring.emplace_back(p.x, y, p.y);
+  }
+};
 
 // The sweep of the faceted builders: no rounding, the default rectangles with the start cap's v reversed,
 // texture bounds from the input rings, no texture turn, caps toward the given points.
-void Faceted(Msh::MeshRef& mesh, const Msh::Rings& rings, UvTp segUt, Vector3 staP, Vector3 endP, FillTp caps,
-             Vector4 bodyUv, Vector4 staUv, Vector4 endUv, bool isVerNor, std::vector<std::vector<Vector4>> rs = {},
-             std::vector<int> segNs = {}, std::vector<int> ringNs = {}) {
-  Msh::SegRing(mesh, rings, std::move(rs), std::move(segNs), std::move(ringNs), u"", u"", segUt, UvTp::Dis, staP, endP,
-               caps, caps, UvRects::Def(bodyUv, UvRects::body), UvRects::SwapYw(UvRects::Def(staUv, UvRects::sta)),
+void Faceted(Msh::MeshRef& mesh, std::span<const std::vector<Vector3>> rings, UvTp segUt, Vector3 staP, Vector3 endP,
+             FillTp caps, Vector4 bodyUv, Vector4 staUv, Vector4 endUv, bool isVerNor,
+             std::span<const std::vector<Vector4>> rs = {}, std::span<const int> segNs = {},
+             std::span<const int> ringNs = {}) {
+  Msh::SegRing(mesh, rings, rs, segNs, ringNs, u"", u"", segUt, UvTp::Dis, staP, endP, caps, caps,
+               UvRects::Def(bodyUv, UvRects::body), UvRects::SwapYw(UvRects::Def(staUv, UvRects::sta)),
                UvRects::Def(endUv, UvRects::end), isVerNor, true, 0, true);
 }
 
 }  // namespace
 
 void Msh::Sphere(MeshRef& mesh, SphereTp type, int sub, float r, bool isVerNor) {
+  thread_local std::vector<Vector3> corners;
+  corners.clear();
   switch (type) {
     case SphereTp::Tetrahedron:
-      return AddFaces(mesh, sub, r, isVerNor, ExtMsh::NorR(tetraCorners, r), tetraFaces, {});
+      ExtMsh::NorR(corners, tetraCorners, r);
+      return AddFaces(mesh, sub, r, isVerNor, corners, tetraFaces, {});
     case SphereTp::Hexahedron: {
       static constexpr int quads[] = {4};
-      return AddFaces(mesh, sub, r, isVerNor, ExtMsh::Scl(BoxPnts, Vector3::one * (r / 1.7320508f)), hexaFaces, quads);
+      ExtMsh::Scl(corners, BoxPnts, Vector3::one * (r / 1.7320508f));
+      return AddFaces(mesh, sub, r, isVerNor, corners, hexaFaces, quads);
     }
     case SphereTp::Octahedron:
-      return AddFaces(mesh, sub, r, isVerNor, ExtMsh::NorR(octaCorners, r), octaFaces, {});
+      ExtMsh::NorR(corners, octaCorners, r);
+      return AddFaces(mesh, sub, r, isVerNor, corners, octaFaces, {});
     case SphereTp::Dodecahedron: {
       static constexpr int pentagons[] = {5};
-      return AddFaces(mesh, sub, r, isVerNor, ExtMsh::NorR(dodecaCorners, r), dodecaFaces, pentagons);
+      ExtMsh::NorR(corners, dodecaCorners, r);
+      return AddFaces(mesh, sub, r, isVerNor, corners, dodecaFaces, pentagons);
     }
     case SphereTp::Icosahedron:
-      return AddFaces(mesh, sub, r, isVerNor, ExtMsh::NorR(icosaCorners, r), icosaFaces, {});
+      ExtMsh::NorR(corners, icosaCorners, r);
+      return AddFaces(mesh, sub, r, isVerNor, corners, icosaFaces, {});
   }
 }
 
-void Msh::AddFaces(MeshRef& mesh, int sub, float r, bool isVerNor, std::vector<Vector3> vs, std::vector<int> ts,
+void Msh::AddFaces(MeshRef& mesh, int sub, float r, bool isVerNor, std::span<const Vector3> vs, std::span<const int> ts,
                    std::span<const int> n) {
-  AddMidPnt(vs, ts, n);
-  SubFaces(sub, vs, ts, true, true, r);
-  Msh(std::move(vs), std::move(ts), isVerNor).Upd(mesh, std::nullopt, true, false);
+  Msh& buffer = Kept(isVerNor);
+  buffer.vs.assign(vs.begin(), vs.end());
+  buffer.ts.assign(ts.begin(), ts.end());
+  AddMidPnt(buffer.vs, buffer.ts, n);
+  SubFaces(sub, buffer.vs, buffer.ts, true, true, r);
+  buffer.Upd(mesh, std::nullopt, true, false);
 }
 
 void Msh::SectorSegment(MeshRef& mesh, float r, float h, float staAng, float ang, int seg, int corSeg, int corRing,
                         float corSegR, float corRingR, bool isSector, bool isVerNor, Vector4 bodyUv, Vector4 staUv,
                         Vector4 endUv) {
   ArgChecks::AtLeast("Msh.SectorSegment: seg", seg, 1);
-  const std::vector<Vector2> arc = Crv::AngPnts({0, 0}, seg, r, staAng - ang / 2, ang, true, true);
-  Msh::Rings rings{Xz(arc, -h / 2), Xz(arc, h / 2)};
-  if (isSector) {
-    rings[0].emplace_back(0, -h / 2, 0);
-    rings[1].emplace_back(0, h / 2, 0);
-  }
-  const std::size_t corners = rings[0].size();
+  FacetedLists& w = FacetedLists::New();
+  w.flat.clear();
+  Crv::AngPnts(w.flat, {0, 0}, seg, r, staAng - ang / 2, ang, true, true);
+  if (isSector) w.flat.emplace_back(0, 0);  // the centre
+  w.AddXz(-h / 2);
+  w.AddXz(h / 2);
+  const std::size_t corners = w.flat.size();
   const Vector4 cut(corSegR, corRingR, corSegR, corRingR);
-  Faceted(mesh, rings, UvTp::Cor, Crv::AngV3(staAng, r / 2, -h / 2), Crv::AngV3(staAng, r / 2, h / 2), FillTp::Fill,
-          bodyUv, staUv, endUv, isVerNor, std::vector<std::vector<Vector4>>(2, std::vector<Vector4>(corners, cut)),
-          std::vector<int>(corners, corSeg), {corRing, corRing});
+  w.cuts.Add().assign(corners, cut);
+  w.cuts.Add().assign(corners, cut);
+  w.segNs.assign(corners, corSeg);
+  const int ringNs[] = {corRing, corRing};
+  Faceted(mesh, w.rings.Lists(), UvTp::Cor, Crv::AngV3(staAng, r / 2, -h / 2), Crv::AngV3(staAng, r / 2, h / 2),
+          FillTp::Fill, bodyUv, staUv, endUv, isVerNor, w.cuts.Lists(), w.segNs, ringNs);
 }
 
 void Msh::Star(MeshRef& mesh, int seg, float rD, float rD2, float rU, float rU2, float h, float hU, float hD,
                Vector4 bodyUv, Vector4 staUv, Vector4 endUv) {
-  const Msh::Rings rings{Xz(Crv::StarPnts(seg, rD, rD2), -h / 2), Xz(Crv::StarPnts(seg, rU, rU2), h / 2)};
-  Faceted(mesh, rings, UvTp::Cor, {0, -h / 2 - hD, 0}, {0, h / 2 + hU, 0}, FillTp::One, bodyUv, staUv, endUv, false);
+  FacetedLists& w = FacetedLists::New();
+  w.flat.clear();
+  Crv::StarPnts(w.flat, seg, rD, rD2);
+  w.AddXz(-h / 2);
+  w.flat.clear();
+  Crv::StarPnts(w.flat, seg, rU, rU2);
+  w.AddXz(h / 2);
+  Faceted(mesh, w.rings.Lists(), UvTp::Cor, {0, -h / 2 - hD, 0}, {0, h / 2 + hU, 0}, FillTp::One, bodyUv, staUv, endUv,
+          false);
 }
 
 void Msh::Star2(MeshRef& mesh, int seg, float r, float r2, float hU, float hD, Vector4 bodyUv, Vector4 staUv,
                 Vector4 endUv) {
-  const Msh::Rings rings{Xz(Crv::StarPnts(seg, r, r2), 0)};
-  Faceted(mesh, rings, UvTp::Cor, {0, -hD, 0}, {0, hU, 0}, FillTp::One, bodyUv, staUv, endUv, false);
+  FacetedLists& w = FacetedLists::New();
+  w.flat.clear();
+  Crv::StarPnts(w.flat, seg, r, r2);
+  w.AddXz(0);
+  Faceted(mesh, w.rings.Lists(), UvTp::Cor, {0, -hD, 0}, {0, hU, 0}, FillTp::One, bodyUv, staUv, endUv, false);
 }
 
 void Msh::Stair(MeshRef& mesh, Vector3 sz, int n) {
   ArgChecks::AtLeast("Msh.Stair: n", n, 1);
   const float dy = sz.y / static_cast<float>(n), dz = sz.z / static_cast<float>(n), x = sz.x / 2;
-  Msh buffer(false);
+  Msh& buffer = Kept(false);
   buffer.vs.reserve(static_cast<std::size_t>(4 * n + 4));
   for (int i = 0; i < n; ++i) {
     const float y = dy * static_cast<float>(n - i), z0 = dz * static_cast<float>(i),
@@ -146,14 +183,15 @@ void Msh::Twist(MeshRef& mesh, int seg, int ring, float rD, float rU, float h, i
                 Vector4 staUv, Vector4 endUv) {
   ArgChecks::AtLeast("Msh.Twist: seg", seg, 1);
   ArgChecks::AtLeast("Msh.Twist: ring", ring, 1);
-  Msh::Rings rings;
-  rings.reserve(static_cast<std::size_t>(ring + 1));
+  FacetedLists& w = FacetedLists::New();
   for (int i = 0; i <= ring; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(ring);
     const float turn = 360.0f / static_cast<float>(seg) * static_cast<float>(rotN) * t;
-    rings.push_back(Xz(Crv::AngPnts({0, 0}, seg, rD + (rU - rD) * t, turn, 360, true, false), h * t - h / 2));
+    w.flat.clear();
+    Crv::AngPnts(w.flat, {0, 0}, seg, rD + (rU - rD) * t, turn, 360, true, false);
+    w.AddXz(h * t - h / 2);
   }
-  Faceted(mesh, rings, UvTp::Fc, {0, -h / 2, 0}, {0, h / 2, 0}, FillTp::Fill, bodyUv, staUv, endUv, isVerNor);
+  Faceted(mesh, w.rings.Lists(), UvTp::Fc, {0, -h / 2, 0}, {0, h / 2, 0}, FillTp::Fill, bodyUv, staUv, endUv, isVerNor);
 }
 
 }  // namespace Velmor

@@ -11,7 +11,8 @@ namespace Velmor {
 
 void Msh::AddMidPnt(std::vector<eng::Vector3>& vs, std::vector<int>& ts, std::span<const int> n) {
   if (n.empty()) return;
-  const std::vector<int> polygons = ts;
+  thread_local std::vector<int> polygons;  // kept between calls
+  polygons = ts;
   ts.clear();
   std::size_t at = 0;
   for (std::size_t g = 0; at < polygons.size(); ++g) {

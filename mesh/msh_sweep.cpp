@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "mesh/cap_fills.hpp"
 #include "mesh/ext_msh.hpp"
 #include "mesh/msh.hpp"
-#include "mesh/shp2d.hpp"
 #include "mesh/tf_frame.hpp"
 #include "mesh/uv_rects.hpp"
 #include "toolkit/values/scalar_easing.hpp"
@@ -18,20 +18,23 @@ using eng::Vector3;
 using eng::Vector4;
 
 // A cap frame: at the cap point, turned by uvAng about y, unit scale.
-TfFrame CapFrame(Vector3 pos, float uvAng) { return TfFrame(Tf::PRS(pos, Vector3(0, uvAng, 0), 1.0f)); }
+TfFrame CapFrame(Vector3 pos, float uvAng) { return TfFrame(pos, Vector3(0, uvAng, 0), Vector3::one); }
 
 // Component-wise bounds of points mapped through a cap frame.
 struct CapBounds {
   Vector3 lo, hi;
 };
 
-CapBounds Bounds(const TfFrame& frame, std::span<const Vector3> points) {
+// closing: the first point once more at the end, as a closed input ring has it.
+CapBounds Bounds(const TfFrame& frame, std::span<const Vector3> points, bool closing = false) {
   CapBounds b{Vector3::positiveInfinity, Vector3::negativeInfinity};
-  for (const Vector3& p : points) {
+  const auto add = [&](const Vector3& p) {
     const Vector3 q = frame.Pnt(p);
     b.lo = Vector3::Min(b.lo, q);
     b.hi = Vector3::Max(b.hi, q);
-  }
+  };
+  for (const Vector3& p : points) add(p);
+  if (closing && !points.empty()) add(points.front());
   return b;
 }
 
@@ -44,7 +47,7 @@ struct SweepScratch {
   std::vector<PntDataList> rings, columns;
   std::vector<Vector3> points;
   std::vector<Vector2> cuts, along;
-  Msh buffer;
+  std::vector<int> segNs, ringNs;
 };
 
 SweepScratch& Scratch() {
@@ -52,42 +55,36 @@ SweepScratch& Scratch() {
   return scratch;
 }
 
-// A closed input ring with its first point repeated at its end.
-std::vector<Vector3> Closed(const std::vector<Vector3>& ring) {
-  std::vector<Vector3> out(ring);
-  if (!ring.empty()) out.push_back(ring.front());
-  return out;
-}
-
 }  // namespace
 
-void Msh::SegRing(MeshRef& mesh, const std::vector<std::vector<Vector3>>& pnts, std::vector<std::vector<Vector4>> rs,
-                  std::vector<int> segNs, std::vector<int> ringNs, eng::String segFc, eng::String ringFc, UvTp segUt,
-                  UvTp ringUt, Vector3 staP, Vector3 endP, FillTp staFt, FillTp endFt, Vector4 bodyUv, Vector4 staUv,
-                  Vector4 endUv, bool isVerNor, bool isUvFull, float uvAng, bool useStaEnd) {
+void Msh::SegRing(MeshRef& mesh, std::span<const std::vector<Vector3>> pnts, std::span<const std::vector<Vector4>> rs,
+                  std::span<const int> segNs, std::span<const int> ringNs, std::u16string_view segFc,
+                  std::u16string_view ringFc, UvTp segUt, UvTp ringUt, Vector3 staP, Vector3 endP, FillTp staFt,
+                  FillTp endFt, Vector4 bodyUv, Vector4 staUv, Vector4 endUv, bool isVerNor, bool isUvFull, float uvAng,
+                  bool useStaEnd) {
   bodyUv = UvRects::Def(bodyUv, UvRects::body);
   staUv = UvRects::Def(staUv, UvRects::sta);
   endUv = UvRects::Def(endUv, UvRects::end);
 
   const std::size_t m = pnts.size(), n = pnts.front().size();
-  rs.resize(std::max(rs.size(), m));
-  for (auto& row : rs) row.resize(std::max(row.size(), n), Vector4(0, 0, 0, 0));
-  segNs.resize(std::max(segNs.size(), n), 0);
-  ringNs.resize(std::max(ringNs.size(), m), 0);
-  segFc.resize(std::max(segFc.size(), n), u'0');
-  ringFc.resize(std::max(ringFc.size(), m), u'0');
-
-  // Round every ring; each point carries its corner's cut lengths along the sweep.
+  // The counts padded with zeros; the codes are read as padded with '0'.
   SweepScratch& w = Scratch();
+  w.segNs.assign(segNs.begin(), segNs.end());
+  w.segNs.resize(std::max(segNs.size(), n), 0);
+  w.ringNs.assign(ringNs.begin(), ringNs.end());
+  w.ringNs.resize(std::max(ringNs.size(), m), 0);
+
+  // Round every ring; each point carries its corner's cut lengths along the sweep (zero past rs).
   if (w.rings.size() < m) w.rings.resize(m);
   for (std::size_t i = 0; i < m; ++i) {
     w.cuts.clear();
     w.along.clear();
     for (std::size_t j = 0; j < n; ++j) {
-      w.cuts.emplace_back(rs[i][j].x, rs[i][j].z);
-      w.along.emplace_back(rs[i][j].y, rs[i][j].w);
+      const Vector4 r = i < rs.size() && j < rs[i].size() ? rs[i][j] : Vector4(0, 0, 0, 0);
+      w.cuts.emplace_back(r.x, r.z);
+      w.along.emplace_back(r.y, r.w);
     }
-    Crv::PntDatas(w.rings[i], pnts[i], w.cuts, segNs, segFc, segUt, Vector3::zero, Vector3::zero, true, w.along);
+    Crv::PntDatas(w.rings[i], pnts[i], w.cuts, w.segNs, segFc, segUt, Vector3::zero, Vector3::zero, true, w.along);
   }
   const std::span<const PntDataList> rings(w.rings.data(), m);
   const std::size_t C = rings.front().size();
@@ -111,16 +108,12 @@ void Msh::SegRing(MeshRef& mesh, const std::vector<std::vector<Vector3>>& pnts, 
       end = StaEndP(last[prev].p, last[d].p, last[next].p, endP);
     }
     w.along = w.cuts;
-    Crv::PntDatas(w.columns[d], w.points, w.cuts, ringNs, ringFc, ringUt, sta, end, closed, w.along);
+    Crv::PntDatas(w.columns[d], w.points, w.cuts, w.ringNs, ringFc, ringUt, sta, end, closed, w.along);
   }
   const std::span<const PntDataList> columns(w.columns.data(), C);
   const std::size_t R = columns.front().size();
 
-  Msh& buffer = w.buffer;
-  buffer.vs.clear();
-  buffer.ts.clear();
-  buffer.uv.clear();
-  buffer.isVerNor = isVerNor;
+  Msh& buffer = Msh::Kept(isVerNor);
   buffer.vs.reserve(R * C + 2 * C);
   buffer.uv.reserve(R * C + 2 * C);
   buffer.ts.reserve(6 * R * C);
@@ -144,9 +137,9 @@ void Msh::SegRing(MeshRef& mesh, const std::vector<std::vector<Vector3>>& pnts, 
   // Cap frames and texture bounds.
   const TfFrame staFrame = CapFrame(staP, uvAng), endFrame = CapFrame(endP, uvAng);
   const std::span<const Vector3> rowVs(buffer.vs);
-  const CapBounds staBounds = isUvFull ? Bounds(staFrame, Closed(pnts.front())) : Bounds(staFrame, rowVs.first(C));
+  const CapBounds staBounds = isUvFull ? Bounds(staFrame, pnts.front(), true) : Bounds(staFrame, rowVs.first(C));
   const CapBounds endBounds =
-      isUvFull ? Bounds(endFrame, Closed(pnts.back())) : Bounds(endFrame, rowVs.subspan(C * (R - 1), C));
+      isUvFull ? Bounds(endFrame, pnts.back(), true) : Bounds(endFrame, rowVs.subspan(C * (R - 1), C));
 
   struct Cap {
     FillTp kind;
@@ -168,9 +161,8 @@ void Msh::SegRing(MeshRef& mesh, const std::vector<std::vector<Vector3>>& pnts, 
       buffer.uv.push_back(CapUv(cap.frame.Pnt(p), cap.rect, cap.bounds));
     }
     if (cap.kind == FillTp::Fill) {
-      const auto begin = buffer.vs.begin() + ringCopy;
-      const auto shape = Geometry::Shp2D::Crt(std::vector<Vector3>(begin, begin + (c - 1)));
-      const std::vector<int> capTs = shape.Ts(cap.isCw, ringCopy);
+      const std::vector<int>& capTs = CapFills::Ts(
+          std::span<const Vector3>(buffer.vs).subspan(static_cast<std::size_t>(ringCopy), C - 1), cap.isCw, ringCopy);
       buffer.ts.insert(buffer.ts.end(), capTs.begin(), capTs.end());
     } else {
       const int centreCopy = buffer.vsN();

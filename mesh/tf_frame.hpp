@@ -13,6 +13,13 @@ struct TfFrame {
   eng::Vector3 s;
 
   explicit TfFrame(const Tf& tf) : p(tf->p), q(tf.q()), s(tf->s) {}
+  // The frame of Tf::PRS(p, euler, s), without making the record.
+  TfFrame(eng::Vector3 p_, eng::Vector3 euler, eng::Vector3 s_) : p(p_), q(eng::Quaternion::Euler(euler)), s(s_) {}
+  // The identity record, shared: never to be changed.
+  static const Tf& Identity() {
+    static const Tf identity;
+    return identity;
+  }
 
   // The same as Tf::Pnt and Tf::Dir.
   eng::Vector3 Pnt(eng::Vector3 v) const { return p + q * eng::Vector3::Scale(s, v); }

@@ -78,6 +78,16 @@ void Mesh::SetTriangles(std::vector<int> triangles, int submesh) {
   Touch();
 }
 
+namespace {
+
+// Vector3::normalized(), inlined.
+Vector3 Unit(Vector3 v) noexcept {
+  const float mag = std::sqrt(v.sqrMagnitude());
+  return mag > 1e-5f ? v / mag : Vector3::zero;
+}
+
+}  // namespace
+
 void Mesh::RecalculateNormals() {
   std::vector<Vector3>& sums = normals_;
   sums.assign(vertices_.size(), Vector3::zero);
@@ -97,7 +107,7 @@ void Mesh::RecalculateNormals() {
       const Vector3 unit = face / length;
       sums[a] += unit;
       if (corners) {
-        sums[a] = sums[a].normalized();
+        sums[a] = Unit(sums[a]);
         sums[b] = sums[c] = sums[a];
         continue;
       }
@@ -106,7 +116,7 @@ void Mesh::RecalculateNormals() {
     }
   }
   if (!corners) {
-    for (auto& n : sums) n = n.normalized();
+    for (auto& n : sums) n = Unit(n);
   } else {
     // Degenerate faces kept their zero sums; the others are done.
     for (std::size_t i = 0; i + 2 < first.size(); i += 3)
@@ -149,6 +159,17 @@ void Mesh::Commit() {
   CheckPerVertex(uv_.size(), "texture coordinate");
   CheckTriangles(submeshes_.front());
   RecalculateBounds();
+  Touch();
+}
+
+void Mesh::Commit(Vector3 lo, Vector3 hi) {
+  CheckPerVertex(normals_.size(), "normal");
+  CheckPerVertex(uv_.size(), "texture coordinate");
+  CheckTriangles(submeshes_.front());
+  if (vertices_.empty())
+    bounds_ = Bounds();
+  else
+    bounds_.SetMinMax(lo, hi);
   Touch();
 }
 

@@ -61,6 +61,8 @@ class Mesh : public Object {
   };
   Lists Rewrite();
   void Commit();
+  // The same with the vertices' component-wise least and greatest already found by the writer.
+  void Commit(Vector3 lo, Vector3 hi);
 
   std::uint64_t Revision() const noexcept { return revision_; }
 

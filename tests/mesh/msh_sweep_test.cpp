@@ -118,8 +118,8 @@ TEST(MshSweepTest, FlatSweepSplitsEveryCorner) {
 TEST(MshSweepTest, TextureRectanglesPlaceBodyAndCaps) {
   auto mesh = eng::MakeRef<eng::Mesh>();
   const Vector4 body(0.1f, 0.2f, 0.5f, 0.6f), sta(0.6f, 0, 0.8f, 1), end(0.8f, 0, 1, 0.5f);
-  Msh::SegRing(mesh, {Square(0, 1), Square(2, 1)}, {}, {}, {}, u"", u"", UvTp::Fc, UvTp::Fc, {0, 0, 0}, {0, 2, 0},
-               FillTp::Fill, FillTp::Fill, body, sta, end, true, true, 0, true);
+  Msh::SegRing(mesh, Msh::Rings{Square(0, 1), Square(2, 1)}, {}, {}, {}, u"", u"", UvTp::Fc, UvTp::Fc, {0, 0, 0},
+               {0, 2, 0}, FillTp::Fill, FillTp::Fill, body, sta, end, true, true, 0, true);
   const auto& uv = mesh->Uv();
   const auto& v = mesh->Vertices();
   // Body: 10 vertices, u by corner (0, 0.25, ..., 1), v by row.
@@ -136,8 +136,8 @@ TEST(MshSweepTest, TextureRectanglesPlaceBodyAndCaps) {
 
 TEST(MshSweepTest, CapTextureTurnsWithUvAng) {
   auto mesh = eng::MakeRef<eng::Mesh>();
-  Msh::SegRing(mesh, {Square(0, 1)}, {}, {}, {}, u"", u"", UvTp::Fc, UvTp::Fc, {0, 0, 0}, {0, 0, 0}, FillTp::None,
-               FillTp::Fill, {}, {}, {0, 0, 1, 1}, true, true, 90, true);
+  Msh::SegRing(mesh, Msh::Rings{Square(0, 1)}, {}, {}, {}, u"", u"", UvTp::Fc, UvTp::Fc, {0, 0, 0}, {0, 0, 0},
+               FillTp::None, FillTp::Fill, {}, {}, {0, 0, 1, 1}, true, true, 90, true);
   // Turned a quarter about y, the corner (-1, 1) lands on (1, 1): u from -z, v from x.
   for (int k = 0; k < mesh->VertexCount(); ++k) {
     const Vector3 p = mesh->Vertices()[k];
@@ -163,8 +163,8 @@ TEST(MshSweepTest, OwnEndNeighboursRoundTheEndRingsInward) {
   // Without useStaEnd the end rings still round toward the cap: the cut stays on the ring's side.
   auto mesh = eng::MakeRef<eng::Mesh>();
   const std::vector<std::vector<Vector4>> rs(2, std::vector<Vector4>(4, Vector4(0, 0.3f, 0, 0.3f)));
-  Msh::SegRing(mesh, {Square(0, 1), Square(2, 1)}, rs, {}, {2, 2}, u"", u"", UvTp::Dis, UvTp::Dis, {0, 0, 0},
-               {0, 2, 0}, FillTp::Fill, FillTp::Fill, {}, {}, {}, true, true, 0, false);
+  Msh::SegRing(mesh, Msh::Rings{Square(0, 1), Square(2, 1)}, rs, {}, std::vector<int>{2, 2}, u"", u"", UvTp::Dis,
+               UvTp::Dis, {0, 0, 0}, {0, 2, 0}, FillTp::Fill, FillTp::Fill, {}, {}, {}, true, true, 0, false);
   ExpectExtents(*mesh, {-1, 0, -1}, {1, 2, 1});
   EXPECT_GT(SignedVolume(*mesh), 7.0);
   EXPECT_LT(SignedVolume(*mesh), 8.0);

@@ -20,20 +20,29 @@ eng::Vector3 AngRr(float angXz, float angY, float r, float r2, float y) {
 std::vector<eng::Vector2> AngPnts(eng::Vector2 pos, int seg, float r, float staAng, float ang, bool isStaIn,
                                   bool isEndIn) {
   std::vector<eng::Vector2> result;
+  AngPnts(result, pos, seg, r, staAng, ang, isStaIn, isEndIn);
+  return result;
+}
+
+void AngPnts(std::vector<eng::Vector2>& out, eng::Vector2 pos, int seg, float r, float staAng, float ang, bool isStaIn,
+             bool isEndIn) {
   const int end = seg + (isEndIn ? 1 : 0);
   for (int i = isStaIn ? 0 : 1; i < end; ++i) {
-    result.push_back(pos + AngV2(staAng + static_cast<float>(i) * ang / static_cast<float>(seg), r));
+    out.push_back(pos + AngV2(staAng + static_cast<float>(i) * ang / static_cast<float>(seg), r));
   }
-  return result;
 }
 
 std::vector<eng::Vector2> StarPnts(int seg, float r, float r2) {
   std::vector<eng::Vector2> result;
+  StarPnts(result, seg, r, r2);
+  return result;
+}
+
+void StarPnts(std::vector<eng::Vector2>& out, int seg, float r, float r2) {
   for (int i = 0; i < 2 * seg; ++i) {
     const float ang = static_cast<float>(i) * 360.0f / static_cast<float>(2 * seg);
-    result.push_back(AngV2(ang, i % 2 == 0 ? r : r2));
+    out.push_back(AngV2(ang, i % 2 == 0 ? r : r2));
   }
-  return result;
 }
 
 namespace {
@@ -53,20 +62,26 @@ class PointMap {
 }  // namespace
 
 std::vector<std::vector<eng::Vector3>> RmPnts(const Tf& tf, std::span<const eng::Vector2> profile, int seg) {
+  std::vector<std::vector<eng::Vector3>> rings;
+  RmPnts(rings, tf, profile, seg);
+  return rings;
+}
+
+std::span<const std::vector<eng::Vector3>> RmPnts(std::vector<std::vector<eng::Vector3>>& out, const Tf& tf,
+                                                  std::span<const eng::Vector2> profile, int seg) {
   const PointMap map(tf);
   // AngV3 of every ring's angles, as (cos, sin).
-  std::vector<eng::Vector2> turns;
-  turns.reserve(static_cast<std::size_t>(std::max(seg, 0)));
+  thread_local std::vector<eng::Vector2> turns;
+  turns.clear();
   for (int j = 0; j < seg; ++j) turns.push_back(AngV2(static_cast<float>(j) * 360.0f / static_cast<float>(seg), 1.0f));
-  std::vector<std::vector<eng::Vector3>> rings;
-  rings.reserve(profile.size());
-  for (const eng::Vector2 v : profile) {
-    std::vector<eng::Vector3> ring;
-    ring.reserve(turns.size());
+  if (out.size() < profile.size()) out.resize(profile.size());
+  for (std::size_t i = 0; i < profile.size(); ++i) {
+    const eng::Vector2 v = profile[i];
+    std::vector<eng::Vector3>& ring = out[i];
+    ring.clear();
     for (const eng::Vector2 turn : turns) ring.push_back(map(eng::Vector3(turn.x * v.x, v.y, turn.y * v.x)));
-    rings.push_back(std::move(ring));
   }
-  return rings;
+  return {out.data(), profile.size()};
 }
 
 eng::Vector3 SpiralPnt(float f, eng::Vector2 v, float l, float r1, float r2, float h, bool isRh, bool isRound) {
@@ -76,18 +91,26 @@ eng::Vector3 SpiralPnt(float f, eng::Vector2 v, float l, float r1, float r2, flo
   return AngV3(angle, radius, v.y + f * h);
 }
 
-std::vector<std::vector<eng::Vector3>> SpiralPnts(const Tf& tf, std::span<const eng::Vector2> profile, int seg,
-                                                  float l, float r1, float r2, float h, bool isRh, bool isRound) {
-  const PointMap map(tf);
+std::vector<std::vector<eng::Vector3>> SpiralPnts(const Tf& tf, std::span<const eng::Vector2> profile, int seg, float l,
+                                                  float r1, float r2, float h, bool isRh, bool isRound) {
   std::vector<std::vector<eng::Vector3>> rings;
+  SpiralPnts(rings, tf, profile, seg, l, r1, r2, h, isRh, isRound);
+  return rings;
+}
+
+std::span<const std::vector<eng::Vector3>> SpiralPnts(std::vector<std::vector<eng::Vector3>>& out, const Tf& tf,
+                                                      std::span<const eng::Vector2> profile, int seg, float l, float r1,
+                                                      float r2, float h, bool isRh, bool isRound) {
+  const PointMap map(tf);
+  const auto count = static_cast<std::size_t>(std::max(seg + 1, 0));
+  if (out.size() < count) out.resize(count);
   for (int i = 0; i <= seg; ++i) {
     const float f = static_cast<float>(i) / static_cast<float>(seg);
-    std::vector<eng::Vector3> ring;
-    ring.reserve(profile.size());
+    std::vector<eng::Vector3>& ring = out[static_cast<std::size_t>(i)];
+    ring.clear();
     for (const eng::Vector2 v : profile) ring.push_back(map(SpiralPnt(f, v, l, r1, r2, h, isRh, isRound)));
-    rings.push_back(std::move(ring));
   }
-  return rings;
+  return {out.data(), count};
 }
 
 namespace {

@@ -37,10 +37,18 @@ eng::Vector3 AngRr(float angXz, float angY, float r, float r2, float y);
 // pos + AngV2(staAng + i * ang / seg, r) for i from (isStaIn ? 0 : 1) while i < seg + (isEndIn ? 1 : 0).
 std::vector<eng::Vector2> AngPnts(eng::Vector2 pos, int seg, float r, float staAng, float ang, bool isStaIn,
                                   bool isEndIn);
+// The same appended to out.
+void AngPnts(std::vector<eng::Vector2>& out, eng::Vector2 pos, int seg, float r, float staAng, float ang, bool isStaIn,
+             bool isEndIn);
 // 2 * seg points alternating radius r (even, the first at angle 0) and r2 (odd).
 std::vector<eng::Vector2> StarPnts(int seg, float r, float r2);
+// The same appended to out.
+void StarPnts(std::vector<eng::Vector2>& out, int seg, float r, float r2);
 // One ring of seg points per profile point (x radius, y height), mapped by tf; no closing duplicate.
 std::vector<std::vector<eng::Vector3>> RmPnts(const Tf& tf, std::span<const eng::Vector2> profile, int seg);
+// The same into the first rings of out (grown when short, the capacities kept); those rings.
+std::span<const std::vector<eng::Vector3>> RmPnts(std::vector<std::vector<eng::Vector3>>& out, const Tf& tf,
+                                                  std::span<const eng::Vector2> profile, int seg);
 // A spiral point at f in [0, 1]: l turns from radius r1 to r2, rising h; v the profile offset; isRh the hand.
 eng::Vector3 SpiralPnt(float f, eng::Vector2 v, float l, float r1, float r2, float h, bool isRh,
                        bool isRound = true);
@@ -48,6 +56,10 @@ eng::Vector3 SpiralPnt(float f, eng::Vector2 v, float l, float r1, float r2, flo
 std::vector<std::vector<eng::Vector3>> SpiralPnts(const Tf& tf, std::span<const eng::Vector2> profile, int seg,
                                                   float l, float r1, float r2, float h, bool isRh,
                                                   bool isRound = true);
+// The same into the first rings of out (grown when short, the capacities kept); those rings.
+std::span<const std::vector<eng::Vector3>> SpiralPnts(std::vector<std::vector<eng::Vector3>>& out, const Tf& tf,
+                                                      std::span<const eng::Vector2> profile, int seg, float l, float r1,
+                                                      float r2, float h, bool isRh, bool isRound);
 // One ring per path point: the section (x sideways, y up) across the travel direction, mapped by tf.
 std::vector<std::vector<eng::Vector3>> RoadPnts(const Tf& tf, std::span<const eng::Vector3> path,
                                                 std::span<const eng::Vector2> section, bool isLoop,
