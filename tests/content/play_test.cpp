@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.hpp"
 #include "engine/store/store.hpp"
 #include "game/audio_controller.hpp"
 #include "game/dog.hpp"
@@ -8,6 +9,16 @@
 #include "tests/content/level_fixture.hpp"
 
 namespace {
+
+// Every behaviour of scene 0 reads the stored keys with the game's defaults, whichever comes up first.
+TEST_F(LevelScene, AFreshStoreGivesThePlayerTheDefaultName) {
+  for (const bool headless : {false, true}) {
+    eng::Engine::Reset();
+    Load(1, headless);
+    EXPECT_EQ(Gc::PlayerName, u"Player") << "headless=" << headless;
+    EXPECT_EQ(Gc::Level, 1);
+  }
+}
 
 TEST_F(LevelScene, TheSlideDropsADogEveryThirteenFrames) {
   Load(1);
