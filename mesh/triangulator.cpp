@@ -385,6 +385,12 @@ std::optional<std::vector<int>> Triangulator::Triangulate() {
   if (!fillable_) return tris;
   const bool backward = AnyEarWoundBackward();
   if (tris && !backward) return tris;
+  // An outline without holes whose area is nothing and that lost no ear: every filler reads its
+  // points in the same order and finds that they enclose no area.
+  if (!tris && polygon_->numHoles() == 0 && triIndex_ == 0) {
+    const double area = TwiceRingArea(polygon_->points());
+    if (area == 0.0 || !std::isfinite(area)) return std::nullopt;
+  }
   // Ears all wound with the ring that use it up cover the polygon exactly once: the ears cut so
   // far and the ring left filled, else the whole polygon filled anew, else the whole ring (or the
   // polygon bridged at the points its holes share) filled by cutting only ears that nothing enters.
@@ -448,8 +454,9 @@ std::optional<std::vector<int>> Triangulator::ClipEars() {
     }
     // The ring's points are the polygon's, some twice.
     maxAbs_ = Maths2D::MaxAbs(polygon_->points());
-    reflexGrid_.Build(reflexPoints);
-    gridItem_ = reflex_;
+    // Few reflex vertices are read one by one, and their number only falls: no grid.
+    gridded_ = reflex_.size() > kFewReflex;
+    if (gridded_) reflexGrid_.Build(reflexPoints), gridItem_ = reflex_;
     dirty_.assign(n, 0);
     dirtyHeap_.reserve(n);
     blockedBy_.assign(n, -1), blockedHead_.assign(n, -1), blockedNext_.assign(n, -1), blockedPrev_.assign(n, -1);
@@ -615,7 +622,7 @@ void Triangulator::Clip(int v) {
 }
 
 void Triangulator::TurnedConvex(int v) {
-  reflexGrid_.Remove(reflexItem_[v]);
+  if (gridded_) reflexGrid_.Remove(reflexItem_[v]);
   const int moved = reflex_.back();
   reflex_[static_cast<std::size_t>(reflexSlot_[v])] = moved;
   reflex_.pop_back();

@@ -134,6 +134,7 @@ class Triangulator {
   std::vector<int>& reflex_ = (*lease_).reflex;
   std::vector<int>& reflexSlot_ = (*lease_).reflexSlot;
   TriangulationGrid& reflexGrid_ = (*lease_).reflexGrid;
+  bool gridded_ = false;  // whether reflexGrid_ is built
   std::vector<int>& gridItem_ = (*lease_).gridItem;      // grid item -> vertex
   std::vector<int>& reflexItem_ = (*lease_).reflexItem;  // vertex -> grid item
   double maxAbs_ = 0.0;  // largest |x| or |y| in the ring
