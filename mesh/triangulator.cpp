@@ -204,7 +204,7 @@ bool Triangulator::GenerateVertexList(const Polygon& polygon) {
   std::vector<Run>& runs = scratch.runs;
   std::vector<int>& runOf = scratch.runOf;
   runs.clear();
-  runOf.assign(capacity, 0);
+  if (!holes.empty()) runOf.assign(capacity, 0);
   const double maxAbs = Maths2D::MaxAbs(points);
   const bool finite = std::isfinite(maxAbs);
   const auto bound = [&](Run& run) {
@@ -243,7 +243,7 @@ bool Triangulator::GenerateVertexList(const Polygon& polygon) {
   std::vector<int>& reflexCandidates = scratch.reflexCandidates;
   std::vector<int>& onRay = scratch.onRay;
   std::vector<int>& excludedAt = scratch.excludedAt;
-  excludedAt.assign(capacity, -1);
+  if (!holes.empty()) excludedAt.assign(capacity, -1);
   int holeNumber = 0;
   for (const HoleData& hole : holes) {
     if (first < 0) return false;
@@ -444,10 +444,9 @@ std::optional<std::vector<int>> Triangulator::ClipEars() {
     std::vector<Vector2>& reflexPoints = (*lease_).reflexPoints;
     reflexPoints.clear();
     reflexSlot_.assign(n, -1);
-    reflexItem_.assign(n, -1);
     for (std::size_t v = 0; v < n; ++v) {
       if (!verts_[v].isConvex) {
-        reflexSlot_[v] = reflexItem_[v] = static_cast<int>(reflex_.size());
+        reflexSlot_[v] = static_cast<int>(reflex_.size());
         reflex_.push_back(static_cast<int>(v));
         reflexPoints.push_back(verts_[v].position);
       }
@@ -456,7 +455,7 @@ std::optional<std::vector<int>> Triangulator::ClipEars() {
     maxAbs_ = Maths2D::MaxAbs(polygon_->points());
     // Few reflex vertices are read one by one, and their number only falls: no grid.
     gridded_ = reflex_.size() > kFewReflex;
-    if (gridded_) reflexGrid_.Build(reflexPoints), gridItem_ = reflex_;
+    if (gridded_) reflexGrid_.Build(reflexPoints), gridItem_ = reflex_, reflexItem_ = reflexSlot_;
     dirty_.assign(n, 0);
     dirtyHeap_.reserve(n);
     blockedBy_.assign(n, -1), blockedHead_.assign(n, -1), blockedNext_.assign(n, -1), blockedPrev_.assign(n, -1);
