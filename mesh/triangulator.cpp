@@ -402,7 +402,8 @@ std::optional<std::vector<int>> Triangulator::Triangulate() {
   if (rest) {
     if (auto filled = FillRest(FillTouchingRing)) return filled;
   }
-  if (bridged_) {
+  // With no ear cut the ring left is the whole ring, filled already.
+  if (bridged_ && !(rest && triIndex_ == 0)) {
     std::vector<int> indices(verts_.size());
     std::vector<Vector2> points(verts_.size());
     for (std::size_t v = 0; v < verts_.size(); ++v) points[v] = verts_[v].position, indices[v] = verts_[v].index;
