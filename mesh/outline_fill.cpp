@@ -561,13 +561,10 @@ class Filler {
 
 }  // namespace
 
-std::optional<std::vector<int>> FillOutline(const Polygon& polygon) { return Filler().Run(polygon); }
-
-std::optional<std::vector<int>> FillOutlineExactly(const Polygon& polygon) {
+OutlineFill FillOutline(const Polygon& polygon) {
   Filler filler;
   auto tris = filler.Run(polygon);
-  if (!filler.Sound()) return std::nullopt;
-  return tris;
+  return {std::move(tris), filler.Sound()};
 }
 
 std::optional<std::vector<int>> FillRing(std::span<const eng::Vector2> points, std::span<const int> indices) {

@@ -398,7 +398,8 @@ std::optional<std::vector<int>> Triangulator::Triangulate() {
   if (rest) {
     if (auto filled = FillRest(FillRing)) return filled;
   }
-  if (auto filled = FillOutlineExactly(*polygon_)) return filled;
+  OutlineFill outline = FillOutline(*polygon_);
+  if (outline.exact && outline.triangles) return std::move(outline.triangles);
   if (rest) {
     if (auto filled = FillRest(FillTouchingRing)) return filled;
   }
@@ -411,7 +412,7 @@ std::optional<std::vector<int>> Triangulator::Triangulate() {
   }
   if (auto filled = FillTouchingPolygon(*polygon_)) return filled;
   // Nothing exact: as near as the filler comes.
-  return FillOutline(*polygon_);
+  return std::move(outline.triangles);
 }
 
 bool Triangulator::AnyEarWoundBackward() const {

@@ -5,7 +5,7 @@
 // only at the reflex vertices near the ear. Where that finds no ear, or cuts an ear wound against
 // the ring (where holes or the hull touch), the triangles come from fillers whose ears, all wound
 // with the ring and using it up, cover the polygon exactly once: the ears cut so far with the
-// ring left filled by FillRing, FillOutlineExactly, the ring left or the whole ring filled by
+// ring left filled by FillRing, an exact FillOutline, the ring left or the whole ring filled by
 // FillTouchingRing, FillTouchingPolygon; where none of them can, FillOutline as near as it comes.
 #include <memory>
 #include <optional>
