@@ -135,7 +135,7 @@ class Filler {
   bool Sound() const noexcept { return sound_; }
 
   std::optional<std::vector<int>> RunRing(std::span<const Vector2> points, std::span<const int> indices) {
-    const double area = RingArea(points);
+    const double area = TwiceRingArea(points);
     if (points.size() < 3 || !(area > 0.0) || !std::isfinite(area)) return std::nullopt;
     nodes_.reserve(points.size());
     auto tris = Fill(Filter(LinkRing(points, true, [&](int i) { return indices[static_cast<std::size_t>(i)]; })));
@@ -177,20 +177,11 @@ class Filler {
     return std::move(tris_);
   }
 
-  // Twice the signed area, positive when counter-clockwise.
-  static double RingArea(std::span<const Vector2> points) {
-    double area = 0.0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      area += Maths2D::Cross(points[0], points[i], points[(i + 1) % points.size()]);
-    }
-    return area;
-  }
-
   // The points as a ring, counter-clockwise or clockwise as asked, point i with index indexOf(i);
   // -1 when they enclose no area.
   template <class IndexOf>
   int LinkRing(std::span<const Vector2> points, bool counterClockwise, IndexOf indexOf) {
-    const double area = RingArea(points);
+    const double area = TwiceRingArea(points);
     if (area == 0.0 || !std::isfinite(area)) return -1;
     const bool reverse = (area > 0.0) != counterClockwise;
     const int start = static_cast<int>(nodes_.size()), count = static_cast<int>(points.size());
@@ -570,13 +561,10 @@ class Filler {
 
 }  // namespace
 
-std::optional<std::vector<int>> FillOutline(const Polygon& polygon) { return Filler().Run(polygon); }
-
-std::optional<std::vector<int>> FillOutlineExactly(const Polygon& polygon) {
+OutlineFill FillOutline(const Polygon& polygon) {
   Filler filler;
   auto tris = filler.Run(polygon);
-  if (!filler.Sound()) return std::nullopt;
-  return tris;
+  return {std::move(tris), filler.Sound()};
 }
 
 std::optional<std::vector<int>> FillRing(std::span<const eng::Vector2> points, std::span<const int> indices) {

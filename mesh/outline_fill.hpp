@@ -12,12 +12,15 @@
 
 namespace Velmor::Geometry {
 
-// Three indices into polygon.points() per triangle, wound as Triangulator winds its ears (each
-// triangle clockwise); nothing when the hull has no area.
-std::optional<std::vector<int>> FillOutline(const Polygon& polygon);
-// The same, but nothing where a local crossing was cut off, a hole left out or a ring left
-// unfilled: what it gives then covers the polygon exactly once.
-std::optional<std::vector<int>> FillOutlineExactly(const Polygon& polygon);
+struct OutlineFill {
+  // Three indices into polygon.points() per triangle, wound as Triangulator winds its ears (each
+  // triangle clockwise); nothing when the hull has no area.
+  std::optional<std::vector<int>> triangles;
+  // False where a local crossing was cut off, a hole left out or a ring left unfilled; true where
+  // the triangles cover the polygon exactly once.
+  bool exact = false;
+};
+OutlineFill FillOutline(const Polygon& polygon);
 
 // The same for one counter-clockwise ring with its holes bridged in already (each bridge run both
 // ways between copies of its ends): point i, at points[i], has index indices[i] in the triangles.

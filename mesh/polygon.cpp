@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "mesh/maths2d.hpp"
+
 namespace Velmor::Geometry {
 
 Polygon::Polygon(std::span<const Vector2> hull) : Polygon(hull, {}) {}
@@ -48,6 +50,12 @@ bool Polygon::PointsAreCounterClockwise(std::span<const Vector2> testPoints) noe
     wide += (static_cast<double>(q.x) - p.x) * (static_cast<double>(q.y) + p.y);
   }
   return wide < 0.0;
+}
+
+double TwiceRingArea(std::span<const eng::Vector2> points) noexcept {
+  double area = 0.0;
+  for (std::size_t i = 0; i < points.size(); ++i) area += Maths2D::Cross(points[0], points[i], points[(i + 1) % points.size()]);
+  return area;
 }
 
 }  // namespace Velmor::Geometry

@@ -37,4 +37,8 @@ class Polygon {
   std::vector<int> holeStartIndices_;
 };
 
+// Twice the signed area of a ring, positive when counter-clockwise: the sum of the triangles fanned
+// out from its first point.
+double TwiceRingArea(std::span<const eng::Vector2> points) noexcept;
+
 }  // namespace Velmor::Geometry

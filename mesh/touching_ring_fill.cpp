@@ -253,8 +253,7 @@ class TouchingRing {
 }  // namespace
 
 std::optional<std::vector<int>> FillTouchingRing(std::span<const eng::Vector2> points, std::span<const int> indices) {
-  double area = 0.0;
-  for (std::size_t i = 0; i < points.size(); ++i) area += Maths2D::Cross(points[0], points[i], points[(i + 1) % points.size()]);
+  const double area = TwiceRingArea(points);
   if (points.size() < 3 || !(area > 0.0) || !std::isfinite(area)) return std::nullopt;
   return TouchingRing(points, indices).Fill();
 }

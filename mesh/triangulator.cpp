@@ -113,7 +113,34 @@ class FloatTestRegion {
 
 }  // namespace
 
+namespace {
+
+// Scratch larger than this many vertices is not kept for later triangulators.
+constexpr std::size_t kKeptScratchVertices = std::size_t{1} << 16;
+
+}  // namespace
+
+Triangulator::ScratchLease::ScratchLease() {
+  auto& spare = Spares();
+  if (spare.empty()) {
+    scratch_ = std::make_unique<Scratch>();
+  } else {
+    scratch_ = std::move(spare.back());
+    spare.pop_back();
+  }
+}
+
+Triangulator::ScratchLease::~ScratchLease() {
+  if (scratch_->pool.capacity() <= kKeptScratchVertices) Spares().push_back(std::move(scratch_));
+}
+
+std::vector<std::unique_ptr<Triangulator::Scratch>>& Triangulator::ScratchLease::Spares() {
+  thread_local std::vector<std::unique_ptr<Scratch>> spares;
+  return spares;
+}
+
 Triangulator::Triangulator(const Polygon& polygon) : polygon_(&polygon) {
+  verts_.clear(), reflex_.clear(), dirtyHeap_.clear();
   const int triangles = std::max(0, polygon.numPoints() + 2 * polygon.numHoles() - 2);
   tris_.assign(static_cast<std::size_t>(triangles) * 3, 0);
   bridged_ = GenerateVertexList(polygon);
@@ -126,8 +153,11 @@ bool Triangulator::GenerateVertexList(const Polygon& polygon) {
   const int hullCount = polygon.numHullPoints();
 
   // A linked pool first (holes are spliced in), laid out in ring order at the end.
-  std::vector<Vertex> pool;
-  std::vector<int> poolNext, poolPrev;
+  Scratch& scratch = *lease_;
+  std::vector<Vertex>& pool = scratch.pool;
+  std::vector<int>& poolNext = scratch.poolNext;
+  std::vector<int>& poolPrev = scratch.poolPrev;
+  pool.clear(), poolNext.clear(), poolPrev.clear();
   const std::size_t capacity = static_cast<std::size_t>(polygon.numPoints() + 2 * polygon.numHoles());
   pool.reserve(capacity), poolNext.reserve(capacity), poolPrev.reserve(capacity);
   for (int i = 0; i < hullCount; ++i) {
@@ -148,8 +178,8 @@ bool Triangulator::GenerateVertexList(const Polygon& polygon) {
     return id;
   };
 
-  std::vector<HoleData> holes;
-  holes.reserve(static_cast<std::size_t>(polygon.numHoles()));
+  std::vector<HoleData>& holes = scratch.holes;
+  holes.clear();
   for (int h = 0; h < polygon.numHoles(); ++h) {
     const int count = polygon.numPointsPerHole()[h];
     if (count == 0) {
@@ -171,12 +201,10 @@ bool Triangulator::GenerateVertexList(const Polygon& polygon) {
   // The ring in runs of consecutive nodes with their bounds, so that each hole's walk can pass over
   // the runs that cannot meet its ray or hold a reflex vertex it may bridge to. Without finite
   // bounds every run is walked.
-  struct Run {
-    int first, last, next;
-    float minX, minY, maxX, maxY;
-  };
-  std::vector<Run> runs;
-  std::vector<int> runOf(capacity, 0);
+  std::vector<Run>& runs = scratch.runs;
+  std::vector<int>& runOf = scratch.runOf;
+  runs.clear();
+  if (!holes.empty()) runOf.assign(capacity, 0);
   const double maxAbs = Maths2D::MaxAbs(points);
   const bool finite = std::isfinite(maxAbs);
   const auto bound = [&](Run& run) {
@@ -212,8 +240,10 @@ bool Triangulator::GenerateVertexList(const Polygon& polygon) {
   };
   if (first >= 0 && !holes.empty()) addRuns(first, poolPrev[first], 0);
 
-  std::vector<int> reflexCandidates, onRay;
-  std::vector<int> excludedAt(capacity, -1);
+  std::vector<int>& reflexCandidates = scratch.reflexCandidates;
+  std::vector<int>& onRay = scratch.onRay;
+  std::vector<int>& excludedAt = scratch.excludedAt;
+  if (!holes.empty()) excludedAt.assign(capacity, -1);
   int holeNumber = 0;
   for (const HoleData& hole : holes) {
     if (first < 0) return false;
@@ -355,6 +385,12 @@ std::optional<std::vector<int>> Triangulator::Triangulate() {
   if (!fillable_) return tris;
   const bool backward = AnyEarWoundBackward();
   if (tris && !backward) return tris;
+  // An outline without holes whose area is nothing and that lost no ear: every filler reads its
+  // points in the same order and finds that they enclose no area.
+  if (!tris && polygon_->numHoles() == 0 && triIndex_ == 0) {
+    const double area = TwiceRingArea(polygon_->points());
+    if (area == 0.0 || !std::isfinite(area)) return std::nullopt;
+  }
   // Ears all wound with the ring that use it up cover the polygon exactly once: the ears cut so
   // far and the ring left filled, else the whole polygon filled anew, else the whole ring (or the
   // polygon bridged at the points its holes share) filled by cutting only ears that nothing enters.
@@ -362,11 +398,13 @@ std::optional<std::vector<int>> Triangulator::Triangulate() {
   if (rest) {
     if (auto filled = FillRest(FillRing)) return filled;
   }
-  if (auto filled = FillOutlineExactly(*polygon_)) return filled;
+  OutlineFill outline = FillOutline(*polygon_);
+  if (outline.exact && outline.triangles) return std::move(outline.triangles);
   if (rest) {
     if (auto filled = FillRest(FillTouchingRing)) return filled;
   }
-  if (bridged_) {
+  // With no ear cut the ring left is the whole ring, filled already.
+  if (bridged_ && !(rest && triIndex_ == 0)) {
     std::vector<int> indices(verts_.size());
     std::vector<Vector2> points(verts_.size());
     for (std::size_t v = 0; v < verts_.size(); ++v) points[v] = verts_[v].position, indices[v] = verts_[v].index;
@@ -374,7 +412,7 @@ std::optional<std::vector<int>> Triangulator::Triangulate() {
   }
   if (auto filled = FillTouchingPolygon(*polygon_)) return filled;
   // Nothing exact: as near as the filler comes.
-  return FillOutline(*polygon_);
+  return std::move(outline.triangles);
 }
 
 bool Triangulator::AnyEarWoundBackward() const {
@@ -405,20 +443,21 @@ std::optional<std::vector<int>> Triangulator::ClipEars() {
   const std::size_t n = verts_.size();
   if (count_ > 2) {
     // Index the reflex vertices (only they can block an ear) and bound the test's rounding.
-    std::vector<Vector2> reflexPoints;
+    std::vector<Vector2>& reflexPoints = (*lease_).reflexPoints;
+    reflexPoints.clear();
     reflexSlot_.assign(n, -1);
-    reflexItem_.assign(n, -1);
     for (std::size_t v = 0; v < n; ++v) {
       if (!verts_[v].isConvex) {
-        reflexSlot_[v] = reflexItem_[v] = static_cast<int>(reflex_.size());
+        reflexSlot_[v] = static_cast<int>(reflex_.size());
         reflex_.push_back(static_cast<int>(v));
         reflexPoints.push_back(verts_[v].position);
       }
     }
     // The ring's points are the polygon's, some twice.
     maxAbs_ = Maths2D::MaxAbs(polygon_->points());
-    reflexGrid_.Build(reflexPoints);
-    gridItem_ = reflex_;
+    // Few reflex vertices are read one by one, and their number only falls: no grid.
+    gridded_ = reflex_.size() > kFewReflex;
+    if (gridded_) reflexGrid_.Build(reflexPoints), gridItem_ = reflex_, reflexItem_ = reflexSlot_;
     dirty_.assign(n, 0);
     dirtyHeap_.reserve(n);
     blockedBy_.assign(n, -1), blockedHead_.assign(n, -1), blockedNext_.assign(n, -1), blockedPrev_.assign(n, -1);
@@ -584,7 +623,7 @@ void Triangulator::Clip(int v) {
 }
 
 void Triangulator::TurnedConvex(int v) {
-  reflexGrid_.Remove(reflexItem_[v]);
+  if (gridded_) reflexGrid_.Remove(reflexItem_[v]);
   const int moved = reflex_.back();
   reflex_[static_cast<std::size_t>(reflexSlot_[v])] = moved;
   reflex_.pop_back();

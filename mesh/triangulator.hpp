@@ -5,8 +5,9 @@
 // only at the reflex vertices near the ear. Where that finds no ear, or cuts an ear wound against
 // the ring (where holes or the hull touch), the triangles come from fillers whose ears, all wound
 // with the ring and using it up, cover the polygon exactly once: the ears cut so far with the
-// ring left filled by FillRing, FillOutlineExactly, the ring left or the whole ring filled by
+// ring left filled by FillRing, an exact FillOutline, the ring left or the whole ring filled by
 // FillTouchingRing, FillTouchingPolygon; where none of them can, FillOutline as near as it comes.
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -35,6 +36,8 @@ class Triangulator {
 
   // The polygon must outlive the triangulator.
   explicit Triangulator(const Polygon& polygon);
+  Triangulator(const Triangulator&) = delete;
+  Triangulator& operator=(const Triangulator&) = delete;
 
   // Three indices into Polygon::points() per triangle; nothing when the polygon has no area or a
   // hole has no points.
@@ -61,36 +64,79 @@ class Triangulator {
   void TurnedConvex(int v);
   void Unblock(int v);
 
+  // A run of consecutive ring nodes with their bounds, while the holes are bridged.
+  struct Run {
+    int first, last, next;
+    float minX, minY, maxX, maxY;
+  };
+
+  // The working storage, kept per thread from one triangulator to the next, so that small outlines
+  // cost few allocations.
+  struct Scratch {
+    std::vector<Vertex> verts, pool;
+    std::vector<int> next, prev, poolNext, poolPrev, tris;
+    std::vector<HoleData> holes;
+    std::vector<Run> runs;
+    std::vector<int> runOf, excludedAt, reflexCandidates, onRay;
+    std::vector<int> dirtyHeap;
+    std::vector<char> dirty;
+    std::vector<int> blockedBy, blockedHead, blockedNext, blockedPrev;
+    std::vector<int> reflex, reflexSlot, gridItem, reflexItem;
+    std::vector<Vector2> reflexPoints;
+    TriangulationGrid reflexGrid;
+  };
+  // Takes a Scratch of this thread's spares (or a new one) and gives it back when done.
+  class ScratchLease {
+   public:
+    ScratchLease();
+    ~ScratchLease();
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+    Scratch& operator*() const noexcept { return *scratch_; }
+
+   private:
+    static std::vector<std::unique_ptr<Scratch>>& Spares();
+    std::unique_ptr<Scratch> scratch_;
+  };
+  ScratchLease lease_;
+
   // The ring, in list order: ring position i is followed by next_[i].
-  std::vector<Vertex> verts_;
-  std::vector<int> next_, prev_;
+  std::vector<Vertex>& verts_ = (*lease_).verts;
+  std::vector<int>& next_ = (*lease_).next;
+  std::vector<int>& prev_ = (*lease_).prev;
   int head_ = -1;
   const Polygon* polygon_;
   int count_ = 0;
   bool bridged_ = true;
   bool fillable_ = true;  // false when a hole has no points
 
-  std::vector<int> tris_;
+  std::vector<int>& tris_ = (*lease_).tris;
   int triIndex_ = 0;
 
   // Scan state: every live vertex before scan_ (in ring order) is known not to be an ear, except
   // the dirty ones, which wait in a min-heap.
   static constexpr int kScanDone = -1;
   int scan_ = kScanDone;
-  std::vector<int> dirtyHeap_;
-  std::vector<char> dirty_;
+  std::vector<int>& dirtyHeap_ = (*lease_).dirtyHeap;
+  std::vector<char>& dirty_ = (*lease_).dirty;
   // A convex non-ear waits on the reflex vertex that blocked it (an intrusive list per blocker)
   // and is tested again once that vertex turns convex.
-  std::vector<int> blockedBy_, blockedHead_, blockedNext_, blockedPrev_;
+  std::vector<int>& blockedBy_ = (*lease_).blockedBy;
+  std::vector<int>& blockedHead_ = (*lease_).blockedHead;
+  std::vector<int>& blockedNext_ = (*lease_).blockedNext;
+  std::vector<int>& blockedPrev_ = (*lease_).blockedPrev;
 
   // The reflex vertices: a compact list (with each one's slot in it) and a grid. A triangle whose
   // grown box covers at most this many cells may be looked up by its box.
   static constexpr long kBoxCells = 64;
   // With at most this many reflex vertices the ear test reads them all.
   static constexpr std::size_t kFewReflex = 24;
-  std::vector<int> reflex_, reflexSlot_;
-  TriangulationGrid reflexGrid_;
-  std::vector<int> gridItem_, reflexItem_;  // grid item -> vertex, vertex -> grid item
+  std::vector<int>& reflex_ = (*lease_).reflex;
+  std::vector<int>& reflexSlot_ = (*lease_).reflexSlot;
+  TriangulationGrid& reflexGrid_ = (*lease_).reflexGrid;
+  bool gridded_ = false;  // whether reflexGrid_ is built
+  std::vector<int>& gridItem_ = (*lease_).gridItem;      // grid item -> vertex
+  std::vector<int>& reflexItem_ = (*lease_).reflexItem;  // vertex -> grid item
   double maxAbs_ = 0.0;  // largest |x| or |y| in the ring
 };
 
