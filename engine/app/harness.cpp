@@ -10,7 +10,7 @@
 #include "engine/core/platform.hpp"
 #include "engine/input/input.hpp"
 #include "engine/math/random.hpp"
-#include "engine/render/overlay.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/store/store.hpp"
 
 namespace eng {
@@ -50,8 +50,8 @@ Harness::~Harness() { Engine::Reset(); }
 
 void Harness::Step(int count) {
   for (int i = 0; i < count; ++i) {
-    // Nothing draws the overlay here: each frame's replaces the last one's instead of piling up.
-    Overlay::Clear();
+    // Nothing draws here: the last frame ends as an undrawn one, so its overlay does not pile up.
+    RenderSystem::DiscardFrame();
     Engine::Step(frameTime);
     ++frames;
   }

@@ -1,20 +1,12 @@
 #include "game/hud/readable_edge.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/ui/outline.hpp"
 
-namespace {
-
-float Linear(float channel) {
-  return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
-}
-
-}  // namespace
-
 float RelativeLuminance(eng::Color c) {
-  return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
+  const eng::Color l = c.linear();
+  return 0.2126f * l.r + 0.7152f * l.g + 0.0722f * l.b;
 }
 
 float ContrastRatio(eng::Color a, eng::Color b) {
