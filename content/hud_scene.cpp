@@ -91,6 +91,18 @@ Ref<eng::Image> Btn(const Ref<SceneObject>& parent, eng::String name, eng::Strin
   return img;
 }
 
+Ref<eng::InputField> Entry(const Ref<SceneObject>& go, int fontSize, Color ink) {
+  auto input = go->AddComponent<eng::InputField>();
+  auto text = Write(Cover(go, u"Text"), u"", fontSize, ink);
+  input->SetTextComponent(text);
+  const Vector2 leftMiddle{0, 0.5f};
+  const float lineHeight = static_cast<float>(fontSize) * 1.2f;
+  input->SetCaret(Paint(Ui(text->GetSceneObject(), u"Caret", {3, lineHeight}, {0, 0}, leftMiddle), ink));
+  input->SetSelectionHighlight(Paint(Ui(text->GetSceneObject(), u"Selection", {0, lineHeight + 4}, {0, 0}, leftMiddle),
+                                     Rgb(66, 165, 245, 0.4f)));
+  return input;
+}
+
 Ref<SceneObject> Panel(const Ref<SceneObject>& canvas, eng::String name, Vector2 cardSize) {
   auto panel = Cover(canvas, std::move(name));
   Paint(panel, dim);
@@ -137,7 +149,10 @@ Ref<SceneObject> BuildDot(float size, bool withLevel) {
   Paint(go, Rgb(0, 0, 0, 0.25f));
   Paint(Ui(go, u"State", {size - 8, size - 8}, {0, 0}), grey);
   auto stage = go->AddComponent<Stage>();
-  if (withLevel) stage->levelTxt = Write(Cover(go, u"Level"), u"", static_cast<int>(size * 0.45f), ink);
+  if (withLevel) {
+    stage->levelTxt = Write(Cover(go, u"Level"), u"", static_cast<int>(size * 0.45f), ink);
+    stage->levelTxt->SetBestFit(true);  // a long level number shrinks into the dot
+  }
   return go;
 }
 
@@ -152,14 +167,8 @@ Ref<SceneObject> BuildMenu(const Ref<SceneObject>& canvas, HudScene& scene) {
 
   auto field = Ui(menu, u"PlayerName", {320, 64}, {0, 250}, bottom);
   Paint(field, Rgb(255, 255, 255, 0.9f));
-  auto input = field->AddComponent<eng::InputField>();
+  auto input = Entry(field, 30, ink);
   input->SetCharacterLimit(12);
-  auto text = Write(Cover(field, u"Text"), u"", 30, ink);
-  input->SetTextComponent(text);
-  const Vector2 leftMiddle{0, 0.5f};
-  input->SetCaret(Paint(Ui(text->GetSceneObject(), u"Caret", {3, 36}, {0, 0}, leftMiddle), ink));
-  input->SetSelectionHighlight(Paint(Ui(text->GetSceneObject(), u"Selection", {0, 40}, {0, 0}, leftMiddle),
-                                     Rgb(66, 165, 245, 0.4f)));
   input->SetPlaceholder(Write(Cover(field, u"Placeholder"), u"你的名字", 30, Rgb(120, 144, 156, 0.7f)));
 
   scene.tapAreas.push_back(Btn(menu, u"Play", u"开始", UIButtonType::Play, orange, {260, 96}, {0, 110}, bottom));

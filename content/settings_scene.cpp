@@ -2,7 +2,6 @@
 
 #include "content/ui_parts.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/ui/input_field.hpp"
 #include "engine/ui/toggle.hpp"
 #include "game/settings_panel.hpp"
 #include "game/hud/text_effects.hpp"
@@ -25,14 +24,11 @@ const Color red{0.9f, 0.22f, 0.21f, 1};
 constexpr Vector2 top{0.5f, 1}, topRight{1, 1}, bottom{0.5f, 0}, bottomLeft{0, 0}, bottomRight{1, 0};
 constexpr float rowHeight = 76;
 
-// An "InputField" row control: a white box with its text and caret.
+// An "InputField" row control: a white box with its text, caret and selection highlight.
 Ref<SceneObject> Field(const Ref<SceneObject>& row) {
   auto go = Ui(row, u"InputField", {250, 56}, {-20, 0}, {1, 0.5f});
   Paint(go, white);
-  auto input = go->AddComponent<eng::InputField>();
-  const auto text = Write(Cover(go, u"Text"), u"", 28, ink);
-  input->SetTextComponent(text);
-  input->SetCaret(Paint(Ui(text->GetSceneObject(), u"Caret", {3, 34}, {0, 0}, {0, 0.5f}), ink));
+  Entry(go, 28, ink);
   return go;
 }
 

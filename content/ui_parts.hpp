@@ -4,6 +4,7 @@
 #include "engine/math/color.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/text_anchor.hpp"
 #include "game/hud/ui_button.hpp"
@@ -22,5 +23,7 @@ eng::Ref<eng::Text> Label(const eng::Ref<eng::SceneObject>& parent, eng::String 
 eng::Ref<eng::Image> Btn(const eng::Ref<eng::SceneObject>& parent, eng::String name, eng::String caption,
                          UIButtonType type, eng::Color color, eng::Vector2 size, eng::Vector2 pos,
                          eng::Vector2 at = {0.5f, 0.5f});
+// A one-line text entry on go: its text in ink, a caret and a highlight over the selected text.
+eng::Ref<eng::InputField> Entry(const eng::Ref<eng::SceneObject>& go, int fontSize, eng::Color ink);
 // A full-screen dimmed panel with a centred card; the card is the panel's first child.
 eng::Ref<eng::SceneObject> Panel(const eng::Ref<eng::SceneObject>& canvas, eng::String name, eng::Vector2 cardSize);

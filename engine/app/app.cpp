@@ -88,13 +88,17 @@ bool HasDisplay() {
   return false;
 }
 
+// A windowed run needs a display; refused before anything is opened or written.
+void CheckDisplay(const AppOptions& options) {
+  if (!options.headless && !HasDisplay())
+    throw CommandLineError("there is no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                           "run with --headless, or under a virtual display such as xvfb-run");
+}
+
 // The window, an off-screen surface for a headless screenshot, or nothing.
 std::unique_ptr<Window> OpenSurface(const AppOptions& options) {
   std::string error;
   if (!options.headless) {
-    if (!HasDisplay())
-      throw CommandLineError("there is no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
-                             "run with --headless, or under a virtual display such as xvfb-run");
     auto window = Window::Open(error);
     if (!window) throw InvalidOperation("cannot open a window (" + error + "); run with --headless");
     return window;
@@ -191,6 +195,7 @@ int RunApp(const AppOptions& given, const GameHooks& hooks) {
   CatchQuitSignals();
   CheckPaths(given);
   const AppOptions options = EnterProject(given);
+  CheckDisplay(options);
   Engine::Reset();
   OpenStore(options);
   std::unique_ptr<Window> window = OpenSurface(options);

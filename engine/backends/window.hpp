@@ -1,6 +1,7 @@
 #pragma once
 // The game window: a resizable SDL window with the OpenGL backend, opened portrait at the largest size of the
-// game's aspect, up to 540 x 960, that fits the display's usable area. The game view keeps its aspect in a window
+// game's aspect, up to 540 x 960, that fits the display's usable area together with the window manager's frame
+// (fitted again once the frame is known, which is after the window is shown). The game view keeps its aspect in a window
 // of any shape (bars beside or above it); the platform's screen size is the view's. Closing the window, or losing
 // it or its display, requests the quit.
 #include <functional>
@@ -22,8 +23,8 @@ class Window {
   static std::unique_ptr<Window> OpenOffscreen(std::string& error, int width = 540, int height = 960);
   ~Window();
 
-  // Handles window events (close, resize); every event is also passed to forward when given, with the mapping
-  // of window points to the view's screen.
+  // Handles window events (close, resize) and a frame that became known; every event is also passed to forward
+  // when given, with the mapping of window points to the view's screen.
   void PumpEvents(const std::function<void(const SDL_Event&, const WindowView&)>& forward = {});
 
  private:
@@ -33,6 +34,7 @@ class Window {
 
   std::unique_ptr<GlContext> context_;
   WindowView view_;
+  bool frameFitted_ = false;  // the window manager's frame is known and the window fitted with it
 };
 
 }  // namespace eng

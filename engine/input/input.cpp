@@ -1,5 +1,7 @@
 #include "engine/input/input.hpp"
 
+#include <algorithm>
+
 #include "engine/input/input_state.hpp"
 
 namespace eng {
@@ -39,6 +41,8 @@ void Input::ReleaseKey(Key key) { queue.emplace_back(KeyRelease{key}); }
 
 void Input::TypeText(std::u16string_view text) { queue.emplace_back(Text{String(text)}); }
 
+void Input::FocusText(bool gained) { textFocus = gained ? textFocus + 1 : std::max(textFocus - 1, 0); }
+
 void Input::BeginFrame() {
   pointer.down = pointer.up = false;
   for (Control& key : keys) key.down = key.up = false;
@@ -58,7 +62,11 @@ bool Input::Apply(const Event& event) {
                           return true;
                         },
                         [this](const PointerRelease&) { return Roll(pointer, false); },
-                        [this](const KeyPress& e) { return Roll(keys[Index(e.key)], true); },
+                        [this](const KeyPress& e) {
+                          if (!TextFocused()) return Roll(keys[Index(e.key)], true);
+                          if (e.key == Key::Escape) typed += endEdit;
+                          return true;
+                        },
                         [this](const KeyRelease& e) { return Roll(keys[Index(e.key)], false); },
                         [this](const Text& e) {
                           typed += e.text;

@@ -1,5 +1,6 @@
 #pragma once
-// Pointer button 0, the back and home keys and typed text, as the frame sees them.
+// Pointer button 0, the back and home keys and typed text, as the frame sees them; the keys go to a text field
+// while one has the keyboard.
 // The window or the headless harness feeds events at any time; they queue and take effect at the next
 // BeginFrame, which the frame loop calls first in every frame. Each press and each release gives its edge in a
 // frame of its own: a press and release fed within one frame give a down frame, then an up frame.
@@ -21,11 +22,21 @@ enum class Key {
 
 class Input {
  public:
-  // Typed text carries these for the backspace, return and left/right arrow keys, in the order typed.
+  // Typed text carries these for the editing keys, in the order typed: backspace, return, the left and right
+  // arrows, Home and End (with Shift, the select forms: the caret moves and the selection keeps its other end),
+  // Ctrl+A, and the back key while a text field has focus.
   static constexpr char16_t backspace = u'\b';
   static constexpr char16_t enter = u'\n';
   static constexpr char16_t caretLeft = u'\x11';
   static constexpr char16_t caretRight = u'\x12';
+  static constexpr char16_t caretHome = u'\x13';
+  static constexpr char16_t caretEnd = u'\x14';
+  static constexpr char16_t selectLeft = u'\x15';
+  static constexpr char16_t selectRight = u'\x16';
+  static constexpr char16_t selectHome = u'\x17';
+  static constexpr char16_t selectEnd = u'\x18';
+  static constexpr char16_t selectAll = u'\x01';
+  static constexpr char16_t endEdit = u'\x1b';
 
   // The input the frame loop rolls and the game reads.
   static Input& Global();
@@ -38,6 +49,10 @@ class Input {
   void PressKey(Key key);
   void ReleaseKey(Key key);
   void TypeText(std::u16string_view text);
+  // A text field gains or loses the keyboard. While one has it, the home and back keys are its own: a press of
+  // Home gives no key edge (the field moves its caret), a press of Escape gives no key edge and types endEdit.
+  void FocusText(bool gained);
+  bool TextFocused() const { return textFocus > 0; }
 
   // Clears last frame's edges and text, then applies queued events in order, stopping before one that would
   // give a control a second edge in this frame; the rest wait for the next frame.
@@ -86,6 +101,7 @@ class Input {
   Vector3 pointerPosition;
   std::array<Control, static_cast<size_t>(Key::Home) + 1> keys;  // one per Key
   String typed;
+  int textFocus = 0;  // text fields that have the keyboard
 };
 
 // A window's pixel (origin at the top left, y down) as a screen point (origin at the lower left, y up), so that

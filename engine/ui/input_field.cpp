@@ -21,6 +21,43 @@ std::size_t WidthAfter(const String& text, std::size_t p) {
   return p + 1 < text.size() && IsHighSurrogate(text[p]) && IsLowSurrogate(text[p + 1]) ? 2 : 1;
 }
 
+// Moves the caret, and the selection's anchor, for a navigation code of typed text; false for any other unit.
+bool Navigate(char16_t c, const String& text, std::size_t& caret, std::size_t& anchor) {
+  switch (c) {
+    case Input::caretLeft:
+    case Input::caretRight: {
+      const bool left = c == Input::caretLeft;
+      if (anchor != caret) caret = left ? std::min(anchor, caret) : std::max(anchor, caret);
+      else if (left && caret > 0) caret -= WidthBefore(text, caret);
+      else if (!left && caret < text.size()) caret += WidthAfter(text, caret);
+      anchor = caret;
+      return true;
+    }
+    case Input::caretHome:
+    case Input::caretEnd:
+      caret = anchor = c == Input::caretHome ? 0 : text.size();
+      return true;
+    case Input::selectLeft:
+      if (caret > 0) caret -= WidthBefore(text, caret);
+      return true;
+    case Input::selectRight:
+      if (caret < text.size()) caret += WidthAfter(text, caret);
+      return true;
+    case Input::selectHome:
+      caret = 0;
+      return true;
+    case Input::selectEnd:
+      caret = text.size();
+      return true;
+    case Input::selectAll:
+      anchor = 0;
+      caret = text.size();
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void InputField::SetText(String text) {
@@ -93,6 +130,7 @@ void InputField::PlaceCaret() const {
 void InputField::ActivateInputField() {
   if (!Interactable() || focused_) return;
   focused_ = true;
+  Input::Global().FocusText(true);
   anchor_ = 0;
   caret_ = static_cast<int>(text_.size());
   blinkStart_ = Time::RealNow();
@@ -102,6 +140,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
+  Input::Global().FocusText(false);
   anchor_ = caret_;
   PlaceCaret();
   onEndEdit.Invoke(text_);
@@ -129,15 +168,8 @@ void InputField::Type(std::u16string_view typed) {
   bool ended = false;
   for (std::size_t i = 0; i < typed.size() && !ended; ++i) {
     const char16_t c = typed[i];
-    if (c == Input::caretLeft || c == Input::caretRight) {
-      const bool left = c == Input::caretLeft;
-      if (anchor != caret) caret = left ? std::min(anchor, caret) : std::max(anchor, caret);
-      else if (left && caret > 0) caret -= WidthBefore(text, caret);
-      else if (!left && caret < text.size()) caret += WidthAfter(text, caret);
-      anchor = caret;
-      continue;
-    }
-    const bool edits = c != Input::enter && c != u'\r';
+    if (Navigate(c, text, caret, anchor)) continue;
+    const bool edits = c != Input::enter && c != u'\r' && c != Input::endEdit;
     if (edits && anchor != caret) {
       const std::size_t start = std::min(anchor, caret);
       text.erase(start, std::max(anchor, caret) - start);
@@ -149,7 +181,7 @@ void InputField::Type(std::u16string_view typed) {
       const std::size_t width = WidthBefore(text, caret);
       text.erase(caret - width, width);
       caret -= width;
-    } else if (c == Input::enter || c == u'\r') {
+    } else if (!edits) {
       ended = true;
     } else {
       const std::size_t width = IsHighSurrogate(c) && i + 1 < typed.size() && IsLowSurrogate(typed[i + 1]) ? 2 : 1;

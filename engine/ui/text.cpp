@@ -7,7 +7,26 @@
 namespace eng {
 
 TextSettings Text::Settings() const {
-  return TextSettings{font_, fontSize_, GetColor(), alignment_, wordWrap_, richText_};
+  return TextSettings{font_, ShownFontSize(), GetColor(), alignment_, wordWrap_, richText_};
+}
+
+int Text::ShownFontSize() const {
+  if (!bestFit_ || text_.empty()) return fontSize_;
+  const Vector2 box = GetRectTransform().Size();
+  TextSettings settings{font_, fontSize_, GetColor(), alignment_, false, richText_};
+  const auto fits = [&](int size) {
+    settings.fontSize = size;
+    const Vector2 need = MeasureText(text_, settings);
+    return need.x <= box.x && need.y <= box.y;
+  };
+  if (fits(fontSize_)) return fontSize_;
+  // Glyphs grow with the size: start at the proportional size and step down to one that fits.
+  const Vector2 need = MeasureText(text_, settings);
+  const auto ratio = [](float room, float length) { return length > room ? room / length : 1.0f; };
+  const float scale = std::min(ratio(box.x, need.x), ratio(box.y, need.y));
+  int size = std::clamp(static_cast<int>(static_cast<float>(fontSize_) * scale), 1, fontSize_);
+  while (size > 1 && !fits(size)) --size;
+  return size;
 }
 
 Vector2 Text::PreferredSize() const {

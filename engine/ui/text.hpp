@@ -1,5 +1,6 @@
 #pragma once
-// A UI text: font, size, colour, alignment in its rectangle, word wrap and colour tags.
+// A UI text: font, size (or the best fit to its rectangle), colour, alignment in its rectangle, word wrap and
+// colour tags.
 #include "engine/core/text.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/text_layout.hpp"
@@ -25,6 +26,12 @@ class Text : public Graphic {
   void SetWordWrap(bool wrap) noexcept { wordWrap_ = wrap; }
   bool SupportRichText() const noexcept { return richText_; }
   void SetSupportRichText(bool rich) noexcept { richText_ = rich; }
+  // With best fit the text is drawn at the largest size up to its font size (and at least 1) at which it fits
+  // its rectangle on its lines unwrapped; off by default.
+  bool BestFit() const noexcept { return bestFit_; }
+  void SetBestFit(bool fit) noexcept { bestFit_ = fit; }
+  // The size the text is drawn and measured at: the font size, or the best fit's.
+  int ShownFontSize() const;
 
   // Size of the text laid out without a width limit.
   Vector2 PreferredSize() const;
@@ -43,6 +50,7 @@ class Text : public Graphic {
   TextAnchor alignment_ = TextAnchor::UpperLeft;
   bool wordWrap_ = true;
   bool richText_ = true;
+  bool bestFit_ = false;
 };
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -452,6 +453,92 @@ TEST_F(DogflowProcess, TheWindowFitsASmallDisplayAndLibrariesStayQuiet) {
   EXPECT_NE(ReadAll(folder / "dogflow.log").find("window: 405 x 720 in a usable area of 1280 x 720"), std::string::npos)
       << ReadAll(folder / "dogflow.log");
   EXPECT_EQ(ReadAll(folder / "err").find("ALSA lib"), std::string::npos) << ReadAll(folder / "err");
+}
+
+// A window manager of the test's own (openbox) on the display given; none when it cannot be run.
+struct OwnWindowManager {
+  pid_t manager = -1;
+
+  explicit OwnWindowManager(const std::string& display) {
+    manager = fork();
+    if (manager == 0) {
+      setenv("DISPLAY", display.c_str(), 1);
+      const int quiet = ::open("/dev/null", O_WRONLY);
+      if (quiet >= 0) {
+        dup2(quiet, 1);
+        dup2(quiet, 2);
+      }
+      execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // A manager that cannot start ends at once; one that runs takes the display within a moment.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (manager > 0 && waitpid(manager, nullptr, WNOHANG) == manager) manager = -1;
+  }
+  ~OwnWindowManager() {
+    if (manager <= 0) return;
+    kill(manager, SIGTERM);
+    waitpid(manager, nullptr, 0);
+  }
+  bool Running() const { return manager > 0; }
+};
+
+// The window's placement as the game logs it: its size, the usable area, where it was placed and the frame.
+struct Placement {
+  int width = 0, height = 0, usableWidth = 0, usableHeight = 0, usableX = 0, usableY = 0, x = 0, y = 0;
+  int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+// The last placement in the log; false when there is none.
+bool LastPlacement(const std::string& log, Placement& p) {
+  const auto at = log.rfind("window: ");
+  return at != std::string::npos &&
+         std::sscanf(log.c_str() + at,
+                     "window: %d x %d in a usable area of %d x %d at %d, %d; placed at %d, %d in a frame of %d, %d, "
+                     "%d, %d",
+                     &p.width, &p.height, &p.usableWidth, &p.usableHeight, &p.usableX, &p.usableY, &p.x, &p.y, &p.top,
+                     &p.left, &p.bottom, &p.right) == 12;
+}
+
+// Under a window manager the frame is read once the window is shown, and window and frame both fit the screen.
+TEST_F(DogflowProcess, UnderAWindowManagerTheWindowAndItsFrameFitTheScreen) {
+  OwnDisplay display("1280x720x24");
+  if (display.name.empty()) GTEST_SKIP() << "no Xvfb to run";
+  OwnWindowManager manager(display.name);
+  if (!manager.Running()) GTEST_SKIP() << "no window manager (openbox) to run";
+  const fs::path store = folder / "s.db";
+  const pid_t child = Start({"--frames", "120", "--seed", "1", "--store", store.string()}, display.name);
+  EXPECT_NE(Wait(child), -1000);
+  ASSERT_NE(ReadAll(folder / "out").find("frames=120"), std::string::npos) << ReadAll(folder / "err");
+  const std::string log = ReadAll(folder / "dogflow.log");
+  Placement p;
+  ASSERT_TRUE(LastPlacement(log, p)) << log;
+  EXPECT_GT(p.top, 0) << "the frame's title bar was read\n" << log;
+  EXPECT_GE(p.x - p.left, p.usableX) << log;
+  EXPECT_GE(p.y - p.top, p.usableY) << log;
+  EXPECT_LE(p.x + p.width + p.right, p.usableX + p.usableWidth) << log;
+  EXPECT_LE(p.y + p.height + p.bottom, p.usableY + p.usableHeight) << log;
+  EXPECT_EQ(p.height, p.usableHeight - p.top - p.bottom) << "as tall as the screen leaves room for\n" << log;
+  EXPECT_LT(std::abs(p.width * 16 - p.height * 9), 16) << "portrait at the game's aspect\n" << log;
+}
+
+// A start refused for want of a display writes nothing: no store, no log, in the folder given or the default one.
+TEST_F(DogflowProcess, ARefusedStartLeavesTheStoreFolderEmpty) {
+  const fs::path given = folder / "given";
+  const fs::path data = folder / "data";
+  fs::create_directories(given);
+  fs::create_directories(data);
+  for (const std::string& store : {" --store '" + (given / "s.db").string() + "'", std::string()}) {
+    SCOPED_TRACE(store);
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='" + data.string() +
+                                "' '" + program.string() + "' --frames 30" + store + " >'" + (folder / "out").string() +
+                                "' 2>'" + (folder / "err").string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2) << ReadAll(folder / "err");
+    EXPECT_TRUE(fs::is_empty(given));
+    EXPECT_TRUE(fs::is_empty(data));
+  }
 }
 
 TEST_F(DogflowProcess, WithoutADisplayAWindowedRunSaysSoAndEnds) {

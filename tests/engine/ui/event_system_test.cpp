@@ -213,6 +213,59 @@ TEST_F(InputFieldTest, ArrowsMoveTheCaretByCodePointsAndCollapseTheSelection) {
   EXPECT_EQ(field->GetText(), u"[a\U0001F436xb]") << "the caret stops at both ends";
 }
 
+TEST_F(InputFieldTest, HomeEndAndTheirShiftFormsMoveTheCaretOrSelectAndCtrlASelectsAll) {
+  struct Case {
+    char16_t key;
+    int caret;
+    int anchor;
+  };
+  for (const Case c : {Case{Input::caretHome, 0, 0}, Case{Input::caretEnd, 4, 4}, Case{Input::selectLeft, 1, 2},
+                       Case{Input::selectRight, 3, 2}, Case{Input::selectHome, 0, 2}, Case{Input::selectEnd, 4, 2},
+                       Case{Input::selectAll, 4, 0}}) {
+    SCOPED_TRACE(static_cast<int>(c.key));
+    field->SetText(u"abcd");
+    Tap({400, 300});
+    field->SetCaretPosition(2);
+    Type(std::u16string(1, c.key));
+    EXPECT_EQ(field->CaretPosition(), c.caret);
+    EXPECT_EQ(field->SelectionAnchorPosition(), c.anchor);
+    Tap({50, 50});
+  }
+  field->SetText(u"a\U0001F436b");
+  Tap({400, 300});
+  Type(std::u16string{Input::caretEnd, Input::selectLeft, Input::selectLeft} + u"x");
+  EXPECT_EQ(field->GetText(), u"ax") << "a Shift+arrow steps over a pair whole, and typing replaces the selection";
+  Type(std::u16string{Input::selectAll} + u"\b");
+  EXPECT_EQ(field->GetText(), u"");
+}
+
+TEST_F(InputFieldTest, WhileEditingHomeAndTheFirstEscapeAreTheFieldsAndAFurtherEscapeIsTheBackKey) {
+  Input& input = Input::Global();
+  const auto press = [&input](Key key) {
+    input.PressKey(key);
+    Frame();
+    const bool down = input.KeyDown(key);
+    input.ReleaseKey(key);
+    Frame();
+    return down;
+  };
+  EXPECT_TRUE(press(Key::Home)) << "no field has the keyboard";
+  field->SetText(u"abc");
+  Tap({400, 300});
+  EXPECT_TRUE(input.TextFocused());
+  EXPECT_FALSE(press(Key::Home));
+  EXPECT_TRUE(field->IsFocused());
+  EXPECT_FALSE(press(Key::Escape));
+  EXPECT_FALSE(field->IsFocused()) << "Escape ends the edit";
+  EXPECT_EQ(ended, (std::vector<String>{u"abc"}));
+  EXPECT_FALSE(input.TextFocused());
+  EXPECT_TRUE(press(Key::Escape));
+  EXPECT_TRUE(press(Key::Home));
+  Tap({400, 300});
+  field->GetSceneObject()->SetActive(false);
+  EXPECT_FALSE(input.TextFocused()) << "a field that goes away gives the keyboard back";
+}
+
 TEST_F(InputFieldTest, TheCaretShowsAtTheCaretWhileEditingAndBlinks) {
   auto caret = Child(text->GetSceneObject(), {2, 30})->AddComponent<Image>();
   caret->GetRectTransform().SetAnchorMin({0, 0.5f});

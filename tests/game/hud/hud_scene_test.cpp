@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "content/content.hpp"
 #include "engine/app/harness.hpp"
+#include "engine/core/platform.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
@@ -14,9 +17,11 @@
 #include "game/game_controller.hpp"
 #include "game/hud/hud_controller.hpp"
 #include "game/hud/readable_edge.hpp"
+#include "game/hud/stage.hpp"
 #include "game/player.hpp"
 #include "game/toolkit_host.hpp"
 #include "toolkit/data/stored_settings.hpp"
+#include "toolkit/scene/ext_go_children.hpp"
 #include "toolkit/values/colour_table.hpp"
 
 namespace {
@@ -90,6 +95,61 @@ TEST_F(HudScene, TheMenuShowsTheStoredNameAndItsPlayButtonStoresTheTypedOne) {
   EXPECT_TRUE(cc->hud->ActiveSelf());
   EXPECT_TRUE(Player::I()->data.isPlayer);
   EXPECT_EQ(Player::I()->data.name, u"Zoe");
+}
+
+// On the phone, Home and the back key leave the game, but not while the name is being typed: there the keys
+// edit the field, as the window feeds them (the home key with its editing code), and Escape first ends the edit.
+TEST_F(HudScene, InPhoneModeTheNameFieldKeepsItsKeysAndOnlyAFurtherEscapeLeaves) {
+  eng::Platform::SetId(eng::PlatformId::Android);
+  eng::Input& input = eng::Input::Global();
+  const auto press = [&](eng::Key key, std::u16string_view code) {
+    input.PressKey(key);
+    input.TypeText(code);
+    harness.Step(1);
+    input.ReleaseKey(key);
+    harness.Step(1);
+  };
+  const auto cc = Cc::I();
+  const auto field = Ui(cc->menu, u"PlayerName")->GetComponent<eng::InputField>();
+  Tap(field->GetSceneObject());
+  ASSERT_TRUE(field->IsFocused());
+  input.TypeText(std::u16string(1, eng::Input::caretEnd));
+  harness.Step(1);
+  press(eng::Key::Home, std::u16string(1, eng::Input::selectHome));
+  EXPECT_FALSE(eng::Platform::QuitRequested()) << "Shift+Home in the field";
+  EXPECT_EQ(field->CaretPosition(), 0);
+  EXPECT_EQ(field->SelectionAnchorPosition(), 5);
+  input.TypeText(u"Bo" + std::u16string(1, eng::Input::selectAll) + u"Zed");
+  harness.Step(1);
+  EXPECT_EQ(field->GetText(), u"Zed") << "Ctrl+A selects the whole text";
+  press(eng::Key::Escape, u"");
+  EXPECT_FALSE(eng::Platform::QuitRequested()) << "the first Escape ends the edit";
+  EXPECT_FALSE(field->IsFocused());
+  EXPECT_EQ(field->GetText(), u"Zed");
+  press(eng::Key::Escape, u"");
+  EXPECT_TRUE(eng::Platform::QuitRequested()) << "a further Escape is the back key";
+}
+
+// The level bar's level dots fit their number on one line inside the dot, shrinking it when it is long.
+TEST_F(HudScene, TheLevelDotsFitALongLevelNumber) {
+  const auto bar = Cc::I()->levelBar;
+  for (const int level : {7, std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(level);
+    bar->Data(level, 0.5f, 0, u"", 1, false);
+    int dots = 0;
+    for (const auto& dot : Velmor::ExtGo::Childs<Stage>(bar->go())) {
+      if (!dot->levelTxt.Present()) continue;
+      ++dots;
+      const auto& text = dot->levelTxt;
+      const eng::Vector2 box = text->GetRectTransform().Size();
+      const eng::Vector2 need = text->PreferredSize();
+      EXPECT_LE(need.x, box.x) << eng::ToUtf8(text->GetText());
+      EXPECT_LE(need.y, box.y);
+      if (level < 10) EXPECT_EQ(text->ShownFontSize(), text->FontSize()) << "a short number keeps its size";
+      else EXPECT_LT(text->ShownFontSize(), text->FontSize());
+    }
+    EXPECT_EQ(dots, 2);
+  }
 }
 
 TEST_F(HudScene, PauseButtonsStopAndResumeAndReplayReloadsWithTheGateSet) {

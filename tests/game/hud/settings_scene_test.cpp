@@ -27,7 +27,7 @@ using Go = eng::Ref<eng::SceneObject>;
 // Scene 0 as the game starts it, driven like a person: taps and typing.
 class SettingsScene : public ::testing::Test {
  protected:
-  SettingsScene() {
+  explicit SettingsScene(eng::HarnessOptions options = {}) : harness(options) {
     RegisterContent({});
     Restart();
   }
@@ -115,6 +115,47 @@ TEST_F(SettingsScene, ThePauseSettingsButtonOpensItAndDoneGoesBackToPause) {
   EXPECT_EQ(eng::Time::Scale(), 1.0f);
   Tap(Find(Cc::I()->pause, u"Card/Resume"));
   EXPECT_EQ(Gc::State, GameState::Playing);
+}
+
+TEST_F(SettingsScene, AFocusedRowHighlightsTheTextThatTypingReplaces) {
+  CornerTaps();
+  const auto level = Row(0, u"InputField")->GetComponent<eng::InputField>();
+  ASSERT_NE(level->SelectionHighlight(), nullptr);
+  EXPECT_FALSE(level->SelectionHighlight()->Enabled());
+  Tap(level->GetSceneObject());
+  ASSERT_TRUE(level->SelectionHighlight()->Enabled());
+  EXPECT_NEAR(level->SelectionHighlight()->GetRectTransform().SizeDelta().x,
+              level->TextComponent()->CaretX(1) - level->TextComponent()->CaretX(0), 0.01f);
+  eng::Input::Global().TypeText(u"9");
+  harness.Step(1);
+  EXPECT_EQ(level->GetText(), u"9");
+  EXPECT_FALSE(level->SelectionHighlight()->Enabled());
+}
+
+// A window 405 pixels wide, where the panel's Save and Clear buttons lie in the corner of the opening gesture.
+class SettingsSceneInANarrowWindow : public SettingsScene {
+ protected:
+  SettingsSceneInANarrowWindow() : SettingsScene({.screenWidth = 405, .screenHeight = 720}) {}
+};
+
+TEST_F(SettingsSceneInANarrowWindow, FiveQuickSavesEachStoreTheirValueAndKeepThePanelOpen) {
+  CornerTaps();
+  ASSERT_TRUE(Panel()->ActiveSelf());
+  const Go save = Find(Panel(), u"Card/Save");
+  const eng::Vector2 at = save->GetComponent<eng::RectTransform>()->WorldCentre();
+  ASSERT_LT(at.x, 200);
+  ASSERT_LT(at.y, 200) << "the Save button lies in the gesture's corner";
+  const Go name = Row(1, u"InputField");
+  for (const char16_t* typed : {u"003", u"004", u"005", u"006", u"007"}) {
+    SCOPED_TRACE(eng::ToUtf8(typed));
+    Type(name, typed);
+    Tap(save);
+    EXPECT_TRUE(Panel()->ActiveSelf());
+    EXPECT_EQ(Gc::State, GameState::Settings);
+    EXPECT_EQ(ExtData::S(Data::PlayerName), typed);
+  }
+  CornerTaps();
+  EXPECT_FALSE(Panel()->ActiveSelf()) << "presses beside the buttons still close it";
 }
 
 TEST_F(SettingsScene, TheMenuBlinksItsHint) {
