@@ -14,8 +14,8 @@
 #include "game/level_number.hpp"
 #include "game/player.hpp"
 #include "game/toolkit_host.hpp"
-#include "toolkit/data/editor/source_generators.hpp"
 #include "toolkit/data/stored_settings.hpp"
+#include "toolkit/editor/source_generators.hpp"
 #include "toolkit/scene/app_editor.hpp"
 
 const std::map<Velmor::Data, std::any>& Gc::Datas() {

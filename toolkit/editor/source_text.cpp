@@ -1,4 +1,4 @@
-#include "toolkit/data/editor/source_text.hpp"
+#include "toolkit/editor/source_text.hpp"
 
 #include "toolkit/data/value_texts.hpp"
 

@@ -4,9 +4,9 @@
 #include <iterator>
 #include <string>
 
-#include "tests/toolkit/data/editor/project_folder.hpp"
-#include "toolkit/data/editor/io.hpp"
-#include "toolkit/data/editor/source_generators.hpp"
+#include "tests/toolkit/editor/project_folder.hpp"
+#include "toolkit/editor/io.hpp"
+#include "toolkit/editor/source_generators.hpp"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "toolkit/data/editor/source_generators.hpp"
+#include "toolkit/editor/source_generators.hpp"
 
 #include <filesystem>
 #include <system_error>
 
 #include "engine/core/enum_table.hpp"
 #include "engine/errors/error_kinds.hpp"
-#include "toolkit/data/editor/io.hpp"
-#include "toolkit/data/editor/source_text.hpp"
+#include "toolkit/editor/io.hpp"
+#include "toolkit/editor/source_text.hpp"
 #include "toolkit/data/regex.hpp"
 #include "toolkit/data/string_ops.hpp"
 #include "toolkit/data/value_texts.hpp"

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "engine/errors/error_kinds.hpp"
-#include "tests/toolkit/data/editor/project_folder.hpp"
-#include "toolkit/data/editor/io.hpp"
+#include "tests/toolkit/editor/project_folder.hpp"
+#include "toolkit/editor/io.hpp"
 
 namespace {
 
@@ -97,6 +102,107 @@ TEST_F(IoTest, ReadsAndWritesOutsideTheProjectAreRefused) {
   EXPECT_EQ(IO::ReadFile(u"inlink/ok.txt"), u"ok");
   IO::CrtFile(U(project / "abs.txt"), u"ok");
   EXPECT_EQ(Read("abs.txt"), "ok");
+}
+
+TEST_F(IoTest, LinksAreFollowedOnlyWithinTheProject) {
+  projecttest::fs::create_directories("a/b");
+  Write("a/b/f.txt", "f");
+  projecttest::fs::create_directory_symlink("b", "a/rel");        // relative, inside
+  projecttest::fs::create_directory_symlink("../a/rel", "a/via");  // through another link
+  projecttest::fs::create_symlink("a/via/f.txt", "last.txt");     // the last name a link
+  EXPECT_EQ(IO::ReadFile(u"a/via/f.txt"), u"f");
+  EXPECT_EQ(IO::ReadFile(u"last.txt"), u"f");
+  IO::CrtFile(u"last.txt", u"g");
+  EXPECT_EQ(Read("a/b/f.txt"), "g") << "written where the link leads";
+  EXPECT_TRUE(projecttest::fs::is_symlink("last.txt"));
+  EXPECT_EQ(IO::GetFiles(u"a/via"), (std::vector<eng::String>{u"a/via/f.txt"}));
+  EXPECT_EQ(IO::GetDirs(u"a"), (std::vector<eng::String>{u"a/b", u"a/rel", u"a/via"}));
+
+  projecttest::fs::create_directory_symlink("..", "a/b/up");      // inside: to a
+  projecttest::fs::create_directory_symlink("../..", "a/out");    // relative, out of the project
+  projecttest::fs::create_directory_symlink(root, "a/b/abs");     // absolute, out of the project
+  for (const eng::String link : {u"a/out", u"a/b/abs"}) {
+    SCOPED_TRACE(eng::ToUtf8(link));
+    EXPECT_THROW(IO::ReadFile(link + u"/x.txt"), eng::ArgumentError);
+    EXPECT_THROW(IO::CrtFile(link + u"/x.txt", u"x"), eng::ArgumentError);
+    EXPECT_FALSE(IO::IsDirExists(link));
+  }
+  EXPECT_EQ(IO::GetDirs(u"a/b"), (std::vector<eng::String>{u"a/b/up"})) << "only what stays inside is listed";
+  EXPECT_FALSE(projecttest::fs::exists(root / "x.txt"));
+
+  projecttest::fs::create_symlink("loop", "loop");
+  struct Case {
+    const char16_t* path;
+    std::errc code;
+  };
+  for (const Case& c : {Case{u"loop/x.txt", std::errc::too_many_symbolic_link_levels},
+                        Case{u"a/b/f.txt/x.txt", std::errc::not_a_directory}}) {
+    SCOPED_TRACE(eng::ToUtf8(c.path));
+    try {
+      IO::CrtFile(c.path, u"x");
+      ADD_FAILURE() << "written";
+    } catch (const projecttest::fs::filesystem_error& error) {
+      EXPECT_EQ(error.code(), std::make_error_code(c.code));
+    }
+  }
+}
+
+// Runs check in a child process as an unprivileged user: the tests' own, or nobody when they run as root. Its
+// exit code: 0 when check held; -1 when privileges cannot be dropped.
+int AsUnprivileged(const std::function<int()>& check) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+    int failed = 99;
+    try {
+      failed = check();
+    } catch (...) {
+    }
+    _exit(failed);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return code == 100 ? -1 : code;
+}
+
+TEST_F(IoTest, AFileThatMayNotBeWrittenIsRefused) {
+  Write("ro.txt", "kept");
+  Write("rw.txt", "old");
+  projecttest::fs::permissions("ro.txt", projecttest::fs::perms(0400));
+  projecttest::fs::permissions("rw.txt", projecttest::fs::perms(0600));
+  if (geteuid() == 0) {
+    for (const path& p : {project, project / "ro.txt", project / "rw.txt"})
+      ASSERT_EQ(chown(p.c_str(), 65534, 65534), 0);
+  }
+  const int failed = AsUnprivileged([] {
+    // Each step's number when it fails.
+    const auto refused = [](const std::function<void()>& write) {
+      try {
+        write();
+      } catch (const projecttest::fs::filesystem_error& error) {
+        return error.code() == std::errc::permission_denied;
+      }
+      return false;
+    };
+    if (!refused([] { IO::FileRplStr(u"ro.txt", u"kept", u"x"); })) return 1;
+    if (!refused([] { IO::CrtFile(u"ro.txt", u"x"); })) return 2;
+    if (!refused([] { IO::SetMetaLine(u"ro.txt", u"kept", u"x: y"); })) return 3;
+    IO::FileRplStr(u"rw.txt", u"old", u"new");
+    return IO::ReadFile(u"rw.txt") == u"new" ? 0 : 4;
+  });
+  if (failed == -1) GTEST_SKIP() << "the tests cannot drop their privileges";
+  EXPECT_EQ(failed, 0) << "the step that failed";
+  EXPECT_EQ(Read("ro.txt"), "kept");
+  EXPECT_EQ(projecttest::fs::status("ro.txt").permissions(), projecttest::fs::perms(0400));
+  EXPECT_EQ(projecttest::fs::status("rw.txt").permissions(), projecttest::fs::perms(0600));
+  EXPECT_EQ(std::distance(projecttest::fs::directory_iterator(project), {}), 2) << "nothing left beside them";
+  if (geteuid() == 0) {
+    // Root keeps its usual right to write any file, and the file its mode.
+    IO::FileRplStr(u"ro.txt", u"kept", u"root");
+    EXPECT_EQ(Read("ro.txt"), "root");
+    EXPECT_EQ(projecttest::fs::status("ro.txt").permissions(), projecttest::fs::perms(0400));
+  }
 }
 
 TEST_F(IoTest, AWriteReplacesTheFileAndNeverGoesThroughAHardLink) {

@@ -1,10 +1,10 @@
-#include "toolkit/data/editor/app_files.hpp"
+#include "toolkit/editor/app_files.hpp"
 
 #include <filesystem>
 #include <utility>
 
 #include "engine/render/render_system.hpp"
-#include "toolkit/data/editor/io.hpp"
+#include "toolkit/editor/io.hpp"
 #include "toolkit/scene/app_exports.hpp"
 #include "toolkit/values/float_text.hpp"
 

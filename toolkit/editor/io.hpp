@@ -1,10 +1,12 @@
 #pragma once
 // IO: the project's folders and the file tools of the editor. The folders are read anew from the working folder
 // (the project folder in editor mode) at every call and end in "/". Texts are read whole, honouring a byte-order
-// mark, and written whole as UTF-8 without one. Every read and write stays inside the working folder: a path that
-// leaves it (through "..", an absolute path elsewhere or a symbolic link) raises eng::ArgumentError before anything
-// is read or written. A write makes a new file beside the old one and renames it over it, so a hard link to the old
-// file keeps its text. Other file failures raise std::filesystem::filesystem_error.
+// mark, and written whole as UTF-8 without one. Every file and folder is opened beneath the working folder's own
+// descriptor, one name at a time (see project_paths.hpp): a path that leaves it (through "..", an absolute path
+// elsewhere or a link) raises eng::ArgumentError before anything is read or written, and a folder swapped for a link
+// during the run cannot lead outside either. A write makes a new file beside the old one and renames it over it, so
+// a hard link to the old file keeps its text; a file the caller may not write is refused, and the new file keeps
+// the old one's mode. Other file failures raise std::filesystem::filesystem_error.
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -25,9 +27,11 @@ eng::String ToolsPath();
 inline constexpr std::u16string_view SrcExt = u".cs";
 inline constexpr std::u16string_view PfExt = u".objtpl";
 
-// The absolute target of a write at path, which must stay inside the working folder.
+// The absolute target of a write that another part makes later by path (the engine's screenshot): the path must
+// stay inside the working folder as far as its folders exist now.
 std::filesystem::path WritablePath(std::u16string_view path);
 
+// The existence tests answer false for a path that leads outside the working folder.
 bool IsDirExists(std::u16string_view path);
 // The immediate subfolders, path joined with each name, in name order. A missing folder fails.
 std::vector<eng::String> GetDirs(std::u16string_view path);

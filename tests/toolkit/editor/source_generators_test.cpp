@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/errors/error_kinds.hpp"
-#include "tests/toolkit/data/editor/project_folder.hpp"
-#include "toolkit/data/editor/source_generators.hpp"
+#include "tests/toolkit/editor/project_folder.hpp"
+#include "toolkit/editor/source_generators.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/data/editor/source_text.hpp"
+#include "toolkit/editor/source_text.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_system.hpp"
-#include "tests/toolkit/data/editor/project_folder.hpp"
-#include "toolkit/data/editor/app_files.hpp"
+#include "tests/toolkit/editor/project_folder.hpp"
+#include "toolkit/editor/app_files.hpp"
 #include "toolkit/scene/app_exports.hpp"
 
 namespace {
