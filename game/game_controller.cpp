@@ -53,6 +53,7 @@ float Gc::Best() { return ExtData::F(Data::Best); }
 
 void Gc::OnCreate() {
   InstallToolkitHost();
+  eng::Store::Global().KeepHighest(Velmor::ExtTypeCast::tS(Data::Level));
   eng::Time::SetTargetFrameRate(60);
   if (!eng::Platform::IsEditor()) return;
   Velmor::A::SetGameViewScale();

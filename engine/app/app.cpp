@@ -62,11 +62,11 @@ bool Finished(const AppOptions& options, std::int64_t frames) {
   return Platform::QuitRequested() || (options.frames && frames >= *options.frames);
 }
 
-// The store, and the log file beside it, before anything else can log or store.
+// The store, and its own log file beside it (NAME.log), before anything else can log or store.
 void OpenStore(const AppOptions& options) {
   const std::filesystem::path store = options.store ? *options.store : Store::DefaultPath();
   Log::SetVerbose(options.verbose);
-  const std::filesystem::path log = store.parent_path() / "dogflow.log";
+  const std::filesystem::path log = store.string() + ".log";
   Store::OpenGlobal(store);
   if (!Log::SetFile(log)) Log::Warning("cannot write the log file " + log.string());
 }
@@ -143,10 +143,14 @@ std::int64_t Run(const AppOptions& options, Window* window) {
   return frames;
 }
 
-void CheckScreenshot(const std::filesystem::path& path, std::filesystem::file_time_type before) {
+// Whether the screenshot was saved; a failure is logged as one error.
+bool ScreenshotSaved(const std::filesystem::path& path, std::filesystem::file_time_type before) {
+  if (ScreenCapture::Failed()) return false;
   std::error_code error;
   const auto written = std::filesystem::last_write_time(path, error);
-  if (error || written == before) throw InvalidOperation("the screenshot " + path.string() + " could not be written");
+  if (!error && written != before) return true;
+  Log::Error("the screenshot " + path.string() + " was not drawn");
+  return false;
 }
 
 // The option values that only the file system can judge, before anything runs.
@@ -205,7 +209,7 @@ int RunApp(const AppOptions& given, const GameHooks& hooks) {
   if (!options.headless) AudioDevice::SetOutput(SdlAudioOutput::Open());
   Start(options, hooks);
   const std::int64_t frames = Run(options, window.get());
-  if (options.screenshot) CheckScreenshot(*options.screenshot, screenshotBefore);
+  const bool shot = !options.screenshot || ScreenshotSaved(*options.screenshot, screenshotBefore);
   std::string summary = "frames=" + std::to_string(frames);
   if (hooks.summary) {
     const std::string extra = hooks.summary();
@@ -217,7 +221,7 @@ int RunApp(const AppOptions& given, const GameHooks& hooks) {
   AudioDevice::SetOutput(nullptr);
   std::printf("%s\n", summary.c_str());
   std::fflush(stdout);
-  return !saved ? 1 : exitCode;
+  return !saved || !shot ? 1 : exitCode;
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/core/log_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -16,6 +17,26 @@ constexpr std::uintmax_t checkEvery = 16u << 10;
 
 std::string RepeatNote(std::size_t repeats) {
   return "[Repeated] the line above " + std::to_string(repeats) + " more time" + (repeats == 1 ? "" : "s") + "\n";
+}
+
+// Opens file empty for appending, without following a link; anything but a regular file of one name is refused.
+int OpenFresh(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd < 0) return -1;
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_nlink != 1 || ::ftruncate(fd, 0) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// text cut to at most cap bytes, ending in a newline and not inside a UTF-8 character.
+std::string CutTo(const std::string& text, std::uintmax_t cap) {
+  if (text.size() <= cap || cap == 0) return text;
+  std::size_t end = static_cast<std::size_t>(cap) - 1;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end) + "\n";
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -78,7 +99,7 @@ bool LogFile::Open(const std::filesystem::path& file, std::uintmax_t cap_) {
   size = 0;
   sinceCheck = 0;
   lines = {};
-  fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+  fd = OpenFresh(path);
   return fd >= 0;
 }
 
@@ -94,8 +115,9 @@ void LogFile::Write(const std::string& line) {
   Append(lines.Take(line));
 }
 
-void LogFile::Append(const std::string& text) {
-  if (text.empty() || fd < 0) return;
+void LogFile::Append(const std::string& whole) {
+  if (whole.empty() || fd < 0) return;
+  const std::string text = CutTo(whole, cap);
   if (sinceCheck + text.size() >= checkEvery || size == 0) {
     sinceCheck = 0;
     if (DiskShort()) return Stop("the disk is short of room");
@@ -105,7 +127,7 @@ void LogFile::Append(const std::string& text) {
     std::error_code error;
     std::filesystem::rename(path, path.string() + ".1", error);
     ::close(fd);
-    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    fd = OpenFresh(path);
     size = 0;
     if (fd < 0) return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Where the log's lines go: runs of identical lines collapse into the first and a note with their count; the log
-// file is capped (rotated once to NAME.1) and stops before the disk runs short of the room a save needs.
+// file is capped (rotated once to NAME.1, a longer line cut to the cap) and stops before the disk runs short of the
+// room a save needs. The file is opened without following a link, and only a regular file of one name is taken.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -31,7 +32,8 @@ class LogFile {
   LogFile(LogFile&& other) noexcept;
   LogFile& operator=(LogFile&& other) noexcept;
 
-  // Starts the file empty (its folders made); false when it cannot be opened.
+  // Starts the file empty (its folders made); false when it cannot be opened or is a link, a hard link or not a
+  // regular file (left as it is).
   bool Open(const std::filesystem::path& file, std::uintmax_t cap = defaultCap);
   // Writes what a run left open, then closes.
   void Close();
@@ -40,8 +42,8 @@ class LogFile {
   void Write(const std::string& line);
 
  private:
-  // Appends text, rotating first when it would pass the cap; stops the log when the disk is short.
-  void Append(const std::string& text);
+  // Appends text (cut to the cap), rotating first when it would pass the cap; stops the log when the disk is short.
+  void Append(const std::string& whole);
   bool DiskShort() const;
   void Stop(const std::string& why);
 

@@ -18,6 +18,7 @@ struct CaptureRequest {
   std::filesystem::path path;
   int superSize = 1;
   bool pending = false;
+  bool failed = false;  // the last capture drawn was not saved
 };
 
 struct RenderState {

@@ -196,8 +196,9 @@ void RenderSystem::DrawFrame() {
     std::vector<Color32> pixels;
     int width = 0;
     int height = 0;
+    capture.failed = true;
     if (!Backend().ReadPixels(pixels, width, height)) {
-      Log::Warning("screen capture: the backend keeps no pixels");
+      Log::Error("screen capture: cannot write " + capture.path.string() + ": the backend keeps no pixels");
     } else {
       // The screen has no transparency: the file is opaque whatever alpha the clear colour carries.
       for (Color32& pixel : pixels) pixel.a = 255;
@@ -207,8 +208,9 @@ void RenderSystem::DrawFrame() {
         for (int x = 0; x < width * k; ++x)
           scaled[static_cast<std::size_t>(y) * static_cast<std::size_t>(width * k) + static_cast<std::size_t>(x)] =
               pixels[static_cast<std::size_t>(y / k) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x / k)];
-      if (!WritePng(capture.path, width * k, height * k, scaled))
-        Log::Error("screen capture: cannot write " + capture.path.string());
+      const std::string failure = WritePng(capture.path, width * k, height * k, scaled);
+      capture.failed = !failure.empty();
+      if (capture.failed) Log::Error("screen capture: cannot write " + capture.path.string() + ": " + failure);
     }
   }
   DiscardFrame();
@@ -220,10 +222,12 @@ void RenderSystem::DiscardFrame() {
 }
 
 void ScreenCapture::CaptureScreenshot(std::filesystem::path path, int superSize) {
-  ModuleState<RenderState>().capture = {std::move(path), superSize, true};
+  ModuleState<RenderState>().capture = {std::move(path), superSize, true, false};
 }
 
 bool ScreenCapture::Pending() noexcept { return ModuleState<RenderState>().capture.pending; }
+
+bool ScreenCapture::Failed() noexcept { return ModuleState<RenderState>().capture.failed; }
 
 bool ScreenCapture::ReadScreen(std::vector<Color32>& pixels, int& width, int& height) {
   return RenderSystem::Backend().ReadPixels(pixels, width, height);

@@ -26,11 +26,14 @@ class RenderSystem {
 };
 
 // Screen capture: the next DrawFrame writes the frame as a PNG file (superSize scales it by an integer
-// factor). ReadScreen gives the pixels of the last frame drawn.
+// factor); a file that cannot be written is logged as an error, and Failed tells so. ReadScreen gives the pixels of
+// the last frame drawn.
 class ScreenCapture {
  public:
   static void CaptureScreenshot(std::filesystem::path path, int superSize = 1);
   static bool Pending() noexcept;
+  // Whether the last capture drawn was not saved.
+  static bool Failed() noexcept;
   static bool ReadScreen(std::vector<Color32>& pixels, int& width, int& height);
 };
 

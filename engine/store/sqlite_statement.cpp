@@ -3,13 +3,14 @@
 #include <sqlite3.h>
 
 #include "engine/store/store_error.hpp"
+#include "engine/store/store_reason.hpp"
 
 namespace eng {
 
 namespace {
 
 [[noreturn]] void Fail(sqlite3* db, const std::string& path) {
-  throw StoreError("store " + path + ": " + sqlite3_errmsg(db));
+  throw StoreError("store " + path + ": " + SqliteReason(db, sqlite3_errcode(db)));
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ bool SqliteStatement::Step() {
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
   // Reset before reporting, so the statement is usable again; the message survives a reset.
-  std::string message = "store " + path + ": " + sqlite3_errmsg(db);
+  std::string message = "store " + path + ": " + SqliteReason(db, rc);
   Reset();
   throw StoreError(message);
 }

@@ -2,22 +2,29 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <variant>
 #include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/store/sqlite_statement.hpp"
+#include "engine/store/store_file_check.hpp"
+#include "engine/store/store_lock.hpp"
+#include "engine/store/store_reason.hpp"
 #include "engine/store/store_state.hpp"
 
 namespace eng {
@@ -29,6 +36,9 @@ enum Kind : int { intKind = 1, floatKind = 2, textKind = 3 };
 
 constexpr const char* memoryPath = ":memory:";
 
+// The longest store file name that leaves room for the longest name beside it (NAME-journal).
+constexpr std::size_t longestName = NAME_MAX - std::char_traits<char>::length("-journal");
+
 // How long a commit waits for a reader of the file (another program) to let go.
 constexpr int busyTimeoutMs = 2000;
 
@@ -37,131 +47,82 @@ struct FileId {
   dev_t device = 0;
   ino_t inode = 0;
   bool operator==(const FileId&) const = default;
-};
 
-// An exclusive advisory lock on the store file, held while the store is open, so one game owns one store. It is
-// released only after the connection closes: closing another descriptor of the file would drop SQLite's locks.
-struct OwnerLock {
-  int fd = -1;
-  FileId id;
-  bool created = false;  // the file did not exist before
-
-  explicit OwnerLock(const std::string& path) {
-    if (path == memoryPath) return;
-    Store::CheckPath(path);
-    created = ::access(path.c_str(), F_OK) != 0;
-    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
-    if (fd < 0) throw StoreError("store " + path + ": " + std::strerror(errno));
+  static std::optional<FileId> Of(const std::string& name) {
     struct stat file {};
-    if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) {
-      ::close(fd);
-      throw StoreError("store " + path + " is not a regular file");
-    }
-    id = {file.st_dev, file.st_ino};
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      const int error = errno;
-      ::close(fd);
-      if (error == EWOULDBLOCK) throw StoreError("store " + path + " is in use by another running game");
-      throw StoreError("store " + path + ": " + std::strerror(error));
-    }
-  }
-  ~OwnerLock() {
-    if (fd >= 0) ::close(fd);
-  }
-  OwnerLock(const OwnerLock&) = delete;
-  OwnerLock& operator=(const OwnerLock&) = delete;
-
-  // Whether the file at path is still the one locked (not removed or replaced).
-  bool StillAt(const std::string& path) const {
-    if (fd < 0) return true;
-    struct stat file {};
-    return ::stat(path.c_str(), &file) == 0 && FileId{file.st_dev, file.st_ino} == id;
+    if (::stat(name.c_str(), &file) != 0) return std::nullopt;
+    return FileId{file.st_dev, file.st_ino};
   }
 };
 
-// The reason SQLite gives, naming a full disk as such; one line.
-std::string Reason(sqlite3* db, int rc) {
-  if (db && (sqlite3_system_errno(db) == ENOSPC || sqlite3_errcode(db) == SQLITE_FULL)) return "the disk is full";
-  if (!db) return sqlite3_errstr(rc);
-  return sqlite3_errmsg(db);
-}
-
-// The first problem quick_check reports, on one line.
-std::string FirstProblem(const std::string& report) {
-  std::string line;
-  for (std::size_t start = 0; start < report.size();) {
-    const std::size_t end = std::min(report.find('\n', start), report.size());
-    line = report.substr(start, end - start);
-    if (!line.starts_with("***")) break;
-    start = end + 1;
-  }
-  return line;
-}
-
-// Whether the file holds another program's tables: any table but ours, and ours (when there) of other columns.
-std::optional<std::string> ForeignContent(sqlite3* db, const std::string& path) {
-  bool ours = false;
-  bool others = false;
-  SqliteStatement tables(db, "SELECT name FROM sqlite_schema WHERE type = 'table'", path);
-  while (tables.Step()) (tables.ColumnText(0) == "store" ? ours : others) = true;
-  if (!ours) {
-    if (others) return "it holds another program's tables";
-    return std::nullopt;
-  }
-  std::string columns;
-  SqliteStatement info(db, "SELECT name FROM pragma_table_info('store')", path);
-  while (info.Step()) columns += (columns.empty() ? "" : ",") + info.ColumnText(0);
-  if (columns != "key,kind,value") return "its store table has other columns (" + columns + ")";
-  return std::nullopt;
-}
-
-// The files an open may make beside the store (and the store file itself, when new): those that were not there
-// before and are still empty are removed when the open fails.
+// The files an open may make: the store file and its -wal, -shm and -journal. Those that were not there before are
+// removed when the open fails.
 struct Leftovers {
   std::vector<std::pair<std::string, bool>> files;  // name, whether it was there before
 
-  Leftovers(const std::string& file, bool created) {
+  explicit Leftovers(const std::string& file) {
     if (file == memoryPath) return;
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
       const std::string name = file + suffix;
       files.emplace_back(name, ::access(name.c_str(), F_OK) == 0);
     }
-    files.emplace_back(file, !created);
   }
   void Remove() const {
     for (const auto& [name, existed] : files) {
       struct stat file {};
-      if (!existed && ::stat(name.c_str(), &file) == 0 && S_ISREG(file.st_mode) && file.st_size == 0)
-        ::unlink(name.c_str());
+      if (!existed && ::lstat(name.c_str(), &file) == 0 && S_ISREG(file.st_mode)) ::unlink(name.c_str());
     }
   }
 };
 
-// An open connection, closed when it goes; opening checks that the file is an intact, writable store.
+// Whether one of the store's files may not be changed (immutable or append-only): a write through SQLite's shared
+// memory would then end the program with SIGBUS.
+bool Unchangeable(const std::string& file) {
+  if (file == memoryPath) return false;
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const int fd = ::open((file + suffix).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) continue;
+    int flags = 0;
+    const bool fixed = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+    ::close(fd);
+    if (fixed) return true;
+  }
+  return false;
+}
+
+// Throws StoreError naming path when the existing file cannot be opened for writing, with the reason.
+void CheckWritable(const std::string& path, const std::string& file) {
+  if (file == memoryPath) return;
+  const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd >= 0) {
+    ::close(fd);
+    return;
+  }
+  if (errno != ENOENT) throw StoreError("store " + path + ": cannot open it for writing: " + SystemReason(errno));
+}
+
+// An open connection, closed when it goes; opening checks that the file is an intact, writable store before
+// SQLite reads it.
 struct Connection {
   sqlite3* db = nullptr;
 
   // path names the file in messages; file is what SQLite opens, a plain file name (never a URI). A failed open
-  // leaves no file behind that it made: created says the store file itself is new.
-  Connection(const std::string& path, const std::string& file, bool created) {
-    const Leftovers leftovers(file, created);
+  // leaves no file behind that it made.
+  Connection(const std::string& path, const std::string& file) {
+    if (file != memoryPath) {
+      CheckStoreFile(path, file);
+      CheckWritable(path, file);
+    }
+    const Leftovers leftovers(file);
     const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-      const std::string message = Reason(db, rc);
+      const std::string message = SqliteReason(db, rc);
       sqlite3_close_v2(db);
       leftovers.Remove();
       throw StoreError("store " + path + ": " + message);
     }
     try {
       if (sqlite3_db_readonly(db, "main") == 1) throw StoreError("store " + path + ": the file is not writable");
-      // Only reads until the file is known to be an intact store of ours: a file refused stays as it was.
-      SqliteStatement check(db, "PRAGMA quick_check", path);
-      if (check.Step() && check.ColumnText(0) != "ok") {
-        throw StoreError("store " + path + ": the file is damaged: " + FirstProblem(check.ColumnText(0)));
-      }
-      check.Reset();
-      if (const auto foreign = ForeignContent(db, path))
-        throw StoreError("store " + path + " is another program's database: " + *foreign);
       SqliteStatement(db, "PRAGMA journal_mode=WAL", path).Run();
       SqliteStatement(db, "PRAGMA synchronous=FULL", path).Run();
       sqlite3_busy_timeout(db, busyTimeoutMs);
@@ -170,12 +131,6 @@ struct Connection {
                       "(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
                       path)
           .Run();
-    } catch (const StoreError&) {
-      const bool full = sqlite3_system_errno(db) == ENOSPC || sqlite3_errcode(db) == SQLITE_FULL;
-      sqlite3_close_v2(db);
-      leftovers.Remove();
-      if (full) throw StoreError("store " + path + ": the disk is full");
-      throw;
     } catch (...) {
       sqlite3_close_v2(db);
       leftovers.Remove();
@@ -187,13 +142,50 @@ struct Connection {
   Connection& operator=(const Connection&) = delete;
 };
 
+// The open store file with its statements, and the identities of its files, to tell when they are no longer at
+// the path.
+struct Database {
+  std::string path;  // names the file in messages
+  std::string file;
+  Connection connection;
+  std::optional<FileId> id = FileId::Of(file);
+  std::optional<FileId> wal = FileId::Of(file + "-wal");
+  std::optional<FileId> shm = FileId::Of(file + "-shm");
+  SqliteStatement select{connection.db, "SELECT kind, value FROM store WHERE key = ?1", path};
+  SqliteStatement upsert{connection.db, "INSERT OR REPLACE INTO store (key, kind, value) VALUES (?1, ?2, ?3)", path};
+  SqliteStatement remove{connection.db, "DELETE FROM store WHERE key = ?1", path};
+  SqliteStatement removeAll{connection.db, "DELETE FROM store", path};
+  SqliteStatement begin{connection.db, "BEGIN IMMEDIATE", path};
+  SqliteStatement commit{connection.db, "COMMIT", path};
+
+  Database(const std::string& path_, const std::string& file_)
+      : path(path_), file(file_), connection(path, file) {}
+  ~Database() {
+    // Closing checkpoints, which writes through the shared memory.
+    if (Unchangeable(file)) sqlite3_db_config(connection.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
+
+  // Whether the file at the path is still the one open (not removed or replaced).
+  bool StillAt() const { return file == memoryPath || FileId::Of(file) == id; }
+
+  // Lets go of a file no longer at the path: its -wal and -shm, still named beside the path, are removed first, so
+  // they are never replayed into a file that takes the name.
+  void Abandon() const {
+    if (FileId::Of(file + "-wal") == wal && wal) ::unlink((file + "-wal").c_str());
+    if (FileId::Of(file + "-shm") == shm && shm) ::unlink((file + "-shm").c_str());
+    sqlite3_db_config(connection.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
+};
+
 // The file SQLite opens: an absolute name, which SQLite never reads as a URI.
 std::string PlainFileName(const std::filesystem::path& path) {
   if (path == memoryPath) return memoryPath;
   return std::filesystem::absolute(path).string();
 }
 
+// The path checked, its folders made.
 std::string OpenPath(const std::filesystem::path& path) {
+  Store::CheckPath(path);
   if (path != memoryPath && path.has_parent_path()) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
@@ -213,25 +205,20 @@ struct Pending {
 struct Store::Impl {
   std::filesystem::path path;
   std::string pathText;
-  OwnerLock lock;
-  Connection connection;
-  SqliteStatement select{connection.db, "SELECT kind, value FROM store WHERE key = ?1", pathText};
-  SqliteStatement upsert{connection.db, "INSERT OR REPLACE INTO store (key, kind, value) VALUES (?1, ?2, ?3)",
-                         pathText};
-  SqliteStatement remove{connection.db, "DELETE FROM store WHERE key = ?1", pathText};
-  SqliteStatement removeAll{connection.db, "DELETE FROM store", pathText};
-  SqliteStatement begin{connection.db, "BEGIN IMMEDIATE", pathText};
-  SqliteStatement commit{connection.db, "COMMIT", pathText};
+  std::string file = PlainFileName(path);
+  std::optional<StoreLock> lock;
+  // None while the file at the path could not be opened again; the pending changes then hold every value.
+  std::unique_ptr<Database> db;
   // Changes since the last save, kept in memory so no write lock is held between saves.
   std::map<std::string, std::optional<Pending>, std::less<>> pending;
-  bool clearAll = false;  // DeleteAll since the last save, before the pending changes
-  bool lost = false;      // held in memory after the file at path could not be opened again
+  bool clearAll = false;    // DeleteAll since the last save, before the pending changes
+  bool reappeared = false;  // the next commit goes into a file that took the path during the run
+  std::set<std::string, std::less<>> highest;  // see KeepHighest
 
-  explicit Impl(const std::filesystem::path& path_)
-      : path(path_),
-        pathText(OpenPath(path_)),
-        lock(pathText),
-        connection(pathText, PlainFileName(path_), lock.created) {}
+  explicit Impl(const std::filesystem::path& path_) : path(path_), pathText(OpenPath(path_)) {
+    if (file != memoryPath) lock.emplace(pathText, file);
+    db = std::make_unique<Database>(pathText, file);
+  }
 
   // read(value) when key holds a value of the given kind, else nothing; pending changes first.
   template <typename Read>
@@ -241,63 +228,83 @@ struct Store::Impl {
       if (it->second && it->second->kind == kind) return read(*it->second);
       return std::nullopt;
     }
-    if (clearAll) return std::nullopt;
+    if (clearAll || !db) return std::nullopt;
+    SqliteStatement& select = db->select;
     select.BindText(1, name);
     std::optional<decltype(read(Pending{}))> result;
     if (select.Step() && select.ColumnInt(0) == kind) {
-      Pending stored{kind, 0LL};
-      if (kind == intKind) stored.value = select.ColumnInt(1);
-      // SQLite keeps NaN as NULL.
-      if (kind == floatKind)
-        stored.value = select.ColumnType(1) == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
-                                                           : select.ColumnDouble(1);
-      if (kind == textKind) stored.value = select.ColumnText(1);
-      result = read(stored);
+      if (const auto stored = Stored(select, kind, 1)) result = read(*stored);
     }
     select.Reset();
     return result;
   }
 
+  // The value of the given kind in column of the row, nothing when the column holds another type (3.5 for an int).
+  static std::optional<Pending> Stored(const SqliteStatement& row, Kind kind, int column) {
+    const int type = row.ColumnType(column);
+    if (kind == intKind) {
+      if (type != SQLITE_INTEGER) return std::nullopt;
+      return Pending{kind, row.ColumnInt(column)};
+    }
+    // SQLite keeps NaN as NULL.
+    if (kind == floatKind)
+      return Pending{kind, type == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN() : row.ColumnDouble(column)};
+    return Pending{kind, row.ColumnText(column)};
+  }
+
   bool Has(std::u16string_view key) {
     const std::string name = ToUtf8(key);
     if (const auto it = pending.find(name); it != pending.end()) return it->second.has_value();
-    if (clearAll) return false;
-    select.BindText(1, name);
-    const bool found = select.Step();
-    select.Reset();
+    if (clearAll || !db) return false;
+    db->select.BindText(1, name);
+    const bool found = db->select.Step();
+    db->select.Reset();
     return found;
   }
 
   // Every value, the pending changes over the saved ones.
   std::map<std::string, std::optional<Pending>, std::less<>> Everything() {
     std::map<std::string, std::optional<Pending>, std::less<>> all;
-    if (!clearAll) {
-      SqliteStatement rows(connection.db, "SELECT key, kind, value FROM store", pathText);
+    if (!clearAll && db) {
+      SqliteStatement rows(db->connection.db, "SELECT key, kind, value FROM store", pathText);
       while (rows.Step()) {
-        const auto kind = static_cast<Kind>(rows.ColumnInt(1));
-        Pending value{kind, 0LL};
-        if (kind == floatKind) value.value = rows.ColumnType(2) == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
-                                                                                : rows.ColumnDouble(2);
-        else if (kind == textKind) value.value = rows.ColumnText(2);
-        else value.value = rows.ColumnInt(2);
-        all.insert_or_assign(rows.ColumnText(0), value);
+        const auto value = Stored(rows, static_cast<Kind>(rows.ColumnInt(1)), 2);
+        if (value) all.insert_or_assign(rows.ColumnText(0), *value);
       }
     }
     for (const auto& [key, change] : pending) all.insert_or_assign(key, change);
     return all;
   }
 
-  // Writes the pending changes in one transaction; on failure rolls back and keeps them pending.
+  // Raises each pending int under a key kept highest to the one stored when that is higher.
+  void RaiseToStored() {
+    for (const std::string& key : highest) {
+      const auto it = pending.find(key);
+      if (it == pending.end() || !it->second || it->second->kind != intKind) continue;
+      db->select.BindText(1, key);
+      if (db->select.Step() && db->select.ColumnInt(0) == intKind) {
+        const auto stored = Stored(db->select, intKind, 1);
+        auto& value = std::get<long long>(it->second->value);
+        if (stored) value = std::max(value, std::get<long long>(stored->value));
+      }
+      db->select.Reset();
+    }
+  }
+
+  // Writes the pending changes in one transaction; on failure rolls back and keeps them pending. Into a file that
+  // took the path, an int under a key kept highest never lowers the one stored.
   void Commit() {
-    begin.Run();
+    db->begin.Run();
     try {
-      if (clearAll) removeAll.Run();
+      if (reappeared) RaiseToStored();
+      if (clearAll) db->removeAll.Run();
       for (const auto& [key, change] : pending) {
         if (!change) {
-          remove.BindText(1, key);
-          remove.Run();
+          db->remove.BindText(1, key);
+          db->remove.Run();
           continue;
         }
+        SqliteStatement& upsert = db->upsert;
         upsert.BindText(1, key);
         upsert.BindInt(2, change->kind);
         if (const auto* i = std::get_if<long long>(&change->value)) upsert.BindInt(3, *i);
@@ -305,13 +312,15 @@ struct Store::Impl {
         if (const auto* t = std::get_if<std::string>(&change->value)) upsert.BindText(3, *t);
         upsert.Run();
       }
-      commit.Run();
+      db->commit.Run();
     } catch (...) {
-      if (!sqlite3_get_autocommit(connection.db)) sqlite3_exec(connection.db, "ROLLBACK", nullptr, nullptr, nullptr);
+      if (!sqlite3_get_autocommit(db->connection.db))
+        sqlite3_exec(db->connection.db, "ROLLBACK", nullptr, nullptr, nullptr);
       throw;
     }
     pending.clear();
     clearAll = false;
+    reappeared = false;
   }
 };
 
@@ -319,6 +328,9 @@ Store::Store(const std::filesystem::path& path) : impl(std::make_unique<Impl>(pa
 
 void Store::CheckPath(const std::filesystem::path& path) {
   if (path == memoryPath) return;
+  if (path.filename().string().size() > longestName)
+    throw StoreError("store " + path.string() + ": the file name is longer than " + std::to_string(longestName) +
+                     " bytes, too long for the files beside it");
   struct stat file {};
   if (::stat(path.c_str(), &file) != 0) {
     if (errno == ENOENT) return;
@@ -397,43 +409,39 @@ void Store::DeleteAll() {
   impl->clearAll = true;
 }
 
+void Store::KeepHighest(std::u16string_view key) { impl->highest.insert(ToUtf8(key)); }
+
 bool Store::Save() {
-  if (impl->lost || !impl->lock.StillAt(impl->pathText)) return SaveAgainAtPath();
-  if (impl->pending.empty() && !impl->clearAll) return true;
   try {
+    // A lock file removed during the run is taken again before anything is written.
+    if (impl->lock) impl->lock->Keep();
+    if (!impl->db || !impl->db->StillAt()) return SaveAgainAtPath();
+    if (impl->pending.empty() && !impl->clearAll) return true;
+    if (Unchangeable(impl->file)) {
+      Log::Error("store " + impl->pathText + ": its files were made unchangeable; not saved, the values are kept");
+      return false;
+    }
     impl->Commit();
     return true;
-  } catch (const StoreError& error) {
-    Log::Error(std::string(error.what()) + "; not saved, the store keeps what was saved before");
+  } catch (const std::exception& error) {
+    Log::Error(std::string(error.what()) + "; not saved, the values are kept for the next save");
     return false;
   }
 }
 
 bool Store::SaveAgainAtPath() {
-  const std::filesystem::path path = impl->path;
-  Log::Error("store " + impl->pathText + " was removed or replaced while open; saving everything at its path again");
-  auto everything = impl->Everything();
-  // The old file is let go first: its journal beside it has the name the new one will have.
-  impl.reset();
-  try {
-    impl = std::make_unique<Impl>(path);
-  } catch (const StoreError& error) {
-    Log::Error(std::string(error.what()) + "; not saved, the values are kept for the next save");
-    impl = std::make_unique<Impl>(memoryPath);
-    impl->path = path;
-    impl->pathText = path.string();
-    impl->lost = true;
+  if (impl->db) {
+    Log::Error("store " + impl->pathText + " was removed or replaced while open; its values go to the file at its path");
+    impl->pending = impl->Everything();
+    impl->clearAll = true;
+    impl->reappeared = true;
+    impl->db->Abandon();
+    impl->db.reset();
   }
-  impl->pending = std::move(everything);
-  impl->clearAll = true;
-  if (impl->lost) return false;
-  try {
-    impl->Commit();
-    return true;
-  } catch (const StoreError& error) {
-    Log::Error(std::string(error.what()) + "; not saved");
-    return false;
-  }
+  // The file now at the path is checked as at a start; one refused is left as it is.
+  impl->db = std::make_unique<Database>(impl->pathText, impl->file);
+  impl->Commit();
+  return true;
 }
 
 }  // namespace eng

@@ -2,8 +2,9 @@
 // The key-value store: int, float and text values under text keys, kept in an SQLite file.
 // Writes are visible to reads at once and are committed together by Save; until then they live in memory, and no
 // write lock is held. A store closed or killed before Save keeps its last committed values. A read of another kind
-// than the one stored gives the default, and so does an int read of a stored integer outside the int range. One open store owns its file: opening it again, in this process or
-// another, is refused while it is open.
+// than the one stored gives the default, and so does an int read of a stored integer outside the int range or of a
+// stored number that is not whole. One open store owns its path (through the lock file NAME.lock beside it): opening
+// it again, in this process or another, is refused while it is open, even when the file was removed or replaced.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,14 +19,16 @@ class Store {
  public:
   // Opens or creates the store file (its folders too); ":memory:" gives a store that lives in memory only. The path
   // is a plain file name, never a URI. Throws StoreError naming the path when the file is not a regular file, not a
-  // readable, writable, intact store, holds another program's tables, or is open; a file refused is left as it was.
+  // readable, writable, intact store, holds another program's objects, or is open; a file refused is left byte for
+  // byte as it was, with its -wal, -shm and -journal, and a failed first open leaves no file it made.
   explicit Store(const std::filesystem::path& path);
   // Discards what was not saved.
   ~Store();
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
-  // Throws StoreError when something other than a regular file is at path; nothing there is fine.
+  // Throws StoreError when something other than a regular file is at path, or its name is too long for the files
+  // beside it; nothing there is fine.
   static void CheckPath(const std::filesystem::path& path);
   // $XDG_DATA_HOME/dogflow/store.db, else ~/.local/share/dogflow/store.db.
   static std::filesystem::path DefaultPath();
@@ -49,9 +52,13 @@ class Store {
   void DeleteKey(std::u16string_view key);
   void DeleteAll();
   // Commits every change since the last save in one transaction. When that fails (a full disk), logs one error,
-  // keeps the file as last saved and the changes pending, and returns false. When the file at the path is no longer
-  // the one open (removed or replaced), logs an error and writes every value to a store at the path.
+  // keeps the file as last saved and the changes pending, and returns false; it never throws. When the file at the
+  // path is no longer the one open (removed or replaced), logs an error and writes every value into the file now at
+  // the path once that is checked as at an open; a file refused is left as it is and the values are kept for the
+  // next save.
   bool Save();
+  // A save into a file that took the path during the run never lowers the int stored there under key.
+  void KeepHighest(std::u16string_view key);
 
  private:
   bool SaveAgainAtPath();

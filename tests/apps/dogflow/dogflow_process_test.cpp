@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "engine/store/store.hpp"
+#include "tests/support/small_disk.hpp"
 
 namespace {
 
@@ -34,6 +37,9 @@ struct Outcome {
   std::string out;
   std::string err;
 };
+
+// The log of the store at store, beside it.
+fs::path LogOf(const fs::path& store) { return store.string() + ".log"; }
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path);
@@ -279,7 +285,7 @@ TEST_F(DogflowProcess, AKillRightAfterALevelKeepsTheLevel) {
   const pid_t child =
       Start({"--headless", "--autoplay", "--frames", "100000", "--seed", "1", "--store", store.string()});
   // The next level's dog is made once the level is completed.
-  const bool completed = WaitFor(child, folder / "dogflow.log", dogMade, 2);
+  const bool completed = WaitFor(child, LogOf(store), dogMade, 2);
   kill(child, SIGKILL);
   EXPECT_EQ(Wait(child), -SIGKILL);
   ASSERT_TRUE(completed) << ReadAll(folder / "err");
@@ -289,10 +295,9 @@ TEST_F(DogflowProcess, AKillRightAfterALevelKeepsTheLevel) {
 TEST_F(DogflowProcess, EndingSignalsQuitThroughTheQuitPath) {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(signal);
-    fs::remove(folder / "dogflow.log");
     const fs::path store = folder / ("s" + std::to_string(signal) + ".db");
     const pid_t child = Start({"--headless", "--frames", "1000000", "--seed", "1", "--store", store.string()});
-    const bool started = WaitFor(child, folder / "dogflow.log", dogMade);
+    const bool started = WaitFor(child, LogOf(store), dogMade);
     kill(child, signal);
     EXPECT_EQ(Wait(child), 0) << ReadAll(folder / "err");
     ASSERT_TRUE(started);
@@ -323,7 +328,7 @@ TEST_F(DogflowProcess, TheLargestLevelIsPlayedCompletedAndStoredAsTheLargest) {
   const pid_t child = Start({"--headless", "--autoplay", "--frames", "20000", "--seed", "1", "--store",
                              store.string(), "--level", "2147483647"});
   // The next level's dog is made once the level is completed.
-  const bool completed = WaitFor(child, folder / "dogflow.log", dogMade, 2);
+  const bool completed = WaitFor(child, LogOf(store), dogMade, 2);
   kill(child, SIGTERM);
   EXPECT_EQ(Wait(child), 0) << ReadAll(folder / "err");
   ASSERT_TRUE(completed) << ReadAll(folder / "err");
@@ -361,7 +366,7 @@ TEST_F(DogflowProcess, WithoutADisplayNoSystemLibraryLeakIsReported) {
 TEST_F(DogflowProcess, ASecondGameOnTheSameStoreIsRefusedInOneLine) {
   const fs::path store = folder / "s.db";
   const pid_t first = Start({"--headless", "--frames", "1000000", "--seed", "1", "--store", store.string()});
-  const bool started = WaitFor(first, folder / "dogflow.log", dogMade);
+  const bool started = WaitFor(first, LogOf(store), dogMade);
   const Outcome second = Run({"--headless", "--frames", "30", "--store", store.string()}, "-second");
   kill(first, SIGTERM);
   EXPECT_EQ(Wait(first), 0);
@@ -377,13 +382,13 @@ TEST_F(DogflowProcess, TheTerminalShowsInfoOnlyWhenVerboseAndTheLogBesideTheStor
   const Outcome quiet = Run({"--headless", "--autoplay", "--frames", "300", "--seed", "1", "--store", store});
   EXPECT_EQ(quiet.code, 0) << quiet.err;
   EXPECT_EQ(quiet.err.find("[Info]"), std::string::npos) << quiet.err;
-  const std::string log = ReadAll(folder / "dogflow.log");
+  const std::string log = ReadAll(LogOf(store));
   EXPECT_NE(log.find(std::string("[Info] ") + dogMade), std::string::npos) << log;
   const Outcome verbose =
       Run({"--headless", "--autoplay", "--frames", "300", "--seed", "1", "--store", store, "--verbose"});
   EXPECT_EQ(verbose.code, 0) << verbose.err;
   EXPECT_NE(verbose.err.find(std::string("[Info] ") + dogMade), std::string::npos) << verbose.err;
-  EXPECT_EQ(ReadAll(folder / "dogflow.log"), verbose.err) << "each run starts the log afresh";
+  EXPECT_EQ(ReadAll(LogOf(store)), verbose.err) << "each run starts the log afresh";
 }
 
 // An X server of the test's own, on a free display with a screen of the size given; none when Xvfb cannot be run.
@@ -425,10 +430,9 @@ TEST_F(DogflowProcess, ALostDisplayQuitsThroughTheQuitPath) {
     SCOPED_TRACE(signal);
     OwnDisplay display;
     if (display.name.empty()) GTEST_SKIP() << "no Xvfb to run";
-    fs::remove(folder / "dogflow.log");
     const fs::path store = folder / ("s" + std::to_string(signal) + ".db");
     const pid_t child = Start({"--frames", "1000000", "--seed", "1", "--store", store.string()}, display.name);
-    const bool started = WaitFor(child, folder / "dogflow.log", dogMade);
+    const bool started = WaitFor(child, LogOf(store), dogMade);
     display.Close(signal);
     const int exitCode = Wait(child);
     ASSERT_TRUE(started) << ReadAll(folder / "err");
@@ -450,8 +454,8 @@ TEST_F(DogflowProcess, TheWindowFitsASmallDisplayAndLibrariesStayQuiet) {
   // leaves behind at a windowed exit.
   EXPECT_NE(Wait(child), -1000);
   EXPECT_NE(ReadAll(folder / "out").find("frames=30"), std::string::npos) << ReadAll(folder / "err");
-  EXPECT_NE(ReadAll(folder / "dogflow.log").find("window: 405 x 720 in a usable area of 1280 x 720"), std::string::npos)
-      << ReadAll(folder / "dogflow.log");
+  EXPECT_NE(ReadAll(LogOf(store)).find("window: 405 x 720 in a usable area of 1280 x 720"), std::string::npos)
+      << ReadAll(LogOf(store));
   EXPECT_EQ(ReadAll(folder / "err").find("ALSA lib"), std::string::npos) << ReadAll(folder / "err");
 }
 
@@ -555,3 +559,172 @@ TEST_F(DogflowProcess, WithoutADisplayAWindowedRunSaysSoAndEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A store of ours at path holding Level.
+void MakeStore(const fs::path& path, int level) {
+  eng::Store store(path);
+  store.SetInt(u"Level", level);
+  store.Save();
+}
+
+// The number after " level=" in a summary line, or -1.
+int SummaryLevel(const std::string& out) {
+  const auto at = out.find(" level=");
+  return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + 7);
+}
+
+}  // namespace
+
+TEST_F(DogflowProcess, AStoreRemovedUnderARunningGameLetsNoSecondGameInAndKeepsTheFirstOnesProgress) {
+  const fs::path store = folder / "st.db";
+  MakeStore(store, 2);
+  const pid_t first =
+      Start({"--headless", "--autoplay", "--frames", "6000", "--seed", "1", "--store", store.string()});
+  const bool started = WaitFor(first, LogOf(store), dogMade);
+  fs::remove(store);
+  const Outcome second =
+      Run({"--headless", "--autoplay", "--frames", "4000", "--seed", "1", "--store", store.string()}, "-second");
+  const int firstCode = Wait(first);
+  ASSERT_TRUE(started) << ReadAll(folder / "err");
+  EXPECT_EQ(second.code, 1) << second.out << second.err;
+  EXPECT_NE(second.err.find("in use"), std::string::npos) << second.err;
+  EXPECT_EQ(firstCode, 0) << ReadAll(folder / "err");
+  const int played = SummaryLevel(ReadAll(folder / "out"));
+  EXPECT_GT(played, 2) << ReadAll(folder / "out");
+  EXPECT_EQ(eng::Store(store).GetInt(u"Level"), played);
+}
+
+TEST_F(DogflowProcess, AFileMovedOverTheRunningStoreIsCheckedBeforeAnyByteIsWritten) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    int code;  // the game's exit code
+  };
+  const Case cases[] = {
+      {"a text file", [](const fs::path& path) { std::ofstream(path) << "9 bytes!\n"; }, 1},
+      {"another program's database",
+       [](const fs::path& path) {
+         sqlite3* db = nullptr;
+         sqlite3_open(path.c_str(), &db);
+         sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE scores (points INTEGER); INSERT INTO scores VALUES (3)",
+                      nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       },
+       1},
+      {"a store of ours at a higher level", [](const fs::path& path) { MakeStore(path, 7); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path store = folder / "st.db";
+    for (const char* suffix : {"", "-wal", "-shm", ".log"}) fs::remove(store.string() + suffix);
+    MakeStore(store, 5);
+    const fs::path other = folder / "other.db";
+    c.make(other);
+    const std::string before = ReadAll(other);
+    const pid_t child = Start({"--headless", "--frames", "1000000", "--seed", "1", "--store", store.string()});
+    const bool started = WaitFor(child, LogOf(store), dogMade);
+    fs::rename(other, store);
+    kill(child, SIGTERM);
+    EXPECT_EQ(Wait(child), c.code) << ReadAll(folder / "err");
+    ASSERT_TRUE(started) << ReadAll(folder / "err");
+    EXPECT_NE(ReadAll(folder / "out").find("frames="), std::string::npos) << "the summary comes out";
+    if (c.code != 0) {
+      EXPECT_EQ(ReadAll(store), before);
+      EXPECT_NE(ReadAll(folder / "err").find("not saved"), std::string::npos) << ReadAll(folder / "err");
+    } else {
+      EXPECT_EQ(eng::Store(store).GetInt(u"Level"), 7) << "never lowered";
+    }
+  }
+}
+
+TEST_F(DogflowProcess, TheLogIsNeverWrittenThroughALinkAndEachStoreHasItsOwn) {
+  const fs::path precious = folder / "precious.txt";
+  std::ofstream(precious) << "keep me\n";
+  const fs::path linked = folder / "s.db";
+  fs::create_symlink(precious, LogOf(linked));
+  const Outcome outcome = Run({"--headless", "--frames", "30", "--seed", "1", "--store", linked.string()});
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  EXPECT_EQ(ReadAll(precious), "keep me\n");
+  EXPECT_NE(outcome.err.find("cannot write the log file"), std::string::npos) << outcome.err;
+
+  // A second store in the folder does not cut the first one's log while it runs.
+  const fs::path first = folder / "a.db";
+  const pid_t child = Start({"--headless", "--frames", "1000000", "--seed", "1", "--store", first.string()});
+  const bool started = WaitFor(child, LogOf(first), dogMade);
+  const Outcome second = Run({"--headless", "--frames", "30", "--seed", "1", "--store", (folder / "b.db").string()}, "-b");
+  const std::string firstLog = ReadAll(LogOf(first));
+  kill(child, SIGTERM);
+  EXPECT_EQ(Wait(child), 0);
+  ASSERT_TRUE(started);
+  EXPECT_EQ(second.code, 0) << second.err;
+  EXPECT_NE(firstLog.find(dogMade), std::string::npos) << firstLog;
+  EXPECT_NE(ReadAll(LogOf(folder / "b.db")).find(dogMade), std::string::npos);
+}
+
+TEST_F(DogflowProcess, AScreenshotOnAFullDiskLeavesNoFileSaysSoOnceAndFails) {
+  testsupport::SmallDisk disk(64 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small disk here";
+  disk.Fill();
+  const fs::path shot = disk.Folder() / "shot.png";
+  const Outcome outcome = Run({"--headless", "--frames", "5", "--seed", "1", "--store", (folder / "s.db").string(),
+                               "--screenshot", shot.string()});
+  EXPECT_EQ(outcome.code, 1) << outcome.err;
+  EXPECT_NE(outcome.out.find("frames=5"), std::string::npos) << "the summary still comes out";
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(disk.Folder())) left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"filler"});
+  std::size_t errors = 0;
+  for (auto at = outcome.err.find("[Error]"); at != std::string::npos; at = outcome.err.find("[Error]", at + 1))
+    ++errors;
+  EXPECT_EQ(errors, 1u) << outcome.err;
+  EXPECT_NE(outcome.err.find("shot.png: the disk is full"), std::string::npos) << outcome.err;
+}
+
+TEST_F(DogflowProcess, AStoreNameTooLongForTheFilesBesideItIsARefusedValue) {
+  const Outcome outcome =
+      Run({"--headless", "--frames", "5", "--store", (folder / std::string(250, 'n')).string()});
+  EXPECT_EQ(outcome.code, 2) << outcome.err;
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_FALSE(fs::exists(folder / std::string(250, 'n')));
+}
+
+namespace {
+
+// Sets or clears the immutable flag of file; false when the file system or the rights refuse it.
+bool SetImmutable(const fs::path& file, bool on) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return done;
+}
+
+}  // namespace
+
+TEST_F(DogflowProcess, StoreFilesMadeImmutableDuringARunEndItWithAnErrorAndTheSummary) {
+  const fs::path store = folder / "st.db";
+  const pid_t child = Start({"--headless", "--frames", "1000000", "--seed", "1", "--store", store.string()});
+  const bool started = WaitFor(child, LogOf(store), dogMade);
+  std::vector<fs::path> fixed;
+  for (const char* suffix : {"", "-wal", "-shm"})
+    if (SetImmutable(store.string() + suffix, true)) fixed.push_back(store.string() + suffix);
+  // Written back, the shared memory's pages fault on the next write, which an immutable file answers with SIGBUS.
+  const int shm = ::open((store.string() + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
+  if (shm >= 0) {
+    ::fsync(shm);
+    ::close(shm);
+  }
+  kill(child, SIGTERM);
+  const int code = Wait(child);
+  for (const fs::path& file : fixed) SetImmutable(file, false);
+  ASSERT_TRUE(started) << ReadAll(folder / "err");
+  if (fixed.size() != 3) GTEST_SKIP() << "files cannot be made immutable here";
+  EXPECT_EQ(code, 1) << ReadAll(folder / "err");
+  EXPECT_NE(ReadAll(folder / "out").find("frames="), std::string::npos);
+  EXPECT_NE(ReadAll(folder / "err").find("not saved"), std::string::npos) << ReadAll(folder / "err");
+}

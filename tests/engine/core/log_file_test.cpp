@@ -53,6 +53,31 @@ TEST_F(LogFileTest, PastItsCapTheFileMovesAsideOnceAndStartsAgain) {
   EXPECT_EQ(text.find("line number 0\n"), std::string::npos);
 }
 
+TEST_F(LogFileTest, ALineLongerThanTheCapIsCutToIt) {
+  testsupport::TempPath file("s.db.log");
+  const std::uintmax_t cap = 1024;
+  ASSERT_TRUE(Log::SetFile(file.Path(), cap));
+  Log::Info(std::string(3000, 'x'));
+  Log::Info(std::string(3000, 'y'));
+  EXPECT_EQ(fs::file_size(file.Path()), cap);
+  EXPECT_EQ(ReadAll(file.Path()), "[Info] " + std::string(cap - 8, 'y') + "\n");
+  EXPECT_LE(fs::file_size(file.String() + ".1"), cap);
+}
+
+TEST_F(LogFileTest, ALinkOrWhatIsNotARegularFileOfOneNameIsNeverOpenedAndLeftAsItIs) {
+  testsupport::TempPath precious("precious.txt");
+  std::ofstream(precious.Path()) << "keep me\n";
+  const fs::path folder = precious.Path().parent_path();
+  fs::create_symlink(precious.Path(), folder / "link.log");
+  fs::create_hard_link(precious.Path(), folder / "hard.log");
+  fs::create_directory(folder / "folder.log");
+  for (const char* name : {"link.log", "hard.log", "folder.log"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(Log::SetFile(folder / name));
+    EXPECT_EQ(ReadAll(precious.Path()), "keep me\n");
+  }
+}
+
 TEST_F(LogFileTest, TheLogStopsBeforeTheDiskIsShortOfRoom) {
   testsupport::SmallDisk disk(3u << 20);
   if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small disk here";

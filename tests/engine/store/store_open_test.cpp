@@ -3,10 +3,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/engine.hpp"
 #include "engine/store/store.hpp"
@@ -218,6 +221,98 @@ TEST(StoreOpenTest, GlobalIsTheStoreLastOpened) {
   EXPECT_FALSE(Store::Global().HasKey(u"k"));
   EXPECT_EQ(Store::OpenGlobal(first.Path()).GetInt(u"k"), 1);
   eng::Engine::Reset();  // closes the global store, letting go of the temporary files
+}
+
+// The bytes of the file and of each file beside it that SQLite reads.
+std::map<std::string, std::string> Snapshot(const fs::path& path) {
+  std::map<std::string, std::string> files;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+    if (fs::exists(path.string() + suffix)) files[suffix] = ReadAll(path.string() + suffix);
+  return files;
+}
+
+// Runs sql on a database at path in a child process that then ends without closing it, leaving its journal.
+void LeaveJournal(const fs::path& path, const char* sql) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) _exit(2);
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) _exit(3);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST(StoreOpenTest, AForeignDatabaseWithItsJournalOrOnlyAViewIsRefusedAndLeftByteForByte) {
+  struct Case {
+    const char* name;
+    const char* sql;
+    const char* leftover;  // the file beside it the case must leave, if any
+  };
+  const Case cases[] = {
+      {"WAL with a leftover -wal",
+       "PRAGMA journal_mode=WAL; CREATE TABLE scores (name TEXT); INSERT INTO scores VALUES ('a')", "-wal"},
+      {"a hot -journal",
+       "CREATE TABLE scores (name TEXT); PRAGMA cache_size=1; BEGIN; "
+       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+       "INSERT INTO scores SELECT printf('%0200d', i) FROM n",
+       "-journal"},
+      {"only a view", "CREATE VIEW v AS SELECT 1", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempPath file("foreign.db");
+    LeaveJournal(file.Path(), c.sql);
+    if (c.leftover) {
+      ASSERT_GT(fs::file_size(file.String() + c.leftover), 0u);
+    }
+    const auto before = Snapshot(file.Path());
+    try {
+      Store store(file.Path());
+      ADD_FAILURE() << "opened";
+    } catch (const StoreError& error) {
+      EXPECT_NE(std::string(error.what()).find("another program's"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(Snapshot(file.Path()), before);
+    EXPECT_FALSE(fs::exists(file.String() + ".lock"));
+  }
+}
+
+TEST(StoreOpenTest, OurStoreWithALeftoverWalOpensWithWhatItCommitted) {
+  testsupport::TempPath file("store.db");
+  LeaveJournal(file.Path(),
+               "PRAGMA journal_mode=WAL; CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+               "value) WITHOUT ROWID; INSERT INTO store VALUES ('Level', 1, 6)");
+  ASSERT_GT(fs::file_size(file.String() + "-wal"), 0u);
+  EXPECT_EQ(Store(file.Path()).GetInt(u"Level"), 6);
+}
+
+TEST(StoreOpenTest, AFailedFirstOpenOnANearlyFullDiskRemovesEveryFileItMade) {
+  testsupport::SmallDisk disk(256 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small disk here";
+  disk.Fill();
+  // Room for a page or two, not for a whole new store.
+  fs::resize_file(disk.Folder() / "filler", fs::file_size(disk.Folder() / "filler") - 12 * 1024);
+  const fs::path path = disk.Folder() / "st.db";
+  EXPECT_THROW(Store store(path), StoreError);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(disk.Folder())) left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"filler"});
+}
+
+TEST(StoreOpenTest, ANameTooLongForTheFilesBesideItIsRefusedBeforeAnyFileIsMade) {
+  testsupport::TempPath root("x");
+  for (const std::size_t length : {248u, 255u}) {
+    SCOPED_TRACE(length);
+    const fs::path path = root.Path().parent_path() / std::string(length, 'n');
+    EXPECT_THROW(Store::CheckPath(path), StoreError);
+    EXPECT_THROW(Store store(path), StoreError);
+    EXPECT_FALSE(fs::exists(path));
+  }
+  EXPECT_NO_THROW(Store::CheckPath(root.Path().parent_path() / std::string(247, 'n')));
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -131,6 +135,111 @@ TEST(StoreOwnerTest, AStoreRemovedOrReplacedWhileOpenIsSavedWholeAtItsPathWithAn
     EXPECT_EQ(again.GetInt(u"Coin"), 4);
     EXPECT_FALSE(again.HasKey(u"stranger"));
   }
+}
+
+TEST(StoreOwnerTest, TheLockBelongsToThePathSoARemovedStoreLetsNoSecondOpenIn) {
+  testsupport::TempPath file("store.db");
+  Store store(file.Path());
+  store.SetInt(u"Level", 2);
+  ASSERT_TRUE(store.Save());
+  std::filesystem::remove(file.Path());
+  EXPECT_THROW(Store second(file.Path()), StoreError);
+  EXPECT_FALSE(std::filesystem::exists(file.Path())) << "the refused open made no store";
+  store.SetInt(u"Level", 3);
+  EXPECT_TRUE(store.Save());
+  // The lock file itself removed: the next save takes the path again.
+  std::filesystem::remove(file.String() + ".lock");
+  store.SetInt(u"Level", 4);
+  EXPECT_TRUE(store.Save());
+  EXPECT_THROW(Store second(file.Path()), StoreError);
+}
+
+// Logs go to a counter of errors for the life of the object.
+struct ErrorCount {
+  int errors = 0;
+  int hook = eng::Log::AddHook([this](const eng::String&, const eng::String&, eng::LogType type) {
+    errors += type == eng::LogType::Error;
+  });
+  ErrorCount() { eng::Log::SetEcho(false); }
+  ~ErrorCount() {
+    eng::Log::RemoveHook(hook);
+    eng::Log::SetEcho(true);
+  }
+};
+
+std::string Bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(StoreOwnerTest, AForeignFileMovedOverAnOpenStoreIsLeftAsFoundAndTheValuesWaitForTheNextSave) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+  };
+  const Case cases[] = {
+      {"a text file", [](const std::filesystem::path& path) { std::ofstream(path) << "9 bytes\n"; }},
+      {"another program's database",
+       [](const std::filesystem::path& path) {
+         sqlite3* db = nullptr;
+         sqlite3_open(path.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE scores (points INTEGER); INSERT INTO scores VALUES (3)", nullptr, nullptr,
+                      nullptr);
+         sqlite3_close(db);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempPath file("store.db");
+    Store store(file.Path());
+    store.SetInt(u"Level", 4);
+    ASSERT_TRUE(store.Save());
+    const std::filesystem::path other = file.String() + ".other";
+    c.make(other);
+    const std::string before = Bytes(other);
+    std::filesystem::rename(other, file.Path());
+    store.SetInt(u"Coin", 5);
+    {
+      const ErrorCount log;
+      EXPECT_FALSE(store.Save());
+      EXPECT_GE(log.errors, 1);
+    }
+    EXPECT_EQ(Bytes(file.Path()), before);
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(std::filesystem::exists(file.String() + suffix));
+    EXPECT_EQ(store.GetInt(u"Level"), 4);
+    EXPECT_EQ(store.GetInt(u"Coin"), 5);
+    // Once the path is free again, the next save writes everything there.
+    std::filesystem::remove(file.Path());
+    {
+      const ErrorCount log;
+      EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(store.GetInt(u"Coin"), 5);
+  }
+}
+
+TEST(StoreOwnerTest, AStoreMovedOverAnOpenOneKeepsItsHigherValuesUnderKeysKeptHighest) {
+  testsupport::TempPath file("store.db");
+  std::optional<Store> store(std::in_place, file.Path());
+  store->KeepHighest(u"Level");
+  store->SetInt(u"Level", 5);
+  store->SetInt(u"Coin", 1);
+  ASSERT_TRUE(store->Save());
+  {
+    Store other(file.String() + ".other");
+    other.SetInt(u"Level", 7);
+    other.SetInt(u"Coin", 9);
+    other.Save();
+  }
+  std::filesystem::rename(file.String() + ".other", file.Path());
+  {
+    const ErrorCount log;
+    EXPECT_TRUE(store->Save());
+  }
+  store.reset();
+  Store again(file.Path());
+  EXPECT_EQ(again.GetInt(u"Level"), 7) << "never lowered";
+  EXPECT_EQ(again.GetInt(u"Coin"), 1) << "other keys take the running game's values";
 }
 
 TEST(StoreOwnerTest, AFailedSaveLogsOneErrorAndKeepsTheLastSavedValues) {

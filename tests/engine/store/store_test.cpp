@@ -167,13 +167,13 @@ TEST_F(StoreTest, KeysAndTextsAreStoredVerbatim) {
   EXPECT_EQ(store->GetInt(u"_", -1), 6);
 }
 
-TEST_F(StoreTest, AStoredIntegerOutsideTheIntRangeReadsAsTheDefault) {
+TEST_F(StoreTest, AStoredIntegerOutsideTheIntRangeOrNotWholeReadsAsTheDefault) {
   store.reset();
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file.String().c_str(), &db), SQLITE_OK);
   EXPECT_EQ(sqlite3_exec(db,
                          "INSERT INTO store VALUES ('big', 1, 99999999999), ('small', 1, -2147483649), "
-                         "('max', 1, 2147483647)",
+                         "('max', 1, 2147483647), ('half', 1, 3.5), ('text', 1, '3')",
                          nullptr, nullptr, nullptr),
             SQLITE_OK)
       << sqlite3_errmsg(db);
@@ -182,6 +182,8 @@ TEST_F(StoreTest, AStoredIntegerOutsideTheIntRangeReadsAsTheDefault) {
   EXPECT_EQ(again.GetInt(u"big", 1), 1);
   EXPECT_EQ(again.GetInt(u"small", 7), 7);
   EXPECT_EQ(again.GetInt(u"max"), std::numeric_limits<int>::max());
+  EXPECT_EQ(again.GetInt(u"half", 7), 7) << "3.5 is refused, not read as 3";
+  EXPECT_EQ(again.GetInt(u"text", 9), 9);
   EXPECT_TRUE(again.HasKey(u"big"));
 }
 

@@ -1,0 +1,157 @@
+#include "engine/store/store_file_check.hpp"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/store/sqlite_statement.hpp"
+#include "engine/store/store_error.hpp"
+#include "engine/store/store_reason.hpp"
+
+namespace eng {
+
+namespace {
+
+constexpr char sqliteMagic[] = "SQLite format 3";  // with its terminating zero: the first 16 bytes of the file
+
+// The size of the regular file at name, nothing when there is none; throws when it cannot be looked at.
+std::optional<off_t> SizeOf(const std::string& path, const std::string& name) {
+  struct stat file {};
+  if (::stat(name.c_str(), &file) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    throw StoreError("store " + path + ": cannot look at " + name + ": " + SystemReason(errno));
+  }
+  if (!S_ISREG(file.st_mode)) throw StoreError("store " + path + ": " + name + " is not a regular file");
+  return file.st_size;
+}
+
+// The first problem quick_check reports, on one line.
+std::string FirstProblem(const std::string& report) {
+  std::string line;
+  for (std::size_t start = 0; start < report.size();) {
+    const std::size_t end = std::min(report.find('\n', start), report.size());
+    line = report.substr(start, end - start);
+    if (!line.starts_with("***")) break;
+    start = end + 1;
+  }
+  return line;
+}
+
+// Why the database holds another program's content: an object of its own while ours is missing, or ours of
+// other columns.
+std::optional<std::string> ForeignContent(sqlite3* db, const std::string& path) {
+  bool ours = false;
+  std::string others;
+  SqliteStatement objects(db, "SELECT type, name FROM sqlite_schema", path);
+  while (objects.Step()) {
+    if (objects.ColumnText(0) == "table" && objects.ColumnText(1) == "store") ours = true;
+    else if (others.empty()) others = objects.ColumnText(0) + " " + objects.ColumnText(1);
+  }
+  if (!ours) {
+    if (!others.empty()) return "it holds another program's " + others;
+    return std::nullopt;
+  }
+  std::string columns;
+  SqliteStatement info(db, "SELECT name FROM pragma_table_info('store')", path);
+  while (info.Step()) columns += (columns.empty() ? "" : ",") + info.ColumnText(0);
+  if (columns != "key,kind,value") return "its store table has other columns (" + columns + ")";
+  return std::nullopt;
+}
+
+// Opens name with flags, runs quick_check and looks for foreign content; the connection is closed again.
+void Judge(const std::string& path, const std::string& name, int flags) {
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+  try {
+    if (rc != SQLITE_OK) throw StoreError("store " + path + ": " + SqliteReason(db, rc));
+    SqliteStatement check(db, "PRAGMA quick_check", path);
+    if (check.Step() && check.ColumnText(0) != "ok")
+      throw StoreError("store " + path + ": the file is damaged: " + FirstProblem(check.ColumnText(0)));
+    check.Reset();
+    if (const auto foreign = ForeignContent(db, path))
+      throw StoreError("store " + path + " is another program's database: " + *foreign);
+  } catch (...) {
+    sqlite3_close_v2(db);
+    throw;
+  }
+  sqlite3_close_v2(db);
+}
+
+// A URI naming file that SQLite opens without locks, journals or recovery: it reads the main file as it is.
+std::string ImmutableUri(const std::string& file) {
+  std::string uri = "file:";
+  for (const unsigned char c : file) {
+    if (std::isalnum(c) || std::strchr("/-_.~", c)) {
+      uri += static_cast<char>(c);
+    } else {
+      static constexpr char hex[] = "0123456789ABCDEF";
+      uri += {'%', hex[c >> 4], hex[c & 15]};
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+// A temporary folder, removed with everything in it when it goes.
+struct PrivateFolder {
+  std::filesystem::path folder;
+  PrivateFolder(const std::string& path) {
+    std::string name = (std::filesystem::temp_directory_path() / "dogflow-store-check-XXXXXX").string();
+    if (!::mkdtemp(name.data()))
+      throw StoreError("store " + path + ": cannot make a folder to check its journal in: " + SystemReason(errno));
+    folder = name;
+  }
+  ~PrivateFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+};
+
+// Copies from to to, failing with a StoreError naming path.
+void CopyFile(const std::string& path, const std::string& from, const std::filesystem::path& to) {
+  std::error_code error;
+  std::filesystem::copy_file(from, to, error);
+  if (error) throw StoreError("store " + path + ": cannot copy " + from + " to check it: " + error.message());
+}
+
+}  // namespace
+
+void CheckStoreFile(const std::string& path, const std::string& file) {
+  const auto size = SizeOf(path, file);
+  if (!size) return;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) throw StoreError("store " + path + ": cannot read it: " + SystemReason(errno));
+  std::array<char, sizeof sqliteMagic> magic{};
+  const ssize_t got = *size > 0 ? ::read(fd, magic.data(), magic.size()) : 0;
+  const int readError = errno;
+  ::close(fd);
+  if (got < 0) throw StoreError("store " + path + ": cannot read it: " + SystemReason(readError));
+  if (*size > 0 && (got != static_cast<ssize_t>(magic.size()) || std::memcmp(magic.data(), sqliteMagic, magic.size()) != 0))
+    throw StoreError("store " + path + " is not a store: the file is not an SQLite database");
+
+  std::vector<std::string> journals;
+  for (const char* suffix : {"-wal", "-journal"})
+    if (const auto journal = SizeOf(path, file + suffix); journal && *journal > 0) journals.push_back(suffix);
+  if (journals.empty()) {
+    if (*size > 0) Judge(path, ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return;
+  }
+  // SQLite would replay or roll back the journal into the file: that is done, and judged, on a copy.
+  const PrivateFolder copy(path);
+  const std::filesystem::path name = copy.folder / "store.db";
+  CopyFile(path, file, name);
+  for (const std::string& suffix : journals) CopyFile(path, file + suffix, name.string() + suffix);
+  Judge(path, name.string(), SQLITE_OPEN_READWRITE);
+}
+
+}  // namespace eng
