@@ -1,6 +1,7 @@
 #pragma once
-// 2D predicates of the outline triangulation. Bit-for-bit float formulas: the triangulation's
-// results depend on their exact rounding.
+// 2D predicates of the outline triangulation. SideOfLine and PointInTriangle keep their float
+// formulas bit for bit: the triangulation's results depend on their rounding. Orient and the tests
+// built on it decide exactly on any finite float input.
 #include <algorithm>
 #include <array>
 #include <cfloat>
@@ -9,7 +10,6 @@
 #include <optional>
 #include <span>
 
-#include "engine/math/scalar.hpp"
 #include "engine/math/vector2.hpp"
 
 namespace Velmor::Geometry {
@@ -102,40 +102,62 @@ class Maths2D {
     return std::fabs(static_cast<double>(q.x) - p.x) + std::fabs(static_cast<double>(q.y) - p.y);
   }
 
-  // (b - a) x (c - a) in double precision: positive when a, b, c turn left.
+  // (b - a) x (c - a) in double precision: positive when a, b, c turn left. Its sign can be wrong
+  // for nearly collinear points; decide with Orient.
   static double Cross(Vector2 a, Vector2 b, Vector2 c) noexcept {
     return (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
            (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x);
   }
 
-  // Whether p lies in the closed triangle abc, either winding, in double precision: the float test
-  // can round a point on an edge to outside.
+  // The exact sign of (b - a) x (c - a): +1 when a, b, c turn left, -1 when they turn right, 0 when
+  // they lie on one line. Exact for every finite float input; a coordinate that is not finite gives
+  // the sign of Cross (0 for not a number).
+  static int Orient(Vector2 a, Vector2 b, Vector2 c) noexcept {
+    // The differences of floats and their products are normal doubles or exactly 0, so the bound
+    // on the rounding of the double determinant holds (the first stage of an adaptive orient2d).
+    const double left = (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y);
+    const double right = (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x);
+    const double det = left - right;
+    // Products of opposite signs, or one of them 0: det's sign is exact.
+    if ((left > 0.0 && right > 0.0) || (left < 0.0 && right < 0.0)) {
+      constexpr double u = DBL_EPSILON / 2.0;
+      const double bound = (3.0 + 16.0 * u) * u * (std::fabs(left) + std::fabs(right));
+      if (!(std::fabs(det) > bound) && std::isfinite(bound)) return OrientExactly(a, b, c);
+    }
+    return (det > 0.0) - (det < 0.0);
+  }
+
+  // Whether p lies in the closed triangle abc, either winding, exactly. A flat triangle holds
+  // just the points of its sides.
   static bool InClosedTriangle(Vector2 a, Vector2 b, Vector2 c, Vector2 p) noexcept {
-    const double ab = Cross(a, b, p), bc = Cross(b, c, p), ca = Cross(c, a, p);
-    return (ab >= 0.0 && bc >= 0.0 && ca >= 0.0) || (ab <= 0.0 && bc <= 0.0 && ca <= 0.0);
+    const int ab = Orient(a, b, p), bc = Orient(b, c, p), ca = Orient(c, a, p);
+    if (ab == 0 && bc == 0 && ca == 0) return OnSegment(a, b, p) || OnSegment(b, c, p) || OnSegment(c, a, p);
+    return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+  }
+
+  // Whether p lies on the closed segment ab, exactly.
+  static bool OnSegment(Vector2 a, Vector2 b, Vector2 p) noexcept {
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+           p.y <= std::max(a.y, b.y) && Orient(a, b, p) == 0;
   }
 
   // Whether the direction from the vertex c of a counter-clockwise ring (between prev and next)
-  // toward m points strictly into the ring's interior there.
+  // toward m points strictly into the ring's interior there, exactly.
   static bool OpensToward(Vector2 c, Vector2 prev, Vector2 next, Vector2 m) noexcept {
     // The interior corner at c runs counter-clockwise from the edge to next round to the edge to prev.
-    const bool afterNext = Cross(c, next, m) > 0.0, beforePrev = Cross(c, m, prev) > 0.0;
-    return Cross(c, next, prev) > 0.0 ? afterNext && beforePrev : afterNext || beforePrev;
+    const bool afterNext = Orient(c, next, m) > 0, beforePrev = Orient(c, m, prev) > 0;
+    return Orient(c, next, prev) > 0 ? afterNext && beforePrev : afterNext || beforePrev;
   }
 
-  // Proper crossing of the segments ab and cd: parallel, collinear and end-point touches do not count.
+  // Proper crossing of the segments ab and cd, exactly: each has its ends strictly on either side
+  // of the other's line. Parallel, collinear and end-point touches do not count.
   static bool LineSegmentsIntersect(Vector2 a, Vector2 b, Vector2 c, Vector2 d) noexcept {
-    const float den = (b.x - a.x) * (d.y - c.y) - (b.y - a.y) * (d.x - c.x);
-    const float numA = (a.y - c.y) * (d.x - c.x) - (a.x - c.x) * (d.y - c.y);
-    const float numB = (a.y - c.y) * (b.x - a.x) - (a.x - c.x) * (b.y - a.y);
-    if (eng::Mathf::Approximately(den, 0.0f) || eng::Mathf::Approximately(numA, 0.0f) ||
-        eng::Mathf::Approximately(numB, 0.0f)) {
-      return false;
-    }
-    const float ua = numA / den;
-    const float ub = numB / den;
-    return ua > 0.0f && ua < 1.0f && ub > 0.0f && ub < 1.0f;
+    return Orient(a, b, c) * Orient(a, b, d) < 0 && Orient(c, d, a) * Orient(c, d, b) < 0;
   }
+
+ private:
+  // Orient by the exact sum of the six products of its expansion.
+  static int OrientExactly(Vector2 a, Vector2 b, Vector2 c) noexcept;
 };
 
 }  // namespace Velmor::Geometry

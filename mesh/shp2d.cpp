@@ -50,29 +50,21 @@ std::vector<char> CrossingOutlines(const std::vector<ShpData*>& outlines) {
   return crossing;
 }
 
-// Where the float point-in-triangle test can hold for one outline's triangles: a box per
-// triangle (its own grown by the test's reach), those without a sure reach apart, and the box of
-// all of them.
+// The box of each of one outline's triangles (min x, min y, max x, max y) and the box of all of
+// them: the exact test holds only inside them.
 struct TriangleBoxes {
-  std::vector<std::array<float, 4>> boxes;  // min x, min y, max x, max y
-  std::vector<std::size_t> unbounded;       // triangle starts (into ShpData::triangles) tested always
-  std::array<float, 4> all{0.0f, 0.0f, -1.0f, -1.0f};
+  std::vector<std::array<float, 4>> boxes;
+  std::array<float, 4> all;
 
-  TriangleBoxes(const ShpData& outline, double maxAbs) {
+  explicit TriangleBoxes(const ShpData& outline) {
     const std::vector<eng::Vector2>& corners = outline.polygon->points();
-    const auto margin = static_cast<float>(2e-5 * maxAbs);
     constexpr float inf = std::numeric_limits<float>::infinity();
     all = {inf, inf, -inf, -inf};
     for (std::size_t t = 0; t + 2 < outline.triangles.size(); t += 3) {
       const eng::Vector2 a = corners[outline.triangles[t]], b = corners[outline.triangles[t + 1]],
                          c = corners[outline.triangles[t + 2]];
-      const auto reach = Maths2D::PointInTriangleReach(a, b, c, maxAbs);
-      if (!reach) {
-        unbounded.push_back(t);
-        boxes.push_back({inf, inf, -inf, -inf});
-        continue;
-      }
-      const std::array<float, 4> box = Maths2D::GrownBox(a, b, c, static_cast<float>(*reach) + margin);
+      const std::array<float, 4> box{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}),
+                                     std::max({a.y, b.y, c.y})};
       boxes.push_back(box);
       all = {std::min(all[0], box[0]), std::min(all[1], box[1]), std::max(all[2], box[2]), std::max(all[3], box[3])};
     }
@@ -83,15 +75,14 @@ struct TriangleBoxes {
   }
 };
 
-// Whether any triangle of the outline holds p (ShpData::TriangleHolds).
+// Whether any triangle of the outline holds p (as in ShpData::IsParentOf).
 bool InTriangles(const ShpData& parent, const TriangleBoxes& boxes, eng::Vector2 p) {
-  if (boxes.unbounded.empty() && !TriangleBoxes::Holds(boxes.all, p)) return false;
+  if (!TriangleBoxes::Holds(boxes.all, p)) return false;
   const std::vector<eng::Vector2>& corners = parent.polygon->points();
   for (std::size_t t = 0; t + 2 < parent.triangles.size(); t += 3) {
-    const std::array<float, 4>& box = boxes.boxes[t / 3];
-    if (!(box[0] > box[2]) && !TriangleBoxes::Holds(box, p)) continue;
-    if (ShpData::TriangleHolds(corners[parent.triangles[t]], corners[parent.triangles[t + 1]],
-                               corners[parent.triangles[t + 2]], p)) {
+    if (TriangleBoxes::Holds(boxes.boxes[t / 3], p) &&
+        Maths2D::InClosedTriangle(corners[parent.triangles[t]], corners[parent.triangles[t + 1]],
+                                  corners[parent.triangles[t + 2]], p)) {
       return true;
     }
   }
@@ -99,7 +90,8 @@ bool InTriangles(const ShpData& parent, const TriangleBoxes& boxes, eng::Vector2
 }
 
 // ShpData::IsParentOf for an outline that does not yet hold the other as a parent, with the
-// crossing test read from the table. Only a first point in the triangles needs the edge test.
+// crossing test read from the table. A first point in no triangle lies outside, so only a first
+// point in one needs PointDecidingInside's walk over the edges.
 bool ContainsDecidingPoint(const ShpData& parent, const TriangleBoxes& boxes, const ShpData& child) {
   if (!InTriangles(parent, boxes, child.points[0])) return false;
   const eng::Vector2 p = child.PointDecidingInside(parent);
@@ -145,12 +137,9 @@ void Shp2D::Process() {
   // IsParentOf for every ordered pair, with the edge crossings of all pairs found at once.
   const std::vector<char> crossing = CrossingOutlines(valid);
   const std::size_t n = valid.size();
-  // Bounds the rounding of the point tests.
-  double maxAbs = 0.0;
-  for (const ShpData* shape : valid) maxAbs = std::max(maxAbs, Maths2D::MaxAbs(shape->points));
   for (std::size_t i = 0; i < n && n > 1; ++i) {
     ShpData* parent = valid[i];
-    const TriangleBoxes boxes(*parent, maxAbs);
+    const TriangleBoxes boxes(*parent);
     for (std::size_t j = 0; j < n; ++j) {
       ShpData* child = valid[j];
       if (i == j || std::find(parent->parents.begin(), parent->parents.end(), child) != parent->parents.end()) continue;

@@ -1,8 +1,6 @@
 #include "mesh/shp_data.hpp"
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
 
 #include "mesh/maths2d.hpp"
 #include "mesh/triangulation_grid.hpp"
@@ -34,26 +32,17 @@ bool ShpData::IsParentOf(const ShpData& other) const {
   const std::vector<Vector2>& corners = polygon->points();
   const Vector2 p = other.PointDecidingInside(*this);
   for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
-    if (TriangleHolds(corners[triangles[t]], corners[triangles[t + 1]], corners[triangles[t + 2]], p)) {
+    if (Maths2D::InClosedTriangle(corners[triangles[t]], corners[triangles[t + 1]], corners[triangles[t + 2]], p)) {
       return !EdgesCross(other);
     }
   }
   return false;
 }
 
-bool ShpData::TriangleHolds(Vector2 a, Vector2 b, Vector2 c, Vector2 p) noexcept {
-  if (Maths2D::PointInTriangle(a, b, c, p)) return true;
-  const Vector2 corners[]{a, b, c, p};
-  return !Maths2D::FloatTestTerms::Of(a, b, c, Maths2D::MaxAbs(corners)) && Maths2D::InClosedTriangle(a, b, c, p);
-}
-
 bool ShpData::OnEdge(Vector2 p) const {
   for (std::size_t i = 0; i < points.size(); ++i) {
     const LineSegment e = Edge(i);
-    if (Maths2D::Cross(e.a, e.b, p) == 0.0 && std::min(e.a.x, e.b.x) <= p.x && p.x <= std::max(e.a.x, e.b.x) &&
-        std::min(e.a.y, e.b.y) <= p.y && p.y <= std::max(e.a.y, e.b.y)) {
-      return true;
-    }
+    if (Maths2D::OnSegment(e.a, e.b, p)) return true;
   }
   return false;
 }
@@ -105,31 +94,19 @@ bool ShpData::IntersectsWithSelf() const {
   }
   std::vector<TriangulationGrid::Segment> edges(n);
   for (std::size_t i = 0; i < n; ++i) edges[i] = {points[i], points[(i + 1) % n]};
+  // Covers the rounding of the grid's cell lookup.
   const float margin = 1e-5f * std::max(maxX - minX, maxY - minY);
-  // The float crossing test rounds its sums of products by less than this; ends on one side of the
-  // other edge's line by more cannot pass it.
-  const double extent = std::max(static_cast<double>(maxX) - minX, static_cast<double>(maxY) - minY);
-  const double sure = 20.0 * FLT_EPSILON * extent * extent + 1e-40;
-  const auto side = [](const TriangulationGrid::Segment& e, Vector2 p) {
-    return (static_cast<double>(e.b.x) - e.a.x) * (static_cast<double>(p.y) - e.a.y) -
-           (static_cast<double>(e.b.y) - e.a.y) * (static_cast<double>(p.x) - e.a.x);
-  };
-  const auto oneSide = [&](const TriangulationGrid::Segment& e, const TriangulationGrid::Segment& f) {
-    const double sa = side(e, f.a), sb = side(e, f.b);
-    return (sa > sure && sb > sure) || (sa < -sure && sb < -sure);
-  };
   TriangulationGrid grid;
   grid.Build(edges, margin);
   return grid.AnyPair([&](int first, int second) {
     const auto i = static_cast<std::size_t>(first), j = static_cast<std::size_t>(second);
     if (j < i + 2 || (i == 0 && j == n - 1)) return false;
     const TriangulationGrid::Segment &e = edges[i], &f = edges[j];
-    // Boxes apart by more than the margin: no crossing.
-    if (std::max(e.a.x, e.b.x) + margin < std::min(f.a.x, f.b.x) || std::max(f.a.x, f.b.x) + margin < std::min(e.a.x, e.b.x) ||
-        std::max(e.a.y, e.b.y) + margin < std::min(f.a.y, f.b.y) || std::max(f.a.y, f.b.y) + margin < std::min(e.a.y, e.b.y)) {
+    // Boxes apart: no crossing.
+    if (std::max(e.a.x, e.b.x) < std::min(f.a.x, f.b.x) || std::max(f.a.x, f.b.x) < std::min(e.a.x, e.b.x) ||
+        std::max(e.a.y, e.b.y) < std::min(f.a.y, f.b.y) || std::max(f.a.y, f.b.y) < std::min(e.a.y, e.b.y)) {
       return false;
     }
-    if (oneSide(e, f) || oneSide(f, e)) return false;
     return Maths2D::LineSegmentsIntersect(e.a, e.b, f.a, f.b);
   });
 }

@@ -32,8 +32,8 @@ class ShpData {
 
   bool IsValidShape() const noexcept { return isValidShape_; }
 
-  // Whether other lies inside this outline: its deciding point in one of this outline's
-  // triangles and no edges crossing.
+  // Whether other lies inside this outline: its deciding point in one of this outline's closed
+  // triangles and no edges crossing, both decided exactly.
   bool IsParentOf(const ShpData& other) const;
   bool OverlapsPartially(const ShpData& other) const;
   // Whether p lies on one of the edges.
@@ -42,8 +42,6 @@ class ShpData {
   // lies on parent's edges (outlines touching from outside share such points too) the first one
   // off them, or where there is none the middle of the first triangle.
   Vector2 PointDecidingInside(const ShpData& parent) const;
-  // Maths2D::PointInTriangle, or where its float products may overflow the closed test in double.
-  static bool TriangleHolds(Vector2 a, Vector2 b, Vector2 c, Vector2 p) noexcept;
   bool IntersectsWithSelf() const;
   // Of two crossing holes the earlier one is marked invalid and removed.
   void ValidateHoles();
