@@ -514,7 +514,7 @@ TEST_F(DogflowProcess, UnderAWindowManagerTheWindowAndItsFrameFitTheScreen) {
   const pid_t child = Start({"--frames", "120", "--seed", "1", "--store", store.string()}, display.name);
   EXPECT_NE(Wait(child), -1000);
   ASSERT_NE(ReadAll(folder / "out").find("frames=120"), std::string::npos) << ReadAll(folder / "err");
-  const std::string log = ReadAll(folder / "dogflow.log");
+  const std::string log = ReadAll(LogOf(store));
   Placement p;
   ASSERT_TRUE(LastPlacement(log, p)) << log;
   EXPECT_GT(p.top, 0) << "the frame's title bar was read\n" << log;
