@@ -1,6 +1,7 @@
 #include "content/hud_scene.hpp"
 
 #include "content/parts.hpp"
+#include "content/readable_edge.hpp"
 #include "content/settings_scene.hpp"
 #include "content/ui_parts.hpp"
 #include "engine/core/resources.hpp"
@@ -33,7 +34,7 @@ const Color blue = Rgb(33, 150, 243);
 const Color grey = Rgb(176, 190, 197);
 
 // Anchor and pivot points of a rectangle.
-constexpr Vector2 top{0.5f, 1}, topLeft{0, 1}, topRight{1, 1}, bottom{0.5f, 0};
+constexpr Vector2 top{0.5f, 1}, topRight{1, 1}, bottom{0.5f, 0}, bottomLeft{0, 0};
 
 }  // namespace
 
@@ -126,8 +127,11 @@ Ref<LeaderBoard> Board(const Ref<SceneObject>& parent, bool isHud, int rows, Vec
     Write(name, u"", font, white, eng::TextAnchor::MiddleLeft);
     auto score = Ui(row, u"Score", {60, rowSize.y}, {-12, 0}, {1, 0.5f});
     Write(score, u"", font, isHud ? white : ink, eng::TextAnchor::MiddleRight);
-    // An edge the board colours to contrast with each text, so it reads on any panel or level behind.
-    for (const auto& text : {name, score}) text->AddComponent<eng::Outline>()->effectDistance = {1.5f, -1.5f};
+    // An edge that contrasts with each text's colour, so the records' colours read on any panel or level behind.
+    for (const auto& text : {name, score}) {
+      text->AddComponent<eng::Outline>()->effectDistance = {1.5f, -1.5f};
+      text->AddComponent<ReadableEdge>();
+    }
   }
   // Rows are collected when the board is created, so its links are set first.
   go->SetActive(false);
@@ -178,19 +182,20 @@ Ref<SceneObject> BuildMenu(const Ref<SceneObject>& canvas, HudScene& scene) {
 Ref<SceneObject> BuildHudRoot(const Ref<SceneObject>& canvas, const Ref<Cc>& cc) {
   auto hud = Cover(canvas, u"Hud");
 
-  auto bar = Ui(hud, u"LevelBar", {400, 80}, {0, -70}, top);
+  // The level bar and the time over the level, the leaderboard under it: the level's rooms fill the band between.
+  auto bar = Ui(hud, u"LevelBar", {400, 80}, {0, -50}, top);
   auto levelBar = bar->AddComponent<LevelBar>();
   levelBar->isStage = true;
   levelBar->stgLvlPf = eng::Resources::Load<Stage>(levelDotPath);
   levelBar->stgPf = eng::Resources::Load<Stage>(stageDotPath);
   cc->levelBar = levelBar;
 
-  auto time = Ui(hud, u"Time", {200, 50}, {0, -130}, top);
+  auto time = Ui(hud, u"Time", {200, 50}, {0, -110}, top);
   cc->time = time->AddComponent<HudTime>();
   cc->time->txt = Write(time, u"00:00", 36, white);
   time->AddComponent<eng::Shadow>()->effectDistance = {2, -2};
 
-  cc->leaderBoard = Board(hud, true, 4, {230, 34}, {12, -170}, topLeft);
+  cc->leaderBoard = Board(hud, true, 4, {230, 34}, {12, 12}, bottomLeft);
   Btn(hud, u"Pause", u"II", UIButtonType::Pause, Rgb(0, 0, 0, 0.35f), {72, 72}, {-16, -24}, topRight);
   return hud;
 }

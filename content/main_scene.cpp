@@ -82,9 +82,12 @@ void BuildMainScene(const eng::AppOptions& options) {
 
   auto camera = Child(nullptr, u"Main Camera");
   camera->SetTag(u"MainCamera");
-  camera->AddComponent<eng::Camera>();
-  // Steep enough that the walls and doors in front of a room leave most of its floor in view.
-  camera->GetTransform()->SetEulerAngles({70, 0, 0});
+  // Wide enough that the tallest level, at the distance the level builder gives it, stays between the time
+  // over it and the leaderboard under it.
+  camera->AddComponent<eng::Camera>()->fieldOfView = 68;
+  // Nearly straight down: a worker standing at the wall nearest the camera shows its head over that wall, and
+  // the walls and doors in front of a room leave most of its floor in view.
+  camera->GetTransform()->SetEulerAngles({87, 0, 0});
   auto light = Child(nullptr, u"Light");
   light->AddComponent<eng::Light>();
   light->GetTransform()->SetEulerAngles({50, -30, 0});

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/camera.hpp"
 #include "engine/core/log.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -15,7 +14,6 @@
 #include "game/game_controller.hpp"
 #include "game/leader_board_data.hpp"
 #include "game/level_cell.hpp"
-#include "game/level_framing.hpp"
 #include "game/room.hpp"
 #include "game/slide.hpp"
 #include "game/toolkit_host.hpp"
@@ -72,39 +70,9 @@ void Ls::LoadLevel() {
   const float halfX = (cols * 0.5f + 1) * sz;
   min = centre - eng::Vector3(halfX, 0, sz * cols * 1.2f);
   max = centre + eng::Vector3(halfX, 0, sz * cols * 2.4f);
-  PlaceCamera();
-  CrtEnv();
-}
-
-void Ls::PlaceCamera() {
-  std::vector<eng::Vector3> points;
-  std::vector<eng::Bounds> walls;
-  auto corners = [&points](const eng::Bounds& box) {
-    for (int corner = 0; corner < 8; ++corner)
-      points.push_back(box.center + eng::Vector3::Scale(box.extents, {corner & 1 ? 1.0f : -1.0f,
-                                                                       corner & 2 ? 1.0f : -1.0f,
-                                                                       corner & 4 ? 1.0f : -1.0f}));
-  };
-  for (int i = 0; i < tf()->ChildCount(); ++i) {
-    const auto room = tf()->GetChild(i)->GetComponent<Room>();
-    if (!room) continue;
-    corners(MeshBounds(room->tf()));
-    for (const auto& wall : room->walls) walls.push_back(MeshBounds(wall->tf()));
-    for (const auto& door : room->doors) walls.push_back(MeshBounds(door->tf()));
-  }
-  std::vector<eng::Vector3> heads;
-  for (const auto* list : {&bots, &bosses})
-    for (const auto& bot : *list) {
-      const eng::Bounds box = MeshBounds(bot->tf());
-      corners(box);
-      heads.push_back(WorkerHead(box));
-    }
   const auto cm = Cm::I();
-  const auto camera = eng::Camera::Main();
-  const CameraPlace place =
-      FrameLevel(cm->tf()->Rotation(), camera->fieldOfView, camera->Aspect(), points, heads, walls);
-  cm->tf()->SetRotation(place.rotation);
-  cm->Tp(place.position);
+  cm->Tp(centre + cm->B() * (sz * (cols + 1) * 1.7f));
+  CrtEnv();
 }
 
 void Ls::CrtRoom(eng::Vector3 pos, const eng::String& s) {
@@ -115,7 +83,8 @@ void Ls::CrtRoom(eng::Vector3 pos, const eng::String& s) {
   trigger->SetSize({sz, 0.02f, sz});
   trigger->SetCentre({0, 0.01f, 0});
   room->tf()->GetChild(0)->SetLocalScale({sz, floorH, sz});
-  auto bot = Bs::I()->Create(room->tf()->TransformPoint(cell.SpotOffset()), {0, cell.SpotTurn(), 0});
+  const eng::Vector3 spot = cell.SpotOffset(cell.isPc ? pcDp : phoneDp);
+  auto bot = Bs::I()->Create(room->tf()->TransformPoint(spot), {0, cell.SpotTurn(), 0});
   bot->Upd(cell.isBoss, cell.isPc, room);
   (cell.isBoss ? bosses : bots).push_back(bot);
   for (int k = 0; k < 4; ++k) CrtWall(sides[k].pos, sides[k].rotY, sides[k].length, room->tf(), cell.sides[k]);

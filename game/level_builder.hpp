@@ -74,9 +74,9 @@ class Ls : public Singleton<Ls> {
   // The level text number of Gc::Level, 1 to the number of texts.
   int Lvl() const;
   int LvlIdx() const { return Lvl() - 1; }
-  // The level order kept in the store: entry lvl; the next level past the stored list is drawn at random (never
-  // repeating the entry before) and stored, a level further ahead is derived from its number and not stored.
-  // Entries are kept within rnd1..rnd2, lvl at 1 or above.
+  // The level order kept in the store: entry lvl; levels past the stored list are drawn at random (each unlike
+  // the entry before), appended and stored up to level 10 000; a level beyond is derived from its number and
+  // not stored. Entries are kept within rnd1..rnd2, lvl at 1 or above.
   static int GetLvl(int lvl, int lvlCnt, int rnd1, int rnd2);
   // The level to play for level, as read from the stored Level: 1, with a warning in the log, when it is below 1
   // or the store holds Level in another form than a whole number.
@@ -88,9 +88,6 @@ class Ls : public Singleton<Ls> {
   void CrtRoom(eng::Vector3 pos, const eng::String& s);
   void CrtWall(eng::Vector3 pos, float rotY, float length, const eng::Ref<eng::Transform>& par, char16_t c);
   void CrtEnv();
-  // The camera as close as it can stand with every room and worker clear of the HUD and every worker's head
-  // in sight over the walls.
-  void PlaceCamera();
   eng::Ref<eng::SceneObject> PlantRndPf(int env2) const;
   eng::Vector3 PlantRndPos() const;
 
@@ -98,5 +95,8 @@ class Ls : public Singleton<Ls> {
   Env e;
   eng::Vector3 min;
   eng::Vector3 max;
+  // How far a phone or a PC worker stands in from the room's corner.
+  eng::Vector3 phoneDp{0.7f, 0, 0.7f};
+  eng::Vector3 pcDp{0.9f, 0, 0.7f};
   eng::Ref<eng::CapsuleCollider> dogCc;
 };

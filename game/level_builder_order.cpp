@@ -21,9 +21,13 @@ int NextLvl(int prev, int rnd1, int rnd2) {
   return Random::Range(prev + 1, rnd2 + 1);
 }
 
-// The entry at position p past the stored order, from p alone, so that a jump far ahead neither draws nor
-// stores. Even positions take any text, odd ones a text unlike both even neighbours: no entry repeats the one
-// before it. With fewer than three texts the texts alternate.
+// The longest order the store keeps: more levels than anyone plays, in about 26 000 characters of text that
+// every level start reads back. A jump appends the missing entries up to it.
+constexpr long long maxOrder = 10000;
+
+// The entry at position p past maxOrder, from p alone, so that a jump further ahead neither draws nor stores.
+// Even positions take any text, odd ones a text unlike both even neighbours: no entry repeats the one before it.
+// With fewer than three texts the texts alternate.
 int DerivedLvl(long long p, int rnd1, int rnd2) {
   const int span = rnd2 - rnd1 + 1;
   if (span < 3) return rnd1 + static_cast<int>(p % span);
@@ -55,10 +59,10 @@ int Ls::GetLvl(int lvl, int lvlCnt, int rnd1, int rnd2) {
   }
   std::vector<int> order = ExtData::ListI(Data::LevelData);
   for (int& entry : order) entry = std::clamp(entry, rnd1, rnd2);
-  const auto stored = static_cast<long long>(order.size());
-  if (stored >= lvl) return order[static_cast<std::size_t>(lvl - 1)];
-  if (stored + 1 < lvl) return DerivedLvl(lvl, rnd1, rnd2);
-  order.push_back(NextLvl(order.empty() ? rnd1 : order.back(), rnd1, rnd2));
+  if (static_cast<long long>(order.size()) >= lvl) return order[static_cast<std::size_t>(lvl - 1)];
+  if (lvl > maxOrder) return DerivedLvl(lvl, rnd1, rnd2);
+  while (static_cast<int>(order.size()) < lvl)
+    order.push_back(NextLvl(order.empty() ? rnd1 : order.back(), rnd1, rnd2));
   ExtData::SetList(Data::LevelData, order);
   return order.back();
 }

@@ -26,9 +26,7 @@ std::vector<eng::String> LevelCell::Cells(const eng::String& row) {
   return cells;
 }
 
-eng::Vector3 LevelCell::SpotOffset() const {
-  // How far the worker stands in from the room's corner: a PC worker sits closer to the x wall.
-  const eng::Vector3 dp = isPc ? eng::Vector3(0.9f, 0, 0.7f) : eng::Vector3(0.7f, 0, 0.7f);
+eng::Vector3 LevelCell::SpotOffset(eng::Vector3 dp) const {
   const eng::Vector3 o(4 * 0.5f - dp.x, -dp.y, 4 * 0.5f - dp.z);
   switch (spot) {
     case 0: return {0, 0, 0};

@@ -16,7 +16,8 @@ struct LevelCell {
   static LevelCell Parse(const eng::String& s);
   // The cells of a row text: trimmed and split at runs of white space.
   static std::vector<eng::String> Cells(const eng::String& row);
-  // Where the worker of this cell stands from the room's centre, and its turn about the up axis.
-  eng::Vector3 SpotOffset() const;
+  // Where the worker of this cell stands from the room's centre, dp in from the room's corner; and its turn
+  // about the up axis.
+  eng::Vector3 SpotOffset(eng::Vector3 dp) const;
   float SpotTurn() const { return spot == 1 || spot == 2 ? 0.0f : 180.0f; }
 };

@@ -1,7 +1,5 @@
 #include "game/settings_panel.hpp"
 
-#include <limits>
-#include <optional>
 
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
@@ -37,18 +35,6 @@ bool With(const std::any& value, F f) {
   const T* v = std::any_cast<T>(&value);
   if (v) f(*v);
   return v != nullptr;
-}
-
-// The level a text names: a whole number from 1 up in decimal digits; none otherwise.
-std::optional<int> WholeLevel(const eng::String& text) {
-  if (text.empty() || text.size() > 10) return std::nullopt;
-  long long level = 0;
-  for (char16_t c : text) {
-    if (c < u'0' || c > u'9') return std::nullopt;
-    level = level * 10 + (c - u'0');
-  }
-  if (level < 1 || level > std::numeric_limits<int>::max()) return std::nullopt;
-  return static_cast<int>(level);
 }
 
 }  // namespace
@@ -128,15 +114,12 @@ void Gs::SaveData(Data key, const eng::Ref<eng::SceneObject>& go) {
   const eng::FieldInfo& field = RowField(key);
   const auto gc = Singleton<Gc>::I();
   std::any value = FromControl(go, Gc::Datas().at(key).type());
-  if (value.has_value() && key == Data::Level && go->Name() == u"InputField") {
-    const eng::String& typed = ExtGo::Inp(go)->GetText();
-    if (const auto level = WholeLevel(typed)) {
-      value = *level;
-    } else {
-      eng::Log::Warning(u"Level \"" + typed + u"\" is not a whole number from 1 up; the level stays " +
-                        tS(std::any_cast<int>(field.GetAny(*gc))));
-      value.reset();
-    }
+  // A level below 1 (text that does not parse reads as 0) has no text to play: the level stays.
+  if (key == Data::Level && go->Name() == u"InputField" && std::any_cast<int>(value) < 1) {
+    eng::Log::Warning(u"Level \"" + ExtGo::Inp(go)->GetText() +
+                      u"\" is not a whole number from 1 up; the level stays " +
+                      tS(std::any_cast<int>(field.GetAny(*gc))));
+    value.reset();
   }
   if (value.has_value()) field.SetAny(*gc, value);
   ExtData::Set(key, field.GetAny(*gc));
@@ -144,9 +127,25 @@ void Gs::SaveData(Data key, const eng::Ref<eng::SceneObject>& go) {
   ToControl(go, field.GetAny(*gc));
 }
 
+template <class T>
+T Gs::GetValSetInp(const eng::Ref<eng::InputField>& inp, Data key) {
+  const T value = ExtData::Get<T>(key);
+  inp->SetText(tS(value));
+  return value;
+}
+
 void Gs::ResetData(Data key, const eng::Ref<eng::SceneObject>& go) {
+  const auto gc = Singleton<Gc>::I();
+  if (go->Name() == u"InputField") {
+    const auto inp = ExtGo::Inp(go);
+    const std::type_info& type = Gc::Datas().at(key).type();
+    if (type == typeid(int)) RowField(key).SetAny(*gc, GetValSetInp<int>(inp, key));
+    else if (type == typeid(float)) RowField(key).SetAny(*gc, GetValSetInp<float>(inp, key));
+    else if (type == typeid(eng::String)) RowField(key).SetAny(*gc, GetValSetInp<eng::String>(inp, key));
+    return;
+  }
   const std::any value = ExtData::Get<std::any>(key);
-  if (ToControl(go, value)) RowField(key).SetAny(*Singleton<Gc>::I(), value);
+  if (ToControl(go, value)) RowField(key).SetAny(*gc, value);
 }
 
 bool Gs::ToControl(const eng::Ref<eng::SceneObject>& go, const std::any& value) {

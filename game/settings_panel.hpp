@@ -10,6 +10,7 @@
 
 #include "engine/core/reflection.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/ui/input_field.hpp"
 #include "toolkit/data/data_key.hpp"
 #include "toolkit/scene/game_state.hpp"
 #include "toolkit/scene/singleton.hpp"
@@ -32,7 +33,7 @@ class Gs : public Singleton<Gs> {
   // Time scale 1, the panel hidden, the saved state back; nothing is stored.
   void Done();
   // Every row's control into its field, and the field stored under its key; each row then shows what is stored.
-  // A Level row takes any whole number from 1 up and refuses other text. The store is committed.
+  // A Level row refuses a number below 1 (text that does not parse reads as 0). The store is committed.
   void Save();
   // Deletes every stored key and commits; every row's control and field, the menu's name field and the HUD
   // numbers take the key's default.
@@ -57,6 +58,9 @@ class Gs : public Singleton<Gs> {
   static void SetVecGo(const eng::Ref<eng::SceneObject>& go, std::span<const float> values);
   // The float in text box i, 0 when it does not parse.
   static float InpVal(const eng::Ref<eng::SceneObject>& go, int i);
+  // The stored value of key as a T, written as text into the input field (no value as empty text).
+  template <class T>
+  static T GetValSetInp(const eng::Ref<eng::InputField>& inp, Velmor::Data key);
 
   eng::Ref<eng::SceneObject> panelSettings;
   GameState tmpState = GameState::Starting;

@@ -18,6 +18,9 @@ class Bs : public Singleton<Bs> {
   eng::Ref<Bot> Create(eng::Vector3 pos, eng::Vector3 rot);
   // n workers at the origin.
   void CreateBots(int count);
+  // Hooks of the characters' places; they do nothing.
+  void UpdatePlace() {}
+  void GetCharacter() {}
 
   void OnCreate() override;
 };

@@ -238,7 +238,7 @@ class Msh {
   static void MatchBox(MeshRef& boxMesh, MeshRef& boxInMesh, eng::Vector4 boxSz, int type);
   // A match of length x, stick thickness y, head length z and thickness w along x; a is the burnt share of
   // the stick, f the burn progress; nzp puts the head end at the origin (N), the centre (Z) or x (P). An f of 0
-  // with an a of 0 or 1 leaves a band undefined and raises ArgumentError.
+  // puts both bands at their start, whatever a.
   static void MatchStick(MeshRef& mesh, float a, float f, eng::Vector4 stickSz, Nzp nzp, int type);
   // A lathed pencil of seg sides, h tall with a sharpened tip hH long (lead from hH2), optionally an eraser
   // of eRing arc steps (below 1 raises ArgumentError) and a ferrule.

@@ -280,10 +280,6 @@ void Msh::MatchBox(MeshRef& boxMesh, MeshRef& boxInMesh, Vector4 boxSz, int type
 }
 
 void Msh::MatchStick(MeshRef& mesh, float a, float f, Vector4 stickSz, Nzp nzp, int type) {
-  if (f == 0) {
-    ArgChecks::NonZero("Msh.MatchStick: with f 0, a", a);
-    ArgChecks::NonZero("Msh.MatchStick: with f 0, 1 - a", 1 - a);
-  }
   const float x = stickSz.x, y = stickSz.y, z = stickSz.z, w = stickSz.w;
   const Vector3 scale((y + x - z) / 2, y / 2, y / 2), shift((y - z) / 2, 0, 0);
   const Vector3 boundary(2 * a, 0, 0);
@@ -294,7 +290,9 @@ void Msh::MatchStick(MeshRef& mesh, float a, float f, Vector4 stickSz, Nzp nzp, 
         Corners({1, 5, 4, 0}, Vector3::one, boundary), Corners({2, 6, 7, 3}, Vector3::one)}) {
     for (const Vector3& p : square) points.push_back(Vector3::Scale(p, scale) + shift);
   }
-  const float p = 0.4f * M::C01(f / a), q = 0.4f * M::C01(f / (1 - a));
+  // The burn's reach into a share of the stick; an unburnt match is at 0 whatever the share.
+  const auto reach = [f](float share) { return f == 0 ? 0.0f : 0.4f * M::C01(f / share); };
+  const float p = reach(a), q = reach(1 - a);
   const float bands[4] = {p, p + 0.4f, q + 0.4f, q};
 
   Msh buffer(false);

@@ -5,7 +5,6 @@
 #include "engine/core/transform.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/game_controller.hpp"
-#include "game/hud/readable_edge.hpp"
 #include "toolkit/scene/ext_go_children.hpp"
 #include "toolkit/values/colour_table.hpp"
 
@@ -81,5 +80,4 @@ void LeaderBoard::LeaderBoardUIDataActive(int idx, bool active, int place, const
   }
   if (row.scoreTxt.Present()) row.scoreTxt->SetText(data.Format(scoreFormat, place));
   if (row.score2Txt.Present()) row.score2Txt->SetText(data.Format(score2Format, place));
-  for (const auto* text : {&row.nameTxt, &row.scoreTxt, &row.score2Txt}) ShadeText(*text);
 }

@@ -11,6 +11,7 @@
 #include "engine/core/camera.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/mesh_holder.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/overlay.hpp"
 #include "engine/render/render_system.hpp"
@@ -20,12 +21,30 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/bot.hpp"
 #include "game/hud/hud_controller.hpp"
-#include "game/level_framing.hpp"
 #include "tests/content/level_fixture.hpp"
 
 namespace {
 
 using Quad = std::array<eng::Vector2, 4>;
+
+// The world box of every mesh under t (t's position alone when it has none).
+eng::Bounds MeshBounds(const eng::Ref<eng::Transform>& t) {
+  bool any = false;
+  eng::Bounds box(t->Position(), eng::Vector3::zero);
+  for (const auto& holder : t->GetSceneObject()->GetComponentsInChildren<eng::MeshHolder>()) {
+    if (!holder->SharedMesh()) continue;
+    const eng::Bounds& local = holder->SharedMesh()->GetBounds();
+    const auto holderTf = holder->GetSceneObject()->GetTransform();
+    for (int corner = 0; corner < 8; ++corner) {
+      const eng::Vector3 sign(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f);
+      const eng::Vector3 world = holderTf->TransformPoint(local.center + eng::Vector3::Scale(local.extents, sign));
+      if (!any) box = eng::Bounds(world, eng::Vector3::zero);
+      box.Encapsulate(world);
+      any = true;
+    }
+  }
+  return box;
+}
 
 // Inside a convex quad of either winding.
 bool Inside(const Quad& q, eng::Vector2 p) {
@@ -142,7 +161,7 @@ bool Overlap(const std::array<eng::Vector2, 2>& a, const std::array<eng::Vector2
 // Seen from high enough, no floor hides wholly behind the walls and doors in front of it, most of each level's
 // floor shows, and every floor lies inside the frame.
 TEST_F(CameraView, EveryRoomShowsItsFloor) {
-  for (int level : {1, 5, 9, 14, 15}) {
+  for (int level = 1; level <= 15; ++level) {
     std::vector<float> shares = VisibleFloorShares(level);
     ASSERT_FALSE(shares.empty());
     for (std::size_t i = 0; i < shares.size(); ++i) {
@@ -164,7 +183,7 @@ TEST_F(CameraView, EveryRoomAndWorkerClearOfTheHudAndInSight) {
   const float width = 540;
   const float height = 960;
   const int walls = (1 << Velmor::Lyr::Wall) | (1 << Velmor::Lyr::Door);
-  for (int level : {1, 2, 3, 5, 9, 14, 15}) {
+  for (int level = 1; level <= 15; ++level) {
     Load(level);
     Gc::I()->Play();
     harness.Step(2);

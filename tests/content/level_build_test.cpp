@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/mesh_renderer.hpp"
+#include "game/bot.hpp"
 #include "game/door.hpp"
 #include "mesh/wall.hpp"
 #include "tests/content/level_fixture.hpp"
@@ -43,12 +44,19 @@ TEST_F(LevelScene, LevelOneBuildsThreeRoomsInOneRow) {
   EXPECT_EQ(slideRoom->walls[0]->mesh->VertexCount(), 1050);
 }
 
+// A PC room holds fewer dogs, and its worker stands 0.9 in from the x wall where a phone worker stands 0.7.
 TEST_F(LevelScene, APcRoomHoldsFewerDogs) {
   Load(2);  // "wsdw1" / "odww3 wwoo4p" / "= b0"
   const auto rooms = Rooms();
   ASSERT_EQ(rooms.size(), 4u);
   EXPECT_EQ(rooms[0]->dogMax, 60);
   EXPECT_EQ(rooms[2]->dogMax, 52);  // 13 / 0.25
+  const eng::Vector3 spots[] = {{-1.3f, 0, -1.3f}, {-1.3f, 0, 1.3f}, {1.1f, 0, 1.3f}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const eng::Vector3 at = rooms[i]->bot->Tp() - rooms[i]->Tp();
+    EXPECT_NEAR(at.x, spots[i].x, 1e-5f) << i;
+    EXPECT_NEAR(at.z, spots[i].z, 1e-5f) << i;
+  }
 }
 
 TEST_F(LevelScene, EveryLevelBuildsWithASlideAndItsGroundVariant) {

@@ -41,7 +41,7 @@ TEST(LevelCell, CellsOfLevelOne) {
     EXPECT_EQ(cell.isPc, c.isPc) << name;
     EXPECT_EQ(cell.spot, c.spot) << name;
     EXPECT_EQ(cell.sides, c.sides) << name;
-    const eng::Vector3 o = cell.SpotOffset();
+    const eng::Vector3 o = cell.SpotOffset(c.isPc ? eng::Vector3(0.9f, 0, 0.7f) : eng::Vector3(0.7f, 0, 0.7f));
     EXPECT_NEAR(o.x, c.offset.x, 1e-5f) << name;
     EXPECT_NEAR(o.z, c.offset.z, 1e-5f) << name;
     EXPECT_EQ(cell.SpotTurn(), c.turn) << name;

@@ -56,12 +56,39 @@ TEST_F(LevelOrder, PastFifteenDrawsAnotherTextAndKeepsIt) {
   }
 }
 
-TEST_F(LevelOrder, AJumpPastTheNextLevelIsDerivedWithoutDrawingOrStoring) {
+// A jump appends every missing entry at once, each unlike the one before it, and plays the last.
+TEST_F(LevelOrder, AJumpAppendsTheMissingEntries) {
+  struct Case {
+    eng::String stored;
+    int lvl;
+  };
+  for (const Case& c : {Case{u"1;2;3", 20}, Case{u"1;2;3;4;5;6;7;8;9;10;11;12;13;14;15", 20},
+                        Case{u"1;2;3;4;5;6;7;8;9;10;11;12;13;14;15", 10000}}) {
+    SCOPED_TRACE(c.lvl);
+    ExtData::Set(Data::LevelData, c.stored);
+    const std::vector<int> before = ExtData::ListI(Data::LevelData);
+    const int text = Ls::GetLvl(c.lvl, 15, 1, 15);
+    const std::vector<int> order = ExtData::ListI(Data::LevelData);
+    ASSERT_EQ(order.size(), static_cast<std::size_t>(c.lvl));
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), order.begin())) << "the stored entries stay";
+    EXPECT_EQ(order.back(), text);
+    for (std::size_t i = before.size(); i < order.size(); ++i) {
+      EXPECT_GE(order[i], 1);
+      EXPECT_LE(order[i], 15);
+      EXPECT_NE(order[i], order[i - 1]) << "entry " << i + 1;
+    }
+    EXPECT_EQ(Ls::GetLvl(c.lvl, 15, 1, 15), text) << "read again, not drawn";
+  }
+}
+
+// Past level 10 000 the order is derived from the level number: nothing drawn, nothing stored, so a jump to the
+// largest level stays fast.
+TEST_F(LevelOrder, AJumpPastTheStoredBoundIsDerivedWithoutDrawingOrStoring) {
   const eng::String fifteen = u"1;2;3;4;5;6;7;8;9;10;11;12;13;14;15";
   ExtData::Set(Data::LevelData, fifteen);
   eng::ScriptedRandom noDraws;  // a draw would raise
   eng::ScopedRandomSource scope(noDraws);
-  for (int lvl : {17, 20, 10000000, INT_MAX - 1, INT_MAX}) {
+  for (int lvl : {10001, 10000000, INT_MAX - 1, INT_MAX}) {
     const int text = Ls::GetLvl(lvl, 15, 1, 15);
     EXPECT_GE(text, 1) << lvl;
     EXPECT_LE(text, 15) << lvl;
@@ -71,7 +98,7 @@ TEST_F(LevelOrder, AJumpPastTheNextLevelIsDerivedWithoutDrawingOrStoring) {
   EXPECT_EQ(noDraws.Draws(), 0u);
 
   std::vector<int> seen(16, 0);
-  for (int lvl : {18, INT_MAX - 4000}) {
+  for (int lvl : {10002, INT_MAX - 4000}) {
     int before = Ls::GetLvl(lvl - 1, 15, 1, 15);
     for (int k = 0; k < 4000; ++k, ++lvl) {
       const int text = Ls::GetLvl(lvl, 15, 1, 15);

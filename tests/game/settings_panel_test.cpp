@@ -149,8 +149,8 @@ TEST_F(GsTest, SaveStoresEachRowInItsKeysFormAndCommits) {
   EXPECT_EQ(ExtData::I(Data::Level), 7);
 }
 
-// Any whole number from 1 up is a level (levels past the built-in texts play from the stored order); other text
-// is refused, and the row shows the level kept.
+// Whatever the whole-number parse reads as 1 or more is a level (levels past the built-in texts play from the
+// stored order); below 1, or text that does not parse (read as 0), is refused and the row shows the level kept.
 TEST_F(GsTest, TheLevelRowTakesAnyWholeNumberFromOneAndRefusesTheRest) {
   struct Case {
     const char16_t* typed;
@@ -159,7 +159,8 @@ TEST_F(GsTest, TheLevelRowTakesAnyWholeNumberFromOneAndRefusesTheRest) {
   };
   for (const Case c : {Case{u"16", 16, false}, Case{u"0", 16, true}, Case{u"abc", 16, true}, Case{u"-3", 16, true},
                        Case{u"2.5", 16, true}, Case{u"", 16, true}, Case{u"99999999999", 16, true},
-                       Case{u"24", 24, false}, Case{u"1", 1, false}}) {
+                       Case{u"24", 24, false}, Case{u"1", 1, false}, Case{u" 5", 5, false},
+                       Case{u"+5", 5, false}, Case{u"+0", 5, true}}) {
     SCOPED_TRACE(eng::ToUtf8(c.typed));
     harness.ClearLogs();
     level->SetText(c.typed);

@@ -195,22 +195,28 @@ TEST(MshModelsTest, AnUnlitMatchHasItsBandsAtTheStartAndTheNzpPlacesIt) {
   EXPECT_EQ(burnt->Uv().back(), Msh::MatchUv(0.6f, 0.5f, 0));
 }
 
-TEST(MshModelsTest, AMatchWhoseBandWouldBeZeroOverZeroIsRefused) {
+// An unburnt match has both stick ends at band position 0 and both sides of the boundary at 0.4, whatever its
+// burnt share; a burnt one of share 0 or 1 has no band left undefined either.
+TEST(MshModelsTest, AMatchOfAnyShareHasFiniteBandsAndAnUnburntOneStartsAtZero) {
   struct Case {
     float a, f;
-    bool refused;
+    bool unburnt;
   };
-  for (const Case& c : {Case{0, 0, true}, Case{1, 0, true}, Case{0, 0.3f, false}, Case{1, 0.3f, false},
-                        Case{0.5f, 0, false}}) {
+  for (const Case& c : {Case{0, 0, true}, Case{1, 0, true}, Case{0.5f, 0, true}, Case{0, 0.3f, false},
+                        Case{1, 0.3f, false}}) {
     SCOPED_TRACE(testing::Message() << "a " << c.a << " f " << c.f);
     auto mesh = NewMesh();
-    if (c.refused) {
-      EXPECT_THROW(Msh::MatchStick(mesh, c.a, c.f, {4, 0.2f, 0.4f, 0.3f}, Nzp::Z, 0), eng::ArgumentError);
-      EXPECT_EQ(mesh->VertexCount(), 0);
-      continue;
-    }
     Msh::MatchStick(mesh, c.a, c.f, {4, 0.2f, 0.4f, 0.3f}, Nzp::Z, 0);
+    ASSERT_EQ(mesh->VertexCount(), 9 * 6 + 20 * 3);
     for (const auto& uv : mesh->Uv()) EXPECT_TRUE(std::isfinite(uv.x) && std::isfinite(uv.y));
+    if (!c.unburnt) continue;
+    std::vector<float> us;
+    for (int i = 0; i < 54; ++i) us.push_back(mesh->Uv()[static_cast<std::size_t>(i)].x);
+    std::sort(us.begin(), us.end());
+    us.erase(std::unique(us.begin(), us.end()), us.end());
+    ASSERT_EQ(us.size(), 2u);
+    EXPECT_FLOAT_EQ(us[0], Msh::MatchUv(0, 0.5f, 0).x);
+    EXPECT_FLOAT_EQ(us[1], Msh::MatchUv(0.4f, 0.5f, 0).x);
   }
 }
 

@@ -14,7 +14,7 @@ struct Glyph {
 };
 
 // Five columns of half and full blocks and a blank column per glyph.
-constexpr Glyph kGlyphs[] = {
+constexpr Glyph glyphs[] = {
     {u'А', {u"      ", u"▄▀▀▀▄ ", u"█▄▄▄█ ", u"█   █ ", u"▀   ▀ "}},
     {u'Б', {u"      ", u"█▀▀▀▀ ", u"█▄▄▄  ", u"█   █ ", u"▀▀▀▀  "}},
     {u'В', {u"      ", u"█▀▀▀▄ ", u"█▄▄▄▀ ", u"█   █ ", u"▀▀▀▀  "}},
@@ -182,30 +182,22 @@ constexpr Glyph kGlyphs[] = {
     {u' ', {u"      ", u"      ", u"      ", u"      ", u"      "}},
 };
 
-struct Table {
-  eng::String str;
-  std::array<eng::String, 5> arr;
-};
-
-const Table& Glyphs() {
-  static const Table table = [] {
-    Table t;
-    for (const Glyph& g : kGlyphs) {
-      t.str += g.c;
-      for (std::size_t r = 0; r < 5; ++r) t.arr[r] += g.rows[r];
-    }
-    return t;
-  }();
-  return table;
-}
-
 }  // namespace
 
-const eng::String& CharDataStr() { return Glyphs().str; }
-const std::array<eng::String, 5>& CharDataArr() { return Glyphs().arr; }
+const eng::String charDataStr = [] {
+  eng::String str;
+  for (const Glyph& g : glyphs) str += g.c;
+  return str;
+}();
+
+const std::array<eng::String, 5> charDataArr = [] {
+  std::array<eng::String, 5> arr;
+  for (const Glyph& g : glyphs)
+    for (std::size_t r = 0; r < 5; ++r) arr[r] += g.rows[r];
+  return arr;
+}();
 
 eng::String GetComment(std::u16string_view str, int tabSize) {
-  const Table& table = Glyphs();
   const std::size_t first = str.find_first_of(u"ЁЙ") == std::u16string_view::npos ? 1 : 0;
   constexpr std::u16string_view blank = u"      ";
   eng::String out;
@@ -222,8 +214,8 @@ eng::String GetComment(std::u16string_view str, int tabSize) {
           const int pad = tabSize - column % tabSize;
           for (int k = 0; k < pad; ++k) out += blank;
           column += pad;
-        } else if (const std::size_t g = table.str.find(c); g != eng::String::npos) {
-          out += std::u16string_view(table.arr[r]).substr(6 * g, 6);
+        } else if (const std::size_t g = charDataStr.find(c); g != eng::String::npos) {
+          out += std::u16string_view(charDataArr[r]).substr(6 * g, 6);
           ++column;
         }
       }

@@ -28,8 +28,8 @@ eng::String CrtClass(bool isNamespace, bool isStatic, bool isPartial, std::u16st
                      std::u16string_view body, const std::optional<std::vector<eng::String>>& namespaces);
 // The 165 characters that have glyphs, in glyph order, and the five glyph rows: glyph g of row r is the 6 units
 // from 6g. Row 0 holds only the accents of Ё and Й.
-const eng::String& CharDataStr();
-const std::array<eng::String, 5>& CharDataArr();
+extern const eng::String charDataStr;
+extern const std::array<eng::String, 5> charDataArr;
 // str in block letters, one "\n\t// " comment line per glyph row and text line. A tab pads to the next
 // multiple of tabSize columns; characters without a glyph add nothing.
 eng::String GetComment(std::u16string_view str, int tabSize = 4);

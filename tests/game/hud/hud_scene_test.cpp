@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "content/content.hpp"
+#include "content/readable_edge.hpp"
 #include "engine/app/harness.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/core/scenes.hpp"
@@ -16,11 +17,11 @@
 #include "game/audio_controller.hpp"
 #include "game/game_controller.hpp"
 #include "game/hud/hud_controller.hpp"
-#include "game/hud/readable_edge.hpp"
 #include "game/hud/stage.hpp"
 #include "game/player.hpp"
 #include "game/toolkit_host.hpp"
 #include "toolkit/data/stored_settings.hpp"
+#include "toolkit/data/value_texts.hpp"
 #include "toolkit/scene/ext_go_children.hpp"
 #include "toolkit/values/colour_table.hpp"
 
@@ -202,30 +203,39 @@ TEST_F(HudScene, TheNameFieldShowsItsSelection) {
 }
 
 // Every board's names and numbers carry an edge that contrasts with their colour, whatever colour a record
-// brings: light ones that vanish on the cream panel, dark ones, and white numbers on a snowy level.
+// brings: every worker colour and the player's (light ones that vanish on the cream panel, dark teal and blues
+// on the dark HUD rows), and white numbers on a snowy level. The content sets the edges, after the board.
 TEST_F(HudScene, LeaderboardTextsStandOutInAnyColour) {
-  const eng::Color colours[] = {Velmor::C::_yellow, Velmor::C::_yellowGreen, Velmor::C::_orange, Velmor::C::_b,
-                                Velmor::C::_lightBlue, eng::Color(0.61f, 0.15f, 0.69f, 1)};
-  std::vector<LeaderBoardData> datas;
-  for (const eng::Color& c : colours) datas.emplace_back(u"N", 1.0f, 0, datas.empty(), true, c);
+  const auto gc = Gc::I();
+  std::vector<eng::Color> colours{gc->playerCol};
+  colours.insert(colours.end(), gc->botCols.begin(), gc->botCols.end());
   const auto boards = eng::FindObjectsOfType<LeaderBoard>(true);
   ASSERT_GE(boards.size(), 2u) << "the HUD's and the result panels'";
-  int checked = 0;
-  for (const auto& board : boards) {
-    // Shown as its panel shows it.
+  // Shown as their panels show them.
+  for (const auto& board : boards)
     for (auto t = board->GetTransform(); t.Present(); t = t->Parent()) t->GetSceneObject()->SetActive(true);
-    board->Data(datas);
-    for (const auto& text : board->GetSceneObject()->GetComponentsInChildren<eng::Text>(true)) {
-      if (!text->GetTransform()->Parent()->GetSceneObject()->ActiveSelf()) continue;  // a row left empty
-      const auto outline = text->GetComponent<eng::Outline>();
-      ASSERT_TRUE(outline.Present()) << eng::ToUtf8(text->GetSceneObject()->Name());
-      EXPECT_GE(ContrastRatio(text->GetColor(), outline->effectColor), 3.0f)
-          << eng::ToUtf8(text->GetSceneObject()->Name());
-      EXPECT_EQ(outline->effectColor.a, 1.0f);
-      ++checked;
+  std::size_t checked = 0;
+  // Three records at a time, the player first: the HUD board shows all three.
+  for (std::size_t first = 0; first < colours.size(); first += 3) {
+    std::vector<LeaderBoardData> datas;
+    for (std::size_t i = first; i < std::min(first + 3, colours.size()); ++i)
+      datas.emplace_back(u"N", 1.0f, 0, datas.empty(), true, colours[i]);
+    for (const auto& board : boards) board->Data(datas);
+    harness.Step(1);
+    for (const auto& board : boards) {
+      for (const auto& text : board->GetSceneObject()->GetComponentsInChildren<eng::Text>(true)) {
+        if (!text->GetTransform()->Parent()->GetSceneObject()->ActiveSelf()) continue;  // a row left empty
+        const auto outline = text->GetComponent<eng::Outline>();
+        ASSERT_TRUE(outline.Present()) << eng::ToUtf8(text->GetSceneObject()->Name());
+        EXPECT_GE(ContrastRatio(text->GetColor(), outline->effectColor), 3.0f)
+            << eng::ToUtf8(text->GetSceneObject()->Name()) << " in " << eng::ToUtf8(Velmor::ExtTypeCast::tS(
+                   text->GetColor()));
+        EXPECT_EQ(outline->effectColor.a, 1.0f);
+        ++checked;
+      }
     }
   }
-  EXPECT_GT(checked, 8);
+  EXPECT_GE(checked, colours.size() * 2 * boards.size());
 }
 
 TEST(ReadableEdge, ContrastFollowsRelativeLuminance) {

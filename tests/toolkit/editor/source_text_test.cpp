@@ -58,11 +58,11 @@ const eng::String kQuestion[] = {u"\u2584\u2580\u2580\u2580\u2584 ", u"   \u2584
                                  u"  \u2580   "};
 
 TEST(BlockLetters, TheGlyphTable) {
-  const eng::String& str = Velmor::IO::CharDataStr();
+  const eng::String& str = Velmor::IO::charDataStr;
   EXPECT_EQ(str, u"АБВГДЕЁЖЗИЙКЛМНОӨПРСТУҮФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмноөпрстуүфхцчшщъыьэюя"
                  u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz`1234567890-=~!@#$%^&*()_+[]\\;',./{}|:\"<>? ");
   ASSERT_EQ(str.size(), 165u);
-  const auto& arr = Velmor::IO::CharDataArr();
+  const auto& arr = Velmor::IO::charDataArr;
   for (std::size_t r = 0; r < 5; ++r) {
     ASSERT_EQ(arr[r].size(), 990u);
     for (std::size_t g = 0; g < 165; ++g) {

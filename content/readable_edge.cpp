@@ -1,4 +1,4 @@
-#include "game/hud/readable_edge.hpp"
+#include "content/readable_edge.hpp"
 
 #include <algorithm>
 
@@ -18,11 +18,11 @@ float ContrastRatio(eng::Color a, eng::Color b) {
 eng::Color EdgeFor(eng::Color c) {
   const eng::Color black(0, 0, 0, 1);
   const eng::Color white(1, 1, 1, 1);
-  return ContrastRatio(c, black) >= ContrastRatio(c, white) ? black : white;
+  return ContrastRatio(c, white) >= 3.0f ? white : black;
 }
 
-void ShadeText(const eng::Ref<eng::Text>& text) {
-  if (!text.Present()) return;
-  const auto outline = text->GetComponent<eng::Outline>();
-  if (outline.Present()) outline->effectColor = EdgeFor(text->GetColor());
+void ReadableEdge::OnLateFrame() {
+  const auto text = GetComponent<eng::Text>();
+  const auto outline = GetComponent<eng::Outline>();
+  if (text.Present() && outline.Present()) outline->effectColor = EdgeFor(text->GetColor());
 }
