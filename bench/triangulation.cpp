@@ -15,9 +15,9 @@
 #include "mesh/polygon.hpp"
 #include "mesh/shp2d.hpp"
 #include "mesh/triangulator.hpp"
-#include "tests/mesh/fill_checks.hpp"
-#include "tests/mesh/outline_fixtures.hpp"
-#include "tests/mesh/reference_ear_clipping.hpp"
+#include "tests/mesh_check/fill_checks.hpp"
+#include "tests/mesh_check/outline_fixtures.hpp"
+#include "tests/mesh_check/reference_ear_clipping.hpp"
 
 namespace {
 

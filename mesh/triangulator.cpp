@@ -10,6 +10,7 @@
 #include "engine/math/scalar.hpp"
 #include "mesh/maths2d.hpp"
 #include "mesh/outline_fill.hpp"
+#include "mesh/outline_kind.hpp"
 #include "mesh/touching_ring_fill.hpp"
 
 namespace Velmor::Geometry {
@@ -139,46 +140,69 @@ std::vector<std::unique_ptr<Triangulator::Scratch>>& Triangulator::ScratchLease:
   return spares;
 }
 
-Triangulator::Triangulator(const Polygon& polygon) : polygon_(&polygon) {
-  verts_.clear(), reflex_.clear(), dirtyHeap_.clear();
-  const int triangles = std::max(0, polygon.numPoints() + 2 * polygon.numHoles() - 2);
+Triangulator::Triangulator(const Polygon& polygon) : polygon_(&polygon) { Start(false); }
+
+void Triangulator::Start(bool bridgeOnRay) {
+  vertsInClippedPolygon_.clear(), reflex_.clear(), dirtyHeap_.clear();
+  const int triangles = std::max(0, polygon_->numPoints() + 2 * polygon_->numHoles() - 2);
   tris_.assign(static_cast<std::size_t>(triangles) * 3, 0);
-  bridged_ = GenerateVertexList(polygon);
+  triIndex_ = 0;
+  bridged_ = GenerateVertexList(*polygon_, bridgeOnRay);
 }
 
 bool Triangulator::IsConvex(Vector2 a, Vector2 b, Vector2 c) noexcept { return Maths2D::SideOfLine(a, c, b) == -1; }
 
-bool Triangulator::GenerateVertexList(const Polygon& polygon) {
+bool Triangulator::GenerateVertexList(const Polygon& polygon, bool bridgeOnRay) {
+  LinkHull(polygon);
+  if (!FindBridgePoints(polygon)) return false;
+  std::vector<HoleData>& holes = (*lease_).holes;
+  const int hullCount = polygon.numHullPoints();
+  if (!holes.empty()) {
+    if (hullCount == 0) return false;
+    const std::size_t capacity = static_cast<std::size_t>(polygon.numPoints() + 2 * polygon.numHoles());
+    runOf_.assign(capacity, 0), excludedAt_.assign(capacity, -1);
+    runs_.clear();
+    AddRuns(0, poolPrev_[0], 0);
+  }
+  maxAbs_ = Maths2D::MaxAbs(polygon.points());
+  int holeNumber = 0;
+  for (const HoleData& hole : holes) {
+    float closestX = 0.0f;
+    const int closest = CastRay(hole.bridgePoint, ++holeNumber, closestX);
+    if (closest < 0) return false;
+    SpliceHole(polygon, hole, BridgeTarget(hole.bridgePoint, closest, closestX, holeNumber, bridgeOnRay));
+  }
+  LayOutRing(hullCount > 0 ? 0 : -1);
+  return true;
+}
+
+void Triangulator::LinkHull(const Polygon& polygon) {
   const std::vector<Vector2>& points = polygon.points();
   const int hullCount = polygon.numHullPoints();
-
-  // A linked pool first (holes are spliced in), laid out in ring order at the end.
-  Scratch& scratch = *lease_;
-  std::vector<Vertex>& pool = scratch.pool;
-  std::vector<int>& poolNext = scratch.poolNext;
-  std::vector<int>& poolPrev = scratch.poolPrev;
-  pool.clear(), poolNext.clear(), poolPrev.clear();
+  pool_.clear(), poolNext_.clear(), poolPrev_.clear();
   const std::size_t capacity = static_cast<std::size_t>(polygon.numPoints() + 2 * polygon.numHoles());
-  pool.reserve(capacity), poolNext.reserve(capacity), poolPrev.reserve(capacity);
+  pool_.reserve(capacity), poolNext_.reserve(capacity), poolPrev_.reserve(capacity);
   for (int i = 0; i < hullCount; ++i) {
     const Vector2 prev = points[(i + hullCount - 1) % hullCount];
     const Vector2 next = points[(i + 1) % hullCount];
-    pool.push_back({points[i], i, IsConvex(prev, points[i], next)});
-    poolNext.push_back((i + 1) % hullCount);
-    poolPrev.push_back((i + hullCount - 1) % hullCount);
+    pool_.push_back({points[i], i, IsConvex(prev, points[i], next)});
+    poolNext_.push_back((i + 1) % hullCount);
+    poolPrev_.push_back((i + hullCount - 1) % hullCount);
   }
-  const int first = hullCount > 0 ? 0 : -1;
-  const auto insertAfter = [&](int at, Vertex v) {
-    const int id = static_cast<int>(pool.size());
-    pool.push_back(v);
-    poolPrev.push_back(at);
-    poolNext.push_back(poolNext[at]);
-    poolPrev[poolNext[at]] = id;
-    poolNext[at] = id;
-    return id;
-  };
+}
 
-  std::vector<HoleData>& holes = scratch.holes;
+int Triangulator::InsertAfter(int at, Vertex v) {
+  const int id = static_cast<int>(pool_.size());
+  pool_.push_back(v);
+  poolPrev_.push_back(at);
+  poolNext_.push_back(poolNext_[at]);
+  poolPrev_[poolNext_[at]] = id;
+  poolNext_[at] = id;
+  return id;
+}
+
+bool Triangulator::FindBridgePoints(const Polygon& polygon) {
+  std::vector<HoleData>& holes = (*lease_).holes;
   holes.clear();
   for (int h = 0; h < polygon.numHoles(); ++h) {
     const int count = polygon.numPointsPerHole()[h];
@@ -197,193 +221,177 @@ bool Triangulator::GenerateVertexList(const Polygon& polygon) {
   // Largest bridge x first; equal x keep the holes' order.
   std::stable_sort(holes.begin(), holes.end(),
                    [](const HoleData& a, const HoleData& b) { return a.bridgePoint.x > b.bridgePoint.x; });
+  return true;
+}
 
-  // The ring in runs of consecutive nodes with their bounds, so that each hole's walk can pass over
-  // the runs that cannot meet its ray or hold a reflex vertex it may bridge to. Without finite
-  // bounds every run is walked.
-  std::vector<Run>& runs = scratch.runs;
-  std::vector<int>& runOf = scratch.runOf;
-  runs.clear();
-  if (!holes.empty()) runOf.assign(capacity, 0);
-  const double maxAbs = Maths2D::MaxAbs(points);
-  const bool finite = std::isfinite(maxAbs);
-  const auto bound = [&](Run& run) {
-    run.minX = run.minY = std::numeric_limits<float>::infinity();
-    run.maxX = run.maxY = -std::numeric_limits<float>::infinity();
-    for (int v = run.first;; v = poolNext[v]) {
-      const Vector2 p = pool[v].position;
-      run.minX = std::min(run.minX, p.x), run.minY = std::min(run.minY, p.y);
-      run.maxX = std::max(run.maxX, p.x), run.maxY = std::max(run.maxY, p.y);
-      if (v == run.last) break;
-    }
-  };
-  // Cuts the nodes from first to last into runs linked before next; gives the first run.
-  const auto addRuns = [&](int from, int last, int next) {
-    constexpr int kRun = 16;
-    const int head = static_cast<int>(runs.size());
-    for (int v = from;;) {
-      Run run{v, v, -1, 0, 0, 0, 0};
-      for (int k = 1; k < kRun && run.last != last; ++k) run.last = poolNext[run.last];
-      const int id = static_cast<int>(runs.size());
-      for (int u = run.first;; u = poolNext[u]) {
-        runOf[static_cast<std::size_t>(u)] = id;
-        if (u == run.last) break;
-      }
-      bound(run);
-      const bool done = run.last == last;
-      run.next = done ? next : id + 1;
-      v = poolNext[run.last];
-      runs.push_back(run);
-      if (done) break;
-    }
-    return head;
-  };
-  if (first >= 0 && !holes.empty()) addRuns(first, poolPrev[first], 0);
-
-  std::vector<int>& reflexCandidates = scratch.reflexCandidates;
-  std::vector<int>& onRay = scratch.onRay;
-  std::vector<int>& excludedAt = scratch.excludedAt;
-  if (!holes.empty()) excludedAt.assign(capacity, -1);
-  int holeNumber = 0;
-  for (const HoleData& hole : holes) {
-    if (first < 0) return false;
-    const Vector2 m = hole.bridgePoint;
-    ++holeNumber;
-
-    // Cast a ray from the bridge point toward +x; collect the reflex vertices beyond it. A vertex
-    // that is the closest hit when the walk passes it is no reflex candidate.
-    float closestX = std::numeric_limits<float>::max();
-    int closest = -1;
-    reflexCandidates.clear();
-    onRay.clear();
-    int r = 0;
-    do {
-      const Run& run = runs[static_cast<std::size_t>(r)];
-      const Vector2 after = pool[poolNext[run.last]].position;
-      if (finite && (std::max(run.maxX, after.x) <= m.x || std::min(run.minY, after.y) > m.y ||
-                     std::max(run.maxY, after.y) < m.y)) {
-        if (closest == run.first) excludedAt[static_cast<std::size_t>(run.first)] = holeNumber;
-        r = run.next;
-        continue;
-      }
-      for (int a = run.first;; a = poolNext[a]) {
-        const int b = poolNext[a];
-        const Vector2 pa = pool[a].position, pb = pool[b].position;
-        if ((pa.x > m.x || pb.x > m.x) && ((pa.y <= m.y) == (pb.y > m.y))) {
-          float hitX = pb.x;
-          if (!eng::Mathf::Approximately(pa.x, pb.x)) {
-            const float g = (pa.y - pb.y) / (pa.x - pb.x);
-            hitX = (m.y - (pb.y - pb.x * g)) / g;
-          }
-          if (hitX > m.x) {
-            const int candidate = pa.x <= pb.x ? b : a;
-            if (eng::Mathf::Approximately(hitX, closestX)) {
-              if (pool[poolPrev[candidate]].position.y < m.y) closest = candidate, closestX = hitX;
-            } else if (hitX < closestX) {
-              closest = candidate, closestX = hitX;
-            }
-          }
-        }
-        if (a == closest) excludedAt[static_cast<std::size_t>(a)] = holeNumber;
-        if (pa.y == m.y && pa.x > m.x) onRay.push_back(a);
-        if (a == run.last) break;
-      }
-      r = run.next;
-    } while (r != 0);
-    if (closest < 0) return false;
-
-    // A vertex exactly on the ray before the hit is visible from M; rounding of the triangle test
-    // below can miss it. Of copies of one point, bridge to the one whose corner opens toward M.
-    const auto opens = [&](int q) {
-      return Maths2D::OpensToward(pool[q].position, pool[poolPrev[q]].position, pool[poolNext[q]].position, m);
-    };
-    int onRayTarget = -1;
-    for (const int q : onRay) {
-      const float x = pool[q].position.x;
-      if (x > closestX && !eng::Mathf::Approximately(x, closestX)) continue;
-      if (onRayTarget < 0 || x < pool[onRayTarget].position.x ||
-          (x == pool[onRayTarget].position.x && !opens(onRayTarget) && opens(q))) {
-        onRayTarget = q;
-      }
-    }
-
-    // A reflex vertex inside (M, hit, closest) would make the bridge cross an edge: bridge to the
-    // one nearest the ray instead.
-    const Vector2 hit{closestX, m.y};
-    const Vector2 p0 = pool[closest].position;
-    const bool bridgeOnRay = onRayTarget >= 0 && opens(onRayTarget);
-    if (!bridgeOnRay) {
-      // The reflex vertices beyond M in ring order, of the runs that reach where the triangle test
-      // (M, hit, closest) can hold.
-      const auto reach = finite ? Maths2D::PointInTriangleReach(m, hit, p0, maxAbs) : std::nullopt;
-      const auto box = Maths2D::GrownBox(m, hit, p0, reach ? static_cast<float>(*reach + 2e-5 * maxAbs) : 0.0f);
-      r = 0;
-      do {
-        const Run& run = runs[static_cast<std::size_t>(r)];
-        r = run.next;
-        const bool apart = run.maxX < box[0] || run.minX > box[2] || run.maxY < box[1] || run.minY > box[3];
-        if (finite && (run.maxX <= m.x || (reach && apart))) continue;
-        for (int a = run.first;; a = poolNext[a]) {
-          if (excludedAt[static_cast<std::size_t>(a)] != holeNumber && !pool[a].isConvex && pool[a].position.x > m.x) {
-            reflexCandidates.push_back(a);
-          }
-          if (a == run.last) break;
-        }
-      } while (r != 0);
-    }
-    int target = bridgeOnRay ? onRayTarget : closest;
-    for (const int r : bridgeOnRay ? std::span<const int>{} : std::span<const int>{reflexCandidates}) {
-      const Vector2 pr = pool[r].position;
-      if (pool[r].index == pool[closest].index || !Maths2D::PointInTriangle(m, hit, p0, pr)) continue;
-      const Vector2 pt = pool[target].position;
-      if (std::fabs(m.y - pr.y) < std::fabs(m.y - pt.y) || (pt - pr).sqrMagnitude() < 1e-10f) target = r;
-    }
-
-    // Splice the hole in after the target: the hole from its bridge point round to it again, then
-    // a copy of the target.
-    const int count = polygon.numPointsPerHole()[hole.holeIndex];
-    const int oldPrev = poolPrev[target], oldNext = poolNext[target];
-    const Vector2 pt = pool[target].position;
-    int last = target;
-    for (int i = hole.bridgeIndex; i <= count + hole.bridgeIndex; ++i) {
-      const Vector2 p = polygon.GetHolePoint(i % count, hole.holeIndex);
-      const Vector2 next = i == count + hole.bridgeIndex ? pt : polygon.GetHolePoint((i + 1) % count, hole.holeIndex);
-      last = insertAfter(last, {p, polygon.IndexOfPointInHole(i % count, hole.holeIndex),
-                                IsConvex(pool[last].position, p, next)});
-    }
-    const int copy = insertAfter(last, {pt, pool[target].index, IsConvex(m, pt, pool[oldNext].position)});
-    pool[target].isConvex = IsConvex(pool[oldPrev].position, pt, m);
-
-    // The target's run ends at the target; the hole and the copy follow in runs of their own, then
-    // the rest of the target's run.
-    const int at = runOf[static_cast<std::size_t>(target)];
-    Run& cut = runs[static_cast<std::size_t>(at)];
-    int after = cut.next;
-    if (cut.last != target) {
-      const int restLast = cut.last;
-      cut.last = target;
-      after = addRuns(oldNext, restLast, after);
-    }
-    const int holeRuns = addRuns(poolNext[target], copy, after);
-    runs[static_cast<std::size_t>(at)].next = holeRuns;
-    bound(runs[static_cast<std::size_t>(at)]);
+void Triangulator::BoundRun(Run& run) const {
+  run.minX = run.minY = std::numeric_limits<float>::infinity();
+  run.maxX = run.maxY = -std::numeric_limits<float>::infinity();
+  for (int v = run.first;; v = poolNext_[v]) {
+    const Vector2 p = pool_[v].position;
+    run.minX = std::min(run.minX, p.x), run.minY = std::min(run.minY, p.y);
+    run.maxX = std::max(run.maxX, p.x), run.maxY = std::max(run.maxY, p.y);
+    if (v == run.last) break;
   }
+}
 
-  const int n = static_cast<int>(pool.size());
-  verts_.reserve(pool.size());
-  for (int v = first, i = 0; i < n; ++i, v = poolNext[v]) verts_.push_back(pool[v]);
-  next_.resize(pool.size());
-  prev_.resize(pool.size());
+int Triangulator::AddRuns(int from, int last, int next) {
+  constexpr int kRun = 16;
+  const int head = static_cast<int>(runs_.size());
+  for (int v = from;;) {
+    Run run{v, v, -1, 0, 0, 0, 0};
+    for (int k = 1; k < kRun && run.last != last; ++k) run.last = poolNext_[run.last];
+    const int id = static_cast<int>(runs_.size());
+    for (int u = run.first;; u = poolNext_[u]) {
+      runOf_[static_cast<std::size_t>(u)] = id;
+      if (u == run.last) break;
+    }
+    BoundRun(run);
+    const bool done = run.last == last;
+    run.next = done ? next : id + 1;
+    v = poolNext_[run.last];
+    runs_.push_back(run);
+    if (done) break;
+  }
+  return head;
+}
+
+int Triangulator::CastRay(Vector2 m, int holeNumber, float& closestX) {
+  const bool finite = std::isfinite(maxAbs_);
+  closestX = std::numeric_limits<float>::max();
+  int closest = -1;
+  onRay_.clear();
+  int r = 0;
+  do {
+    const Run& run = runs_[static_cast<std::size_t>(r)];
+    const Vector2 after = pool_[poolNext_[run.last]].position;
+    if (finite && (std::max(run.maxX, after.x) <= m.x || std::min(run.minY, after.y) > m.y ||
+                   std::max(run.maxY, after.y) < m.y)) {
+      if (closest == run.first) excludedAt_[static_cast<std::size_t>(run.first)] = holeNumber;
+      r = run.next;
+      continue;
+    }
+    for (int a = run.first;; a = poolNext_[a]) {
+      const int b = poolNext_[a];
+      const Vector2 pa = pool_[a].position, pb = pool_[b].position;
+      if ((pa.x > m.x || pb.x > m.x) && ((pa.y <= m.y) == (pb.y > m.y))) {
+        float hitX = pb.x;
+        if (!eng::Mathf::Approximately(pa.x, pb.x)) {
+          const float g = (pa.y - pb.y) / (pa.x - pb.x);
+          hitX = (m.y - (pb.y - pb.x * g)) / g;
+        }
+        if (hitX > m.x) {
+          const int candidate = pa.x <= pb.x ? b : a;
+          if (eng::Mathf::Approximately(hitX, closestX)) {
+            if (pool_[poolPrev_[candidate]].position.y < m.y) closest = candidate, closestX = hitX;
+          } else if (hitX < closestX) {
+            closest = candidate, closestX = hitX;
+          }
+        }
+      }
+      if (a == closest) excludedAt_[static_cast<std::size_t>(a)] = holeNumber;
+      if (pa.y == m.y && pa.x > m.x) onRay_.push_back(a);
+      if (a == run.last) break;
+    }
+    r = run.next;
+  } while (r != 0);
+  return closest;
+}
+
+int Triangulator::BridgeTarget(Vector2 m, int closest, float closestX, int holeNumber, bool bridgeOnRay) {
+  // A reflex vertex inside (M, hit, closest) would make the bridge cross an edge: bridge to the
+  // one nearest the ray instead. Only the runs that reach where the triangle test can hold are read.
+  const bool finite = std::isfinite(maxAbs_);
+  const Vector2 hit{closestX, m.y};
+  const Vector2 p0 = pool_[closest].position;
+  const auto reach = finite ? Maths2D::PointInTriangleReach(m, hit, p0, maxAbs_) : std::nullopt;
+  const auto box = Maths2D::GrownBox(m, hit, p0, reach ? static_cast<float>(*reach + 2e-5 * maxAbs_) : 0.0f);
+  int target = closest;
+  int r = 0;
+  do {
+    const Run& run = runs_[static_cast<std::size_t>(r)];
+    r = run.next;
+    const bool apart = run.maxX < box[0] || run.minX > box[2] || run.maxY < box[1] || run.minY > box[3];
+    if (finite && (run.maxX <= m.x || (reach && apart))) continue;
+    for (int a = run.first;; a = poolNext_[a]) {
+      const Vector2 pr = pool_[a].position;
+      if (excludedAt_[static_cast<std::size_t>(a)] != holeNumber && !pool_[a].isConvex && pr.x > m.x &&
+          pool_[a].index != pool_[closest].index && Maths2D::PointInTriangle(m, hit, p0, pr)) {
+        const Vector2 pt = pool_[target].position;
+        if (std::fabs(m.y - pr.y) < std::fabs(m.y - pt.y) || (pt - pr).sqrMagnitude() < 1e-10f) target = a;
+      }
+      if (a == run.last) break;
+    }
+  } while (r != 0);
+
+  // A vertex exactly on the ray before the hit is visible from M, where rounding of the triangle
+  // test can miss it; of copies of one point, the one whose corner opens toward M. Bridging to it
+  // mends the cases where the bridge above gives no sound fill.
+  const auto opens = [&](int q) {
+    return Maths2D::OpensToward(pool_[q].position, pool_[poolPrev_[q]].position, pool_[poolNext_[q]].position, m);
+  };
+  int onRayTarget = -1;
+  for (const int q : onRay_) {
+    const float x = pool_[q].position.x;
+    if (x > closestX && !eng::Mathf::Approximately(x, closestX)) continue;
+    if (onRayTarget < 0 || x < pool_[onRayTarget].position.x ||
+        (x == pool_[onRayTarget].position.x && !opens(onRayTarget) && opens(q))) {
+      onRayTarget = q;
+    }
+  }
+  if (onRayTarget >= 0 && opens(onRayTarget) && onRayTarget != target) {
+    onRayDiffers_ = true;
+    if (bridgeOnRay) target = onRayTarget;
+  }
+  return target;
+}
+
+void Triangulator::SpliceHole(const Polygon& polygon, const HoleData& hole, int target) {
+  // The hole from its bridge point round to it again, then a copy of the target.
+  const Vector2 m = hole.bridgePoint;
+  const int count = polygon.numPointsPerHole()[hole.holeIndex];
+  const int oldPrev = poolPrev_[target], oldNext = poolNext_[target];
+  const Vector2 pt = pool_[target].position;
+  int last = target;
+  for (int i = hole.bridgeIndex; i <= count + hole.bridgeIndex; ++i) {
+    const Vector2 p = polygon.GetHolePoint(i % count, hole.holeIndex);
+    const Vector2 next = i == count + hole.bridgeIndex ? pt : polygon.GetHolePoint((i + 1) % count, hole.holeIndex);
+    last = InsertAfter(last, {p, polygon.IndexOfPointInHole(i % count, hole.holeIndex),
+                              IsConvex(pool_[last].position, p, next)});
+  }
+  const int copy = InsertAfter(last, {pt, pool_[target].index, IsConvex(m, pt, pool_[oldNext].position)});
+  pool_[target].isConvex = IsConvex(pool_[oldPrev].position, pt, m);
+
+  // The target's run ends at the target; the hole and the copy follow in runs of their own, then
+  // the rest of the target's run.
+  const int at = runOf_[static_cast<std::size_t>(target)];
+  Run& cut = runs_[static_cast<std::size_t>(at)];
+  int after = cut.next;
+  if (cut.last != target) {
+    const int restLast = cut.last;
+    cut.last = target;
+    after = AddRuns(oldNext, restLast, after);
+  }
+  const int holeRuns = AddRuns(poolNext_[target], copy, after);
+  runs_[static_cast<std::size_t>(at)].next = holeRuns;
+  BoundRun(runs_[static_cast<std::size_t>(at)]);
+}
+
+void Triangulator::LayOutRing(int first) {
+  const int n = static_cast<int>(pool_.size());
+  vertsInClippedPolygon_.reserve(pool_.size());
+  for (int v = first, i = 0; i < n; ++i, v = poolNext_[v]) vertsInClippedPolygon_.push_back(pool_[v]);
+  next_.resize(pool_.size());
+  prev_.resize(pool_.size());
   for (int i = 0; i < n; ++i) next_[i] = (i + 1) % n, prev_[i] = (i + n - 1) % n;
   head_ = n > 0 ? 0 : -1;
   count_ = n;
-  return true;
 }
 
 std::optional<std::vector<int>> Triangulator::Triangulate() {
   auto tris = ClipEars();
   if (!fillable_) return tris;
-  const bool backward = AnyEarWoundBackward();
+  bool backward = AnyEarWoundBackward();
   if (tris && !backward) return tris;
   // An outline without holes whose area is nothing and that lost no ear: every filler reads its
   // points in the same order and finds that they enclose no area.
@@ -391,28 +399,87 @@ std::optional<std::vector<int>> Triangulator::Triangulate() {
     const double area = TwiceRingArea(polygon_->points());
     if (area == 0.0 || !std::isfinite(area)) return std::nullopt;
   }
-  // Ears all wound with the ring that use it up cover the polygon exactly once: the ears cut so
-  // far and the ring left filled, else the whole polygon filled anew, else the whole ring (or the
-  // polygon bridged at the points its holes share) filled by cutting only ears that nothing enters.
+  // Ears all wound with the ring that use it up cover the polygon exactly once; each kind of
+  // outline has its own fillers of such ears. Where points lie nearly in line, rounding may take a
+  // hair-thin ear for none: a fill counts only where its area is the polygon's.
+  const auto exact = [&](std::optional<std::vector<int>> filled) {
+    if (filled && !CoversTheArea(*filled)) filled.reset();
+    return filled;
+  };
+  const OutlineKind kind = KindOfOutline(*polygon_);
+  // No fill covers a crossing outline exactly once: as near as the outline fill comes.
+  if (kind == OutlineKind::Crossing) return WithEveryHole(FillOutline(*polygon_).triangles);
+  // First the bridges to the vertices on the holes' rays, where those differ: they see past
+  // where rings touch and past the rounding of the triangle test.
+  if (onRayDiffers_) {
+    Start(true);
+    tris = ClipEars();
+    backward = AnyEarWoundBackward();
+    if (tris && !backward) return tris;
+  }
+  // The ring left filled, else the polygon filled anew.
   const bool rest = bridged_ && !backward;
   if (rest) {
-    if (auto filled = FillRest(FillRing)) return filled;
+    if (auto filled = exact(FillRest(FillRing))) return filled;
   }
   OutlineFill outline = FillOutline(*polygon_);
-  if (outline.exact && outline.triangles) return std::move(outline.triangles);
-  if (rest) {
-    if (auto filled = FillRest(FillTouchingRing)) return filled;
+  if (outline.exact) {
+    if (auto filled = exact(std::move(outline.triangles))) return filled;
   }
-  // With no ear cut the ring left is the whole ring, filled already.
-  if (bridged_ && !(rest && triIndex_ == 0)) {
-    std::vector<int> indices(verts_.size());
-    std::vector<Vector2> points(verts_.size());
-    for (std::size_t v = 0; v < verts_.size(); ++v) points[v] = verts_[v].position, indices[v] = verts_[v].index;
-    if (auto filled = FillTouchingRing(points, indices)) return filled;
+  if (kind == OutlineKind::Touching) {
+    // Where rings touch, an ear may be cut wound against the ring, and the fills above may find
+    // no ear: the ring left, else the whole ring, filled cutting only ears that no edge enters,
+    // else the polygon bridged anew at the points its holes share.
+    if (rest) {
+      if (auto filled = exact(FillRest(FillTouchingRing))) return filled;
+    }
+    if (bridged_ && !(rest && triIndex_ == 0)) {
+      std::vector<int> indices(vertsInClippedPolygon_.size());
+      std::vector<Vector2> points(vertsInClippedPolygon_.size());
+      for (std::size_t v = 0; v < points.size(); ++v) {
+        points[v] = vertsInClippedPolygon_[v].position, indices[v] = vertsInClippedPolygon_[v].index;
+      }
+      if (auto filled = exact(FillTouchingRing(points, indices))) return filled;
+    }
+    if (auto filled = exact(FillTouchingPolygon(*polygon_))) return filled;
   }
-  if (auto filled = FillTouchingPolygon(*polygon_)) return filled;
-  // Nothing exact: as near as the filler comes.
-  return std::move(outline.triangles);
+  // As near as the outline fill comes.
+  if (outline.exact) return std::nullopt;
+  return WithEveryHole(std::move(outline.triangles));
+}
+
+std::optional<std::vector<int>> Triangulator::WithEveryHole(std::optional<std::vector<int>> tris) const {
+  const double slack = 1e-6 * std::fabs(TwiceRingArea(Ring(-1)));
+  if (tris && polygon_->numHoles() > 0 && TwiceArea(*tris) > 2.0 * std::max(TwicePolygonArea(), 0.0) + slack) {
+    return std::nullopt;
+  }
+  return tris;
+}
+
+bool Triangulator::CoversTheArea(std::span<const int> tris) const {
+  return std::fabs(TwiceArea(tris) - TwicePolygonArea()) <= 1e-6 * std::fabs(TwiceRingArea(Ring(-1)));
+}
+
+double Triangulator::TwiceArea(std::span<const int> tris) const {
+  const std::vector<Vector2>& at = polygon_->points();
+  double covered = 0.0;
+  for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
+    covered += std::fabs(Maths2D::Cross(at[tris[t]], at[tris[t + 1]], at[tris[t + 2]]));
+  }
+  return covered;
+}
+
+std::span<const Triangulator::Vector2> Triangulator::Ring(int ring) const {
+  const std::span<const Vector2> at(polygon_->points());
+  if (ring < 0) return at.first(static_cast<std::size_t>(polygon_->numHullPoints()));
+  return at.subspan(static_cast<std::size_t>(polygon_->holeStartIndices()[ring]),
+                    static_cast<std::size_t>(polygon_->numPointsPerHole()[ring]));
+}
+
+double Triangulator::TwicePolygonArea() const {
+  double area = std::fabs(TwiceRingArea(Ring(-1)));
+  for (int h = 0; h < polygon_->numHoles(); ++h) area -= std::fabs(TwiceRingArea(Ring(h)));
+  return area;
 }
 
 bool Triangulator::AnyEarWoundBackward() const {
@@ -428,8 +495,8 @@ std::optional<std::vector<int>> Triangulator::FillRest(RingFiller fill) {
   std::vector<int> indices;
   points.reserve(static_cast<std::size_t>(count_)), indices.reserve(static_cast<std::size_t>(count_));
   for (int v = head_, i = 0; i < count_; ++i, v = next_[v]) {
-    points.push_back(verts_[v].position);
-    indices.push_back(verts_[v].index);
+    points.push_back(vertsInClippedPolygon_[v].position);
+    indices.push_back(vertsInClippedPolygon_[v].index);
   }
   auto rest = fill(points, indices);
   if (!rest) return std::nullopt;
@@ -440,21 +507,19 @@ std::optional<std::vector<int>> Triangulator::FillRest(RingFiller fill) {
 
 std::optional<std::vector<int>> Triangulator::ClipEars() {
   if (!bridged_) return std::nullopt;
-  const std::size_t n = verts_.size();
+  const std::size_t n = vertsInClippedPolygon_.size();
   if (count_ > 2) {
     // Index the reflex vertices (only they can block an ear) and bound the test's rounding.
     std::vector<Vector2>& reflexPoints = (*lease_).reflexPoints;
     reflexPoints.clear();
     reflexSlot_.assign(n, -1);
     for (std::size_t v = 0; v < n; ++v) {
-      if (!verts_[v].isConvex) {
+      if (!vertsInClippedPolygon_[v].isConvex) {
         reflexSlot_[v] = static_cast<int>(reflex_.size());
         reflex_.push_back(static_cast<int>(v));
-        reflexPoints.push_back(verts_[v].position);
+        reflexPoints.push_back(vertsInClippedPolygon_[v].position);
       }
     }
-    // The ring's points are the polygon's, some twice.
-    maxAbs_ = Maths2D::MaxAbs(polygon_->points());
     // Few reflex vertices are read one by one, and their number only falls: no grid.
     gridded_ = reflex_.size() > kFewReflex;
     if (gridded_) reflexGrid_.Build(reflexPoints), gridItem_ = reflex_, reflexItem_ = reflexSlot_;
@@ -487,12 +552,12 @@ std::optional<std::vector<int>> Triangulator::ClipEars() {
   return tris_;
 }
 
-int Triangulator::ReflexVertexInTriangle(int a, int b, int c) const {
-  const Vector2 pa = verts_[a].position, pb = verts_[b].position, pc = verts_[c].position;
-  const int ia = verts_[a].index, ib = verts_[b].index, ic = verts_[c].index;
+int Triangulator::TriangleContainsVertex(int a, int b, int c) const {
+  const Vector2 pa = vertsInClippedPolygon_[a].position, pb = vertsInClippedPolygon_[b].position, pc = vertsInClippedPolygon_[c].position;
+  const int ia = vertsInClippedPolygon_[a].index, ib = vertsInClippedPolygon_[b].index, ic = vertsInClippedPolygon_[c].index;
 
   const auto blocks = [&](int v) {
-    const Vertex& r = verts_[v];
+    const Vertex& r = vertsInClippedPolygon_[v];
     return !r.isConvex && r.index != ia && r.index != ib && r.index != ic &&
            (Maths2D::PointInTriangle(pa, pb, pc, r.position) || Maths2D::InClosedTriangle(pa, pb, pc, r.position));
   };
@@ -532,7 +597,7 @@ int Triangulator::ReflexVertexInTriangle(int a, int b, int c) const {
                    outCa = -*reach * Maths2D::L1(pc, pa);
       reflexGrid_.AnyInBox(minX, minY, maxX, maxY, [&](int item) {
         const int v = gridItem_[item];
-        const Vertex& r = verts_[v];
+        const Vertex& r = vertsInClippedPolygon_[v];
         const Vector2 p = r.position;
         if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY || r.isConvex || r.index == ia || r.index == ib ||
             r.index == ic) {
@@ -564,7 +629,7 @@ int Triangulator::ReflexVertexInTriangle(int a, int b, int c) const {
   const auto& [ca, cb, cc] = region->corners;
   reflexGrid_.AnyInTriangle(ca, cb, cc, margin, [&](int item) {
     const int v = gridItem_[item];
-    if (region->Excludes(verts_[v].position) || !blocks(v)) return false;
+    if (region->Excludes(vertsInClippedPolygon_[v].position) || !blocks(v)) return false;
     found = v;
     return true;
   });
@@ -573,8 +638,8 @@ int Triangulator::ReflexVertexInTriangle(int a, int b, int c) const {
 
 bool Triangulator::IsEar(int v) {
   Unblock(v);
-  if (!verts_[v].isConvex) return false;
-  const int blocker = ReflexVertexInTriangle(prev_[v], v, next_[v]);
+  if (!vertsInClippedPolygon_[v].isConvex) return false;
+  const int blocker = TriangleContainsVertex(prev_[v], v, next_[v]);
   if (blocker < 0) return true;
   blockedBy_[v] = blocker;
   blockedPrev_[v] = -1;
@@ -598,17 +663,17 @@ void Triangulator::Unblock(int v) {
 
 void Triangulator::Clip(int v) {
   const int p = prev_[v], n = next_[v];
-  if (!verts_[p].isConvex && (verts_[p].isConvex = IsConvex(verts_[prev_[p]].position, verts_[p].position,
-                                                            verts_[n].position))) {
+  if (!vertsInClippedPolygon_[p].isConvex && (vertsInClippedPolygon_[p].isConvex = IsConvex(vertsInClippedPolygon_[prev_[p]].position, vertsInClippedPolygon_[p].position,
+                                                            vertsInClippedPolygon_[n].position))) {
     TurnedConvex(p);
   }
-  if (!verts_[n].isConvex && (verts_[n].isConvex = IsConvex(verts_[p].position, verts_[n].position,
-                                                            verts_[next_[n]].position))) {
+  if (!vertsInClippedPolygon_[n].isConvex && (vertsInClippedPolygon_[n].isConvex = IsConvex(vertsInClippedPolygon_[p].position, vertsInClippedPolygon_[n].position,
+                                                            vertsInClippedPolygon_[next_[n]].position))) {
     TurnedConvex(n);
   }
-  tris_[3 * triIndex_] = verts_[n].index;
-  tris_[3 * triIndex_ + 1] = verts_[v].index;
-  tris_[3 * triIndex_ + 2] = verts_[p].index;
+  tris_[3 * triIndex_] = vertsInClippedPolygon_[n].index;
+  tris_[3 * triIndex_ + 1] = vertsInClippedPolygon_[v].index;
+  tris_[3 * triIndex_ + 2] = vertsInClippedPolygon_[p].index;
   ++triIndex_;
 
   const bool wasTail = n == head_;

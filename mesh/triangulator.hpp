@@ -3,10 +3,12 @@
 // of a scan from the head of the vertex ring, restarted after every clipped ear; the scan is
 // resumed instead of restarted where nothing before it can have changed, and the ear test looks
 // only at the reflex vertices near the ear. Where that finds no ear, or cuts an ear wound against
-// the ring (where holes or the hull touch), the triangles come from fillers whose ears, all wound
-// with the ring and using it up, cover the polygon exactly once: the ears cut so far with the
-// ring left filled by FillRing, an exact FillOutline, the ring left or the whole ring filled by
-// FillTouchingRing, FillTouchingPolygon; where none of them can, FillOutline as near as it comes.
+// the ring, one pass over the edges tells the kind of outline, and that kind's fillers give the
+// triangles: ears all wound with the ring that use it up cover the polygon exactly once. Crossing:
+// FillOutline as near as it comes. Well formed (rounding stopped the clipper): the holes bridged
+// to the vertices on their rays, the ring left filled by FillRing, an exact FillOutline. Touching:
+// the same, then the ring left or the whole ring filled by FillTouchingRing, FillTouchingPolygon.
+// Where nothing is exact, FillOutline as near as it comes, unless it left holes out.
 #include <memory>
 #include <optional>
 #include <span>
@@ -44,6 +46,12 @@ class Triangulator {
   std::optional<std::vector<int>> Triangulate();
 
  private:
+  // A run of consecutive ring nodes with their bounds, while the holes are bridged, so that each
+  // hole's walk can pass over the runs that cannot meet its ray or hold a vertex it may bridge to.
+  struct Run {
+    int first, last, next;
+    float minX, minY, maxX, maxY;
+  };
   // The plain ear clipping; nothing when it finds no ear or cannot bridge a hole.
   std::optional<std::vector<int>> ClipEars();
   // Fills a ring of points with their polygon indices; nothing when it cannot.
@@ -53,22 +61,44 @@ class Triangulator {
   // Whether an ear was cut wound against the ring: a corner taken as convex after a cut made it
   // reflex (where holes or the hull touch); the ears then cover some part twice.
   bool AnyEarWoundBackward() const;
+  // The triangles, or nothing where they cover more than twice the polygon: holes that take up
+  // most of the hull left out (a hole that is its hull moved by a hair).
+  std::optional<std::vector<int>> WithEveryHole(std::optional<std::vector<int>> tris) const;
+  // Whether the triangles' area is the polygon's, to rounding.
+  bool CoversTheArea(std::span<const int> tris) const;
+  double TwiceArea(std::span<const int> tris) const;
+  // The hull (ring -1) or a hole of the polygon.
+  std::span<const Vector2> Ring(int ring) const;
+  // The hull's area less the holes'.
+  double TwicePolygonArea() const;
   static bool IsConvex(Vector2 a, Vector2 b, Vector2 c) noexcept;
-  bool GenerateVertexList(const Polygon& polygon);
+  // Builds the ring afresh; bridgeOnRay bridges each hole to a vertex exactly on its ray before
+  // the edge it hits, where there is one.
+  void Start(bool bridgeOnRay);
+  // The hull with every hole spliced in, laid out in ring order; false when a hole is empty or its
+  // ray meets no edge.
+  bool GenerateVertexList(const Polygon& polygon, bool bridgeOnRay);
+  // The steps of GenerateVertexList, on a linked pool of vertices.
+  void LinkHull(const Polygon& polygon);
+  int InsertAfter(int at, Vertex v);
+  // Each hole's point of largest x (the first of equals), largest first; false for an empty hole.
+  bool FindBridgePoints(const Polygon& polygon);
+  // The ray from m toward +x: the vertex of the closest edge it meets (-1 when none) and where.
+  int CastRay(Vector2 m, int holeNumber, float& closestX);
+  int BridgeTarget(Vector2 m, int closest, float closestX, int holeNumber, bool bridgeOnRay);
+  void SpliceHole(const Polygon& polygon, const HoleData& hole, int target);
+  void LayOutRing(int first);
   // A reflex vertex inside the triangle of the ring vertices a, b, c (edges included) whose polygon
   // index differs from theirs, so that bridge copies never block their twins; -1 when none.
-  int ReflexVertexInTriangle(int a, int b, int c) const;
+  int TriangleContainsVertex(int a, int b, int c) const;
   bool IsEar(int v);
   void Clip(int v);
   void MarkDirty(int v);
   void TurnedConvex(int v);
   void Unblock(int v);
-
-  // A run of consecutive ring nodes with their bounds, while the holes are bridged.
-  struct Run {
-    int first, last, next;
-    float minX, minY, maxX, maxY;
-  };
+  void BoundRun(Run& run) const;
+  // Cuts the pool nodes from first to last into runs linked before next; gives the first run.
+  int AddRuns(int from, int last, int next);
 
   // The working storage, kept per thread from one triangulator to the next, so that small outlines
   // cost few allocations.
@@ -77,7 +107,7 @@ class Triangulator {
     std::vector<int> next, prev, poolNext, poolPrev, tris;
     std::vector<HoleData> holes;
     std::vector<Run> runs;
-    std::vector<int> runOf, excludedAt, reflexCandidates, onRay;
+    std::vector<int> runOf, excludedAt, onRay;
     std::vector<int> dirtyHeap;
     std::vector<char> dirty;
     std::vector<int> blockedBy, blockedHead, blockedNext, blockedPrev;
@@ -100,8 +130,18 @@ class Triangulator {
   };
   ScratchLease lease_;
 
+  // The pool the holes are spliced into, and its runs; per node its run and the last hole whose
+  // closest hit it was.
+  std::vector<Vertex>& pool_ = (*lease_).pool;
+  std::vector<int>& poolNext_ = (*lease_).poolNext;
+  std::vector<int>& poolPrev_ = (*lease_).poolPrev;
+  std::vector<Run>& runs_ = (*lease_).runs;
+  std::vector<int>& runOf_ = (*lease_).runOf;
+  std::vector<int>& excludedAt_ = (*lease_).excludedAt;
+  std::vector<int>& onRay_ = (*lease_).onRay;  // vertices exactly on the ray, beyond M
+
   // The ring, in list order: ring position i is followed by next_[i].
-  std::vector<Vertex>& verts_ = (*lease_).verts;
+  std::vector<Vertex>& vertsInClippedPolygon_ = (*lease_).verts;
   std::vector<int>& next_ = (*lease_).next;
   std::vector<int>& prev_ = (*lease_).prev;
   int head_ = -1;
@@ -109,6 +149,7 @@ class Triangulator {
   int count_ = 0;
   bool bridged_ = true;
   bool fillable_ = true;  // false when a hole has no points
+  bool onRayDiffers_ = false;  // whether a vertex on a hole's ray would change a bridge
 
   std::vector<int>& tris_ = (*lease_).tris;
   int triIndex_ = 0;

@@ -11,8 +11,8 @@
 #include "mesh/shp2d.hpp"
 #include "mesh/shp_data.hpp"
 #include "mesh/triangulator.hpp"
-#include "tests/mesh/fill_checks.hpp"
-#include "tests/mesh/outline_fixtures.hpp"
+#include "tests/mesh_check/fill_checks.hpp"
+#include "tests/mesh_check/outline_fixtures.hpp"
 
 namespace {
 
@@ -43,8 +43,7 @@ TEST(OutlineFixtures, AreFilledAtLeastAsWellAsTheirExpectedFigures) {
     EXPECT_LE(tris->size() / 3, static_cast<std::size_t>(polygon.numPoints() + 2 * polygon.numHoles() - 2));
     EXPECT_LE(fill_checks::Deviation(f.rings, polygon.points(), *tris), std::max(f.deviation, 1e-6));
     if (f.deviation == 0.0) {
-      fill_checks::ExpectWoundAndInside(f.rings, polygon.points(), *tris);
-      fill_checks::ExpectNoOverlap(polygon.points(), *tris);
+      EXPECT_EQ(fill_checks::Fault(f.rings, polygon.points(), *tris), "");
     }
 
   }
@@ -173,8 +172,7 @@ TEST(OutlineFixtures, Shp2DFillsWhatItKeepsExactlyAndLeavesOutOnlyWhatItMay) {
       const std::span<const int> tris(shape.ts.data() + first, triangle - first);
       ASSERT_FALSE(tris.empty());
       EXPECT_LE(fill_checks::Deviation(rings, points, tris), 1e-6);
-      fill_checks::ExpectWoundAndInside(rings, points, tris);
-      fill_checks::ExpectNoOverlap(points, tris);
+      EXPECT_EQ(fill_checks::Fault(rings, points, tris), "");
       vertex += count;
     }
     EXPECT_EQ(vertex, shape.vs.size());

@@ -11,8 +11,8 @@
 #include "mesh/polygon.hpp"
 #include "mesh/shp2d.hpp"
 #include "mesh/triangulator.hpp"
-#include "tests/mesh/fill_checks.hpp"
-#include "tests/mesh/touching_outlines.hpp"
+#include "tests/mesh_check/fill_checks.hpp"
+#include "tests/mesh_check/touching_outlines.hpp"
 
 namespace {
 
@@ -26,8 +26,7 @@ using Velmor::Geometry::Triangulator;
 void ExpectExactFill(const Rings& rings, std::span<const Vector2> points, std::span<const int> tris) {
   ASSERT_FALSE(tris.empty());
   EXPECT_LE(fill_checks::Deviation(rings, points, tris), 1e-6);
-  fill_checks::ExpectWoundAndInside(rings, points, tris);
-  fill_checks::ExpectNoOverlap(points, tris);
+  EXPECT_EQ(fill_checks::Fault(rings, points, tris), "");
 }
 
 void ExpectTriangulatorFills(const Rings& rings) {

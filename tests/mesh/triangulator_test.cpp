@@ -7,14 +7,15 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "mesh/maths2d.hpp"
 #include "mesh/polygon.hpp"
 #include "mesh/triangulation_grid.hpp"
-#include "tests/mesh/fill_checks.hpp"
-#include "tests/mesh/reference_ear_clipping.hpp"
+#include "tests/mesh_check/fill_checks.hpp"
+#include "tests/mesh_check/reference_ear_clipping.hpp"
 
 namespace {
 
@@ -73,8 +74,7 @@ TEST(Triangulator, GivesTheTrianglesOfThePlainEarClipperAndFillsWhereItGivesUp) 
         ASSERT_TRUE(actual.has_value());
         const std::vector<std::vector<Vector2>> rings{outline};
         EXPECT_LE(fill_checks::Deviation(rings, polygon.points(), *actual), 1e-6);
-        fill_checks::ExpectWoundAndInside(rings, polygon.points(), *actual);
-        fill_checks::ExpectNoOverlap(polygon.points(), *actual);
+        EXPECT_EQ(fill_checks::Fault(rings, polygon.points(), *actual), "");
         ++filled;
       }
     }
@@ -126,8 +126,7 @@ TEST(Triangulator, FillsHolesThatTouchEachOtherOrTheHull) {
     const auto tris = Triangulator(polygon).Triangulate();
     ASSERT_TRUE(tris.has_value());
     EXPECT_LE(fill_checks::Deviation(rings, polygon.points(), *tris), 1e-6);
-    fill_checks::ExpectWoundAndInside(rings, polygon.points(), *tris);
-    fill_checks::ExpectNoOverlap(polygon.points(), *tris);
+    EXPECT_EQ(fill_checks::Fault(rings, polygon.points(), *tris), "");
   }
 }
 
@@ -144,8 +143,63 @@ TEST(Triangulator, KeepsTheEarsCutBeforeItGetsStuckAndFillsTheRest) {
   EXPECT_EQ(tris->size(), 3u * 3);
   const std::vector<std::vector<Vector2>> rings{outline};
   EXPECT_LE(fill_checks::Deviation(rings, polygon.points(), *tris), 1e-6);
-  fill_checks::ExpectWoundAndInside(rings, polygon.points(), *tris);
-  fill_checks::ExpectNoOverlap(polygon.points(), *tris);
+  EXPECT_EQ(fill_checks::Fault(rings, polygon.points(), *tris), "");
+}
+
+TEST(Triangulator, KeepsThePlainBridgesWhereTheyFillSoundly) {
+  // Each hole's rightmost point (8, 10) casts its ray along y = 10 through vertices of the hull:
+  // two peaks rising from below, met first in ring order the farther one. The plain bridge goes to
+  // that one, through the tip of the nearer; the fill is sound, so it is what comes out.
+  struct Case {
+    const char* name;
+    std::vector<Vector2> hull, hole;
+  };
+  const std::vector<Case> cases{
+      {"two peaks on the ray",
+       {{14, 0}, {16, 10}, {18, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}, {10, 0}, {12, 10}},
+       {{4, 6}, {8, 10}, {4, 14}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::span<const Vector2>> holes{c.hole};
+    const Polygon polygon(c.hull, holes);
+    const auto plain = reference::EarClipping(polygon);
+    ASSERT_TRUE(plain.has_value());
+    const std::vector<std::vector<Vector2>> rings{c.hull, c.hole};
+    ASSERT_EQ(fill_checks::Fault(rings, polygon.points(), *plain), "");
+    ASSERT_LE(fill_checks::Deviation(rings, polygon.points(), *plain), 1e-6);
+    EXPECT_EQ(Triangulator(polygon).Triangulate(), plain);
+  }
+}
+
+TEST(Triangulator, DoesNotCoverAHoleThatIsItsHullMovedByAHair) {
+  // The hole is the hull with one corner moved by 1e-28: what is left has an area of about 0, and
+  // no triangle may cover the hole, whether the corner moves out (the hole then holds the hull) or in.
+  constexpr float hair = 1e-28f;
+  struct Case {
+    std::vector<Vector2> hull;
+    std::size_t corner;
+    Vector2 by;
+  };
+  const std::vector<Vector2> triangle{{0, 0}, {4, 0}, {0, 4}}, square{{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+  const std::vector<Case> cases{{triangle, 0, {-hair, -hair}}, {triangle, 1, {0, -hair}}, {triangle, 2, {-hair, 0}},
+                                {square, 0, {-hair, -hair}},   {triangle, 2, {hair, 0}},   {square, 0, {hair, hair}}};
+  for (const Case& c : cases) {
+    std::vector<Vector2> hole = c.hull;
+    hole[c.corner] = {hole[c.corner].x + c.by.x, hole[c.corner].y + c.by.y};
+    SCOPED_TRACE(testing::Message() << c.hull.size() << " corners, corner " << c.corner << " moved by " << c.by.x << ", "
+                                    << c.by.y);
+    const std::vector<std::span<const Vector2>> holes{hole};
+    const Polygon polygon(c.hull, holes);
+    const auto tris = Triangulator(polygon).Triangulate();
+    if (!tris) continue;
+    double area = 0.0;
+    for (std::size_t t = 0; t + 2 < tris->size(); t += 3) {
+      area += std::fabs(fill_checks::Cross(polygon.points()[(*tris)[t]], polygon.points()[(*tris)[t + 1]],
+                                           polygon.points()[(*tris)[t + 2]])) / 2.0;
+    }
+    EXPECT_LE(area, 1e-20);
+  }
 }
 
 TEST(Triangulator, FindsNoEarOnAStraightLine) {

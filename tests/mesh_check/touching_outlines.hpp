@@ -106,20 +106,25 @@ inline Rings SelfTouchingHull(std::mt19937& rng) {
   return rings;
 }
 
-// A star round the origin with a smaller star as its hole, every point scaled by scale.
-inline Rings StarWithHole(std::mt19937& rng, int n, float scale) {
+// A star of n points round the origin, each at a random angle within its share of the turn and a
+// radius between r0 and r1 times scale.
+inline std::vector<Vector2> Star(std::mt19937& rng, int n, float r0, float r1, float scale) {
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-  // Angles a little apart, so that the hull stays clear of the hole (n >= 8).
-  const auto star = [&](float r0, float r1) {
-    std::vector<Vector2> ring;
-    for (int i = 0; i < n; ++i) {
-      const float a = (static_cast<float>(i) + 0.8f * unit(rng)) * 6.2831853f / static_cast<float>(n);
-      const float r = r0 + (r1 - r0) * unit(rng);
-      ring.push_back({std::cos(a) * r * scale, std::sin(a) * r * scale});
-    }
-    return ring;
-  };
-  return {star(0.6f, 1.0f), star(0.1f, 0.4f)};
+  std::vector<Vector2> ring;
+  for (int i = 0; i < n; ++i) {
+    const float a = (static_cast<float>(i) + 0.8f * unit(rng)) * 6.2831853f / static_cast<float>(n);
+    const float r = r0 + (r1 - r0) * unit(rng);
+    ring.push_back({std::cos(a) * r * scale, std::sin(a) * r * scale});
+  }
+  return ring;
+}
+
+// A star round the origin with a smaller star as its hole (n >= 8, so that the hull stays clear
+// of the hole).
+inline Rings StarWithHole(std::mt19937& rng, int n, float scale) {
+  Rings rings{Star(rng, n, 0.6f, 1.0f, scale)};
+  rings.push_back(Star(rng, n, 0.1f, 0.4f, scale));
+  return rings;
 }
 
 }  // namespace touchingoutlines

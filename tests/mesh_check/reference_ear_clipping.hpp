@@ -69,7 +69,7 @@ inline std::optional<std::vector<Vertex>> BridgedRing(const Polygon& polygon) {
     const Vector2 m = hole.m;
     float closestX = std::numeric_limits<float>::max();
     int closest = -1;
-    std::vector<int> reflex, onRay;
+    std::vector<int> reflex;
     int a = 0;
     do {
       const int b = next[a];
@@ -90,31 +90,16 @@ inline std::optional<std::vector<Vertex>> BridgedRing(const Polygon& polygon) {
         }
       }
       if (a != closest && !pool[a].convex && pa.x > m.x) reflex.push_back(a);
-      if (pa.y == m.y && pa.x > m.x) onRay.push_back(a);
       a = b;
     } while (a != 0);
     if (closest < 0) return std::nullopt;
 
-    // A vertex on the ray before the hit, whose corner opens toward M, is the target.
-    const auto opens = [&](int q) { return Maths2D::OpensToward(pool[q].p, pool[prev[q]].p, pool[next[q]].p, m); };
-    int onRayTarget = -1;
-    for (const int q : onRay) {
-      const float x = pool[q].p.x;
-      if (x > closestX && !eng::Mathf::Approximately(x, closestX)) continue;
-      if (onRayTarget < 0 || x < pool[onRayTarget].p.x || (x == pool[onRayTarget].p.x && !opens(onRayTarget) && opens(q))) {
-        onRayTarget = q;
-      }
-    }
     int target = closest;
-    if (onRayTarget >= 0 && opens(onRayTarget)) {
-      target = onRayTarget;
-    } else {
-      const Vector2 hit{closestX, m.y}, p0 = pool[closest].p;
-      for (const int r : reflex) {
-        const Vector2 pr = pool[r].p, pt = pool[target].p;
-        if (pool[r].index == pool[closest].index || !Maths2D::PointInTriangle(m, hit, p0, pr)) continue;
-        if (std::fabs(m.y - pr.y) < std::fabs(m.y - pt.y) || (pt - pr).sqrMagnitude() < 1e-10f) target = r;
-      }
+    const Vector2 hit{closestX, m.y}, p0 = pool[closest].p;
+    for (const int r : reflex) {
+      const Vector2 pr = pool[r].p, pt = pool[target].p;
+      if (pool[r].index == pool[closest].index || !Maths2D::PointInTriangle(m, hit, p0, pr)) continue;
+      if (std::fabs(m.y - pr.y) < std::fabs(m.y - pt.y) || (pt - pr).sqrMagnitude() < 1e-10f) target = r;
     }
 
     const int count = polygon.numPointsPerHole()[hole.hole];

@@ -1,40 +1,29 @@
-#pragma once
-// Checks on a triangulation of an outline with holes: area, winding, containment and overlap.
-#include <gtest/gtest.h>
+#include "tests/mesh_check/fill_checks.hpp"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
-#include <span>
-#include <vector>
-
-#include "engine/math/vector2.hpp"
 
 namespace fill_checks {
 
-using eng::Vector2;
-
-inline double Cross(Vector2 a, Vector2 b, Vector2 c) {
+double Cross(Vector2 a, Vector2 b, Vector2 c) {
   return (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
          (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x);
 }
 
-inline double RingArea(std::span<const Vector2> ring) {
+double RingArea(std::span<const Vector2> ring) {
   double sum = 0.0;
   for (std::size_t i = 0; i < ring.size(); ++i) sum += Cross(ring[0], ring[i], ring[(i + 1) % ring.size()]);
   return std::fabs(sum) / 2.0;
 }
 
-// The outer ring's area less the holes'.
-inline double PolygonArea(const std::vector<std::vector<Vector2>>& rings) {
+double PolygonArea(const std::vector<std::vector<Vector2>>& rings) {
   double area = rings.empty() ? 0.0 : RingArea(rings[0]);
   for (std::size_t r = 1; r < rings.size(); ++r) area -= RingArea(rings[r]);
   return area;
 }
 
-// Whether the ring, once points repeating their predecessor are dropped, is simple: no point
-// twice, none on an edge it does not end, no two edges crossing.
-inline bool IsSimple(std::span<const Vector2> points) {
+bool IsSimple(std::span<const Vector2> points) {
   std::vector<Vector2> ring;
   for (const Vector2 p : points) {
     if (ring.empty() || !Vector2::ExactlyEqual(ring.back(), p)) ring.push_back(p);
@@ -57,9 +46,7 @@ inline bool IsSimple(std::span<const Vector2> points) {
   return true;
 }
 
-// |area of the triangles - area of the polygon| / area of the polygon.
-inline double Deviation(const std::vector<std::vector<Vector2>>& rings, std::span<const Vector2> points,
-                        std::span<const int> tris) {
+double Deviation(const std::vector<std::vector<Vector2>>& rings, std::span<const Vector2> points, std::span<const int> tris) {
   double sum = 0.0;
   for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
     sum += std::fabs(Cross(points[tris[t]], points[tris[t + 1]], points[tris[t + 2]])) / 2.0;
@@ -68,8 +55,7 @@ inline double Deviation(const std::vector<std::vector<Vector2>>& rings, std::spa
   return area == 0.0 ? sum : std::fabs(sum - area) / area;
 }
 
-// Even-odd inside test over every ring.
-inline bool Inside(const std::vector<std::vector<Vector2>>& rings, double x, double y) {
+bool Inside(const std::vector<std::vector<Vector2>>& rings, double x, double y) {
   bool inside = false;
   for (const auto& ring : rings) {
     for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
@@ -82,21 +68,7 @@ inline bool Inside(const std::vector<std::vector<Vector2>>& rings, double x, dou
   return inside;
 }
 
-// Every triangle clockwise (or flat), with its centroid inside the polygon.
-inline void ExpectWoundAndInside(const std::vector<std::vector<Vector2>>& rings, std::span<const Vector2> points,
-                                 std::span<const int> tris) {
-  for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
-    const Vector2 a = points[tris[t]], b = points[tris[t + 1]], c = points[tris[t + 2]];
-    const double cross = Cross(a, b, c);
-    ASSERT_LE(cross, 0.0) << "triangle " << t / 3 << " is wound the other way";
-    if (cross == 0.0) continue;
-    const double x = (static_cast<double>(a.x) + b.x + c.x) / 3, y = (static_cast<double>(a.y) + b.y + c.y) / 3;
-    ASSERT_TRUE(Inside(rings, x, y)) << "triangle " << t / 3 << " lies outside";
-  }
-}
-
-// Whether the interiors of two clockwise triangles meet: no edge of either separates them.
-inline bool InteriorsMeet(const Vector2 (&s)[3], const Vector2 (&t)[3]) {
+bool InteriorsMeet(const Vector2 (&s)[3], const Vector2 (&t)[3]) {
   const auto separates = [](const Vector2 (&u)[3], const Vector2 (&v)[3]) {
     for (int e = 0; e < 3; ++e) {
       const Vector2 a = u[e], b = u[(e + 1) % 3];
@@ -107,16 +79,25 @@ inline bool InteriorsMeet(const Vector2 (&s)[3], const Vector2 (&t)[3]) {
   return !separates(s, t) && !separates(t, s);
 }
 
-inline void ExpectNoOverlap(std::span<const Vector2> points, std::span<const int> tris) {
+std::string Fault(const std::vector<std::vector<Vector2>>& rings, std::span<const Vector2> points, std::span<const int> tris) {
+  for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
+    const Vector2 a = points[tris[t]], b = points[tris[t + 1]], c = points[tris[t + 2]];
+    const double cross = Cross(a, b, c);
+    if (cross > 0.0) return "triangle " + std::to_string(t / 3) + " is wound the other way";
+    if (cross == 0.0) continue;
+    const double x = (static_cast<double>(a.x) + b.x + c.x) / 3, y = (static_cast<double>(a.y) + b.y + c.y) / 3;
+    if (!Inside(rings, x, y)) return "triangle " + std::to_string(t / 3) + " lies outside";
+  }
   for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
     const Vector2 s[3]{points[tris[i]], points[tris[i + 1]], points[tris[i + 2]]};
     if (Cross(s[0], s[1], s[2]) == 0.0) continue;
     for (std::size_t j = i + 3; j + 2 < tris.size(); j += 3) {
       const Vector2 t[3]{points[tris[j]], points[tris[j + 1]], points[tris[j + 2]]};
       if (Cross(t[0], t[1], t[2]) == 0.0) continue;
-      ASSERT_FALSE(InteriorsMeet(s, t)) << "triangles " << i / 3 << " and " << j / 3 << " overlap";
+      if (InteriorsMeet(s, t)) return "triangles " + std::to_string(i / 3) + " and " + std::to_string(j / 3) + " overlap";
     }
   }
+  return "";
 }
 
 }  // namespace fill_checks

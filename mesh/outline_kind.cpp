@@ -1,0 +1,94 @@
+#include "mesh/outline_kind.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "mesh/maths2d.hpp"
+#include "mesh/triangulation_grid.hpp"
+
+namespace Velmor::Geometry {
+
+namespace {
+
+constexpr int kEveryPair = 32;
+
+int Sign(double v) noexcept { return (v > 0.0) - (v < 0.0); }
+
+// Whether q lies on the closed segment p r, given that the three are on one line.
+bool Within(eng::Vector2 p, eng::Vector2 q, eng::Vector2 r) noexcept {
+  return std::min(p.x, r.x) <= q.x && q.x <= std::max(p.x, r.x) && std::min(p.y, r.y) <= q.y &&
+         q.y <= std::max(p.y, r.y);
+}
+
+}  // namespace
+
+OutlineKind KindOfOutline(const Polygon& polygon) {
+  const std::vector<eng::Vector2>& points = polygon.points();
+  // Each edge with its ring's first point and size, so that neighbours in a ring are known.
+  struct Edge {
+    int from, first, count;
+  };
+  std::vector<TriangulationGrid::Segment> segments;
+  std::vector<Edge> edges;
+  segments.reserve(points.size()), edges.reserve(points.size());
+  bool touching = false;
+  // A repeated point touches; its edge of no length meets nothing its neighbours do not.
+  const auto addRing = [&](int first, int count) {
+    for (int i = 0; i < count; ++i) {
+      const eng::Vector2 a = points[first + i], b = points[first + (i + 1) % count];
+      if (eng::Vector2::ExactlyEqual(a, b)) {
+        touching = true;
+        continue;
+      }
+      segments.push_back({a, b});
+      edges.push_back({first + i, first, count});
+    }
+  };
+  addRing(0, polygon.numHullPoints());
+  for (int h = 0; h < polygon.numHoles(); ++h) addRing(polygon.holeStartIndices()[h], polygon.numPointsPerHole()[h]);
+
+  const auto meet = [&](int i, int j) {
+    const TriangulationGrid::Segment &e = segments[static_cast<std::size_t>(i)], &f = segments[static_cast<std::size_t>(j)];
+    const Edge &ei = edges[static_cast<std::size_t>(i)], &ej = edges[static_cast<std::size_t>(j)];
+    const int o1 = Sign(Maths2D::Cross(e.a, e.b, f.a)), o2 = Sign(Maths2D::Cross(e.a, e.b, f.b));
+    const int o3 = Sign(Maths2D::Cross(f.a, f.b, e.a)), o4 = Sign(Maths2D::Cross(f.a, f.b, e.b));
+    if (o1 * o2 < 0 && o3 * o4 < 0) return true;
+    // Neighbours in one ring share a point: they touch only where one doubles back along the other.
+    const bool after = ei.first == ej.first && (ei.from - ei.first + 1) % ei.count == ej.from - ej.first;
+    const bool before = ei.first == ej.first && (ej.from - ej.first + 1) % ej.count == ei.from - ei.first;
+    if (after || before) {
+      if (ei.count == 2 || (o1 == 0 && o2 == 0 && Within(e.a, after ? f.b : f.a, e.b)) ||
+          (o3 == 0 && o4 == 0 && Within(f.a, after ? e.a : e.b, f.b))) {
+        touching = true;
+      }
+      return false;
+    }
+    if ((o1 == 0 && Within(e.a, f.a, e.b)) || (o2 == 0 && Within(e.a, f.b, e.b)) || (o3 == 0 && Within(f.a, e.a, f.b)) ||
+        (o4 == 0 && Within(f.a, e.b, f.b))) {
+      touching = true;
+    }
+    return false;
+  };
+  // Few edges: every pair, cheaper than building a grid.
+  const int n = static_cast<int>(segments.size());
+  if (n <= kEveryPair) {
+    for (int i = 0; i < n; ++i) {
+      for (int j = i + 1; j < n; ++j) {
+        if (meet(i, j)) return OutlineKind::Crossing;
+      }
+    }
+    return touching ? OutlineKind::Touching : OutlineKind::WellFormed;
+  }
+  // Else only edges that share a cell of a grid, each grown by a small margin.
+  float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+  for (const eng::Vector2 p : points) {
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  }
+  TriangulationGrid grid;
+  grid.Build(segments, 1e-5f * std::max(maxX - minX, maxY - minY));
+  if (grid.AnyPair(meet)) return OutlineKind::Crossing;
+  return touching ? OutlineKind::Touching : OutlineKind::WellFormed;
+}
+
+}  // namespace Velmor::Geometry
