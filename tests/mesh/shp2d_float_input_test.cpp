@@ -14,8 +14,8 @@
 
 #include "mesh/maths2d.hpp"
 #include "mesh/shp2d.hpp"
-#include "tests/mesh/fill_checks.hpp"
-#include "tests/mesh/touching_outlines.hpp"
+#include "tests/mesh_check/fill_checks.hpp"
+#include "tests/mesh_check/touching_outlines.hpp"
 
 namespace {
 
@@ -156,8 +156,7 @@ void ExpectFilledExactly(const Case& k) {
     covered -= fill_checks::Cross(points[shape.ts[t]], points[shape.ts[t + 1]], points[shape.ts[t + 2]]) / 2.0;
   }
   EXPECT_NEAR(covered, area, 1e-9 * area);
-  fill_checks::ExpectWoundAndInside(k.rings, points, shape.ts);
-  fill_checks::ExpectNoOverlap(points, shape.ts);
+  EXPECT_EQ(fill_checks::Fault(k.rings, points, shape.ts), "");
 }
 
 struct Family {
