@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/backends/gl_backend.hpp"
+#include "engine/backends/null_backend.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/render/render_system.hpp"
@@ -124,7 +125,7 @@ std::unique_ptr<Window> Window::OpenOffscreen(std::string& error, int width, int
 
 Window::~Window() {
   displaySocket = -1;
-  RenderSystem::SetBackend(nullptr);
+  RenderSystem::SetBackend(std::make_unique<NullBackend>());
 }
 
 void Window::PumpEvents(const std::function<void(const SDL_Event&, const WindowView&)>& forward) {
