@@ -1,7 +1,5 @@
 #include "content/content.hpp"
 
-#include <memory>
-
 #include "content/catalogue_standins.hpp"
 #include "content/main_scene.hpp"
 #include "content/rating_text_template.hpp"
@@ -10,6 +8,7 @@
 #include "engine/core/enum_table.hpp"
 #include "engine/core/scenes.hpp"
 #include "game/game_controller.hpp"
+#include "game/toolkit_host.hpp"
 
 void RegisterContent(const eng::AppOptions& options) {
   RegisterRoomTemplates();
@@ -19,14 +18,10 @@ void RegisterContent(const eng::AppOptions& options) {
   RegisterEmojiContent();
   RegisterRatingTextTemplate();
   RegisterCatalogueStandIns();
-  // --level is where the run starts: later loads go on from the level the run has reached.
-  auto started = std::make_shared<bool>(false);
-  eng::Scenes::Register(0, u"Main", [options, started] {
-    eng::AppOptions build = options;
-    if (build.level && *started) build.level = Gc::Level;
-    *started = true;
-    BuildMainScene(build);
-  });
+  // Once for the run: the game's answers to the toolkit, and the level --level forces.
+  InstallToolkitHost();
+  Gc::ForceLevel(options.level);
+  eng::Scenes::Register(0, u"Main", [options] { BuildMainScene(options); });
 }
 
 std::string ContentSummary() {

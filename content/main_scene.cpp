@@ -43,7 +43,7 @@ eng::AnimationCurve Bump() {
   return eng::AnimationCurve({{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}});
 }
 
-void BuildBuilder(const eng::AppOptions& options) {
+void BuildBuilder() {
   auto builder = Child(nullptr, u"Ls");
   auto env = Child(builder, u"Env");
   auto grounds = Child(env, u"Grounds", {0, -0.35f, 0});
@@ -68,10 +68,6 @@ void BuildBuilder(const eng::AppOptions& options) {
   ls->wallVerAc = Bump();
   ls->wallPwr = 0.6f;
   ls->envs = schemes;
-  if (options.level) {
-    ls->useLvl = true;
-    ls->lvl = *options.level;
-  }
 }
 
 }  // namespace
@@ -100,7 +96,7 @@ void BuildMainScene(const eng::AppOptions& options) {
   const HudScene hud = BuildHud(cc, ac);
   acObject->SetActive(true);
 
-  BuildBuilder(options);
+  BuildBuilder();
   auto gc = Child(nullptr, u"Gc")->AddComponent<Gc>();
   // The menu holds the name field and the pause panel its controls: only their buttons start and resume play.
   gc->isStartButton = true;

@@ -13,29 +13,9 @@
 #include "game/level_builder.hpp"
 #include "game/level_number.hpp"
 #include "game/player.hpp"
-#include "game/toolkit_host.hpp"
 #include "toolkit/data/stored_settings.hpp"
 #include "toolkit/editor/source_generators.hpp"
 #include "toolkit/scene/app_editor.hpp"
-
-const std::map<Velmor::Data, std::any>& Gc::Datas() {
-  using Velmor::Data;
-  static const std::map<Data, std::any> datas{
-      {Data::IsWin, true},
-      {Data::Score, 0.0f},
-      {Data::Best, 0.0f},
-      {Data::Level, 1},
-      {Data::Diamond, 0},
-      {Data::Coin, 0},
-      {Data::PlayerName, eng::String(u"Player")},
-      {Data::IsVib, true},
-      {Data::LevelData, eng::String()},
-      {Data::Characters, eng::String()},
-      {Data::Clothes, eng::String()},
-      {Data::Faces, eng::String()},
-  };
-  return datas;
-}
 
 namespace {
 
@@ -47,12 +27,16 @@ void StoreLevel(int level) { ExtData::Set(Data::Level, std::max(level, ExtData::
 
 }  // namespace
 
+void Gc::ForceLevel(std::optional<int> level) {
+  ForcedLevel = level;
+  LevelLoaded = false;
+}
+
 bool Gc::IsWin() { return ExtData::B(Data::IsWin); }
 
 float Gc::Best() { return ExtData::F(Data::Best); }
 
 void Gc::OnCreate() {
-  InstallToolkitHost();
   eng::Store::Global().KeepHighest(Velmor::ExtTypeCast::tS(Data::Level));
   eng::Time::SetTargetFrameRate(60);
   if (!eng::Platform::IsEditor()) return;
@@ -72,7 +56,6 @@ void Gc::OnStart() {
   Score = ExtData::F(Data::Score);
   Coin = ExtData::I(Data::Coin);
   Diamond = ExtData::I(Data::Diamond);
-  Level = ExtData::I(Data::Level);
   IsVib = ExtData::B(Data::IsVib);
   Kills = 0;
   Life = 1;

@@ -16,8 +16,8 @@
 #include "game/level_cell.hpp"
 #include "game/room.hpp"
 #include "game/slide.hpp"
-#include "game/toolkit_host.hpp"
 #include "mesh/wall.hpp"
+#include "toolkit/data/stored_settings.hpp"
 
 namespace {
 
@@ -38,10 +38,12 @@ void Colour(const eng::Ref<eng::Transform>& t, eng::Color c) {
 
 }  // namespace
 
-void Ls::OnCreate() { InstallToolkitHost(); }
-
 void Ls::Init() {
-  Gc::Level = useLvl ? lvl : PlayableLvl(Gc::Level);
+  // Every load plays the stored level, unless the run was forced: then its first load plays the forced level and
+  // later loads go on from the level the run reached.
+  if (!Gc::ForcedLevel) Gc::Level = PlayableLvl(Velmor::ExtData::I(Velmor::Data::Level));
+  else if (!Gc::LevelLoaded) Gc::Level = *Gc::ForcedLevel;
+  Gc::LevelLoaded = true;
   LoadLevel();
   LeaderBoardData::SetDatas();
 }

@@ -55,8 +55,6 @@ class Ls : public Singleton<Ls> {
   float dogBarkTm = 0.5f;
   std::vector<Env> envs;
   std::vector<Level> levels = BuiltInLevels();
-  bool useLvl = false;
-  int lvl = 1;
   eng::Ref<eng::Transform> dogsTf;
   int happCnt = 0;
   std::vector<eng::Ref<Bot>> bots;
@@ -68,8 +66,8 @@ class Ls : public Singleton<Ls> {
   static const std::array<int, 10> EnvNums;
   static std::vector<Level> BuiltInLevels();
 
-  // Installs the game's answers to the toolkit (the wall tuning among them).
-  void OnCreate() override;
+  // Called by the game controller before its first frame: settles the level played, builds it and names the
+  // leaderboard.
   void Init();
   // The level text number of Gc::Level, 1 to the number of texts.
   int Lvl() const;

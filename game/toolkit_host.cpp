@@ -6,7 +6,6 @@
 #include "game/game_controller.hpp"
 #include "game/hud/hud_controller.hpp"
 #include "game/level_builder.hpp"
-#include "toolkit/data/stored_settings.hpp"
 #include "toolkit/scene/host.hpp"
 
 namespace {
@@ -43,9 +42,4 @@ class GameHost : public Velmor::Host {
 
 }  // namespace
 
-void InstallToolkitHost() {
-  // Once: an answer that brings the controller up must not replace the host it runs on.
-  if (dynamic_cast<GameHost*>(&Velmor::Host::Global())) return;
-  Velmor::Host::Install(std::make_unique<GameHost>());
-  Velmor::ExtData::Register(Gc::Datas());
-}
+void InstallToolkitHost() { Velmor::Host::Install(std::make_unique<GameHost>()); }

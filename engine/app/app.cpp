@@ -14,6 +14,7 @@
 #include "engine/app/editor_pause.hpp"
 #include "engine/app/primitive_colliders.hpp"
 #include "engine/audio/audio_device.hpp"
+#include "engine/backends/default_backends.hpp"
 #include "engine/backends/sdl_audio_output.hpp"
 #include "engine/backends/window.hpp"
 #include "engine/core/engine.hpp"

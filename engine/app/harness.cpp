@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/app/primitive_colliders.hpp"
+#include "engine/backends/default_backends.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/input/input.hpp"

@@ -8,11 +8,16 @@ using detail::AudioState;
 using detail::ModuleState;
 
 void AudioDevice::SetOutput(std::unique_ptr<AudioOutput> output) {
-  ModuleState<AudioState>().output = output ? std::move(output) : std::make_unique<NullAudioOutput>();
+  ModuleState<AudioState>().output = std::move(output);
 }
 
-int AudioDevice::SampleRate() noexcept { return ModuleState<AudioState>().output->SampleRate(); }
+int AudioDevice::SampleRate() noexcept {
+  const auto& output = ModuleState<AudioState>().output;
+  return output ? output->SampleRate() : 0;
+}
 
-void AudioDevice::Advance(float seconds) { ModuleState<AudioState>().output->Advance(seconds); }
+void AudioDevice::Advance(float seconds) {
+  if (const auto& output = ModuleState<AudioState>().output) output->Advance(seconds);
+}
 
 }  // namespace eng

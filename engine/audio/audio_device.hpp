@@ -1,6 +1,7 @@
 #pragma once
-// The output the mixer plays into: the null output until another is set (and after Engine::Reset). Every
-// frame advances it by the frame's unscaled time.
+// The output the mixer plays into. After Engine::Reset it is the null output where the backends module is
+// linked (engine/backends/default_backends.hpp), else none: then nothing plays on. Every frame advances it by
+// the frame's unscaled time.
 #include <memory>
 
 #include "engine/audio/audio_output.hpp"
@@ -9,9 +10,9 @@ namespace eng {
 
 class AudioDevice {
  public:
-  // Replaces (and so closes) the current output; null returns to the null output.
+  // Replaces (and so closes) the current output; null leaves none.
   static void SetOutput(std::unique_ptr<AudioOutput> output);
-  // Output frames per second.
+  // Output frames per second; 0 while there is no output.
   static int SampleRate() noexcept;
   static void Advance(float seconds);
 };

@@ -11,14 +11,4 @@ class AudioOutput {
   virtual void Advance(float seconds) = 0;
 };
 
-// Nothing is heard: each advance plays its seconds of audio into nothing, so playback time follows the frames.
-class NullAudioOutput final : public AudioOutput {
- public:
-  int SampleRate() const noexcept override { return 48000; }
-  void Advance(float seconds) override;
-
- private:
-  double pendingFrames_ = 0.0;  // fractions of a frame carried between advances
-};
-
 }  // namespace eng

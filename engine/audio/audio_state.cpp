@@ -18,7 +18,7 @@ void Init() {
 // The output goes first, with its thread, which takes the mixer's lock.
 void Reset() {
   AudioState& state = ModuleState<AudioState>();
-  state.output = std::make_unique<NullAudioOutput>();
+  state.output.reset();
   const std::lock_guard lock(AudioMixer::Mutex());
   state = AudioState{};
 }

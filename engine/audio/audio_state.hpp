@@ -20,7 +20,7 @@ struct AudioVoice {
 };
 
 struct AudioState {
-  std::unique_ptr<AudioOutput> output = std::make_unique<NullAudioOutput>();
+  std::unique_ptr<AudioOutput> output;  // none until one is set: the backends module sets the null one
   std::vector<AudioVoice> voices;
   float listenerVolume = 1.0f;
 };

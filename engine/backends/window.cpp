@@ -7,6 +7,7 @@
 
 #include "engine/backends/display_watch.hpp"
 #include "engine/backends/gl_backend.hpp"
+#include "engine/backends/null_backend.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/render/render_system.hpp"
@@ -99,7 +100,7 @@ std::unique_ptr<Window> Window::OpenOffscreen(std::string& error, int width, int
 
 Window::~Window() {
   StopWatchingDisplay();
-  RenderSystem::SetBackend(nullptr);
+  RenderSystem::SetBackend(std::make_unique<NullBackend>());
 }
 
 void Window::PumpEvents(const std::function<void(const SDL_Event&, const WindowView&)>& forward) {

@@ -13,6 +13,21 @@
 
 namespace eng {
 
+std::uint64_t Behaviour::ListenEpoch() noexcept {
+  return detail::ModuleState<detail::CoreState>().counters.listenEpoch;
+}
+
+void Behaviour::Unhandled(ContactCallback callback) noexcept {
+  if (unhandled_ & Bit(callback)) return;
+  unhandled_ |= Bit(callback);
+  ++detail::ModuleState<detail::CoreState>().counters.listenEpoch;
+}
+
+void Behaviour::SetLive(bool live) noexcept {
+  live_ = live;
+  ++detail::ModuleState<detail::CoreState>().counters.listenEpoch;
+}
+
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

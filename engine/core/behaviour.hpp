@@ -59,7 +59,7 @@ class Behaviour : public Component {
   bool Handles(ContactCallback callback) const noexcept { return !(unhandled_ & Bit(callback)); }
   // Changes whenever some behaviour becomes or stops being active and enabled, or stops handling a callback:
   // what physics works out about who hears of a contact holds while it stays the same.
-  static std::uint64_t ListenEpoch() noexcept { return listenEpoch_; }
+  static std::uint64_t ListenEpoch() noexcept;
   virtual void OnTriggerEnter2D(const Ref<Collider2D>&) {}
   virtual void OnTriggerStay2D(const Ref<Collider2D>&) {}
   virtual void OnTriggerExit2D(const Ref<Collider2D>&) {}
@@ -108,17 +108,8 @@ class Behaviour : public Component {
   static constexpr std::uint8_t Bit(ContactCallback callback) noexcept {
     return static_cast<std::uint8_t>(1u << static_cast<unsigned>(callback));
   }
-  void Unhandled(ContactCallback callback) noexcept {
-    if (unhandled_ & Bit(callback)) return;
-    unhandled_ |= Bit(callback);
-    ++listenEpoch_;
-  }
-  void SetLive(bool live) noexcept {
-    live_ = live;
-    ++listenEpoch_;
-  }
-
-  inline static std::uint64_t listenEpoch_ = 1;
+  void Unhandled(ContactCallback callback) noexcept;
+  void SetLive(bool live) noexcept;
 
   bool enabled_ = true;
   bool created_ = false;

@@ -1,6 +1,7 @@
 #include "engine/core/component.hpp"
 
 #include "engine/core/component_registry.hpp"
+#include "engine/core/core_state.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/type_name.hpp"
@@ -9,22 +10,22 @@
 namespace eng {
 
 namespace {
-std::size_t liveComponents = 0;
+std::size_t& LiveComponents() { return detail::ModuleState<detail::CoreState>().counters.liveComponents; }
 }  // namespace
 
 Component::Component() {
   TakeWorldHandle();
-  ++liveComponents;
+  ++LiveComponents();
 }
 
 Component::Component(const Component& other) : Object(other), cloner_(other.cloner_), typeId_(other.typeId_) {
   TakeWorldHandle();
-  ++liveComponents;
+  ++LiveComponents();
 }
 
-Component::~Component() { --liveComponents; }
+Component::~Component() { --LiveComponents(); }
 
-std::size_t Component::LiveCount() noexcept { return liveComponents; }
+std::size_t Component::LiveCount() noexcept { return LiveComponents(); }
 
 Ref<SceneObject> Component::GetSceneObject() const {
   if (!owner_) throw MissingReference("the scene object of a " + TypeName(typeid(*this)) + " is gone");

@@ -11,7 +11,10 @@ namespace {
 
 // The random source of engine/math, below the registry, is reset with the core.
 void Reset() {
-  ModuleState<CoreState>() = CoreState{};
+  CoreState& state = ModuleState<CoreState>();
+  const std::int64_t nextInstanceId = state.counters.nextInstanceId;
+  state = CoreState{};
+  state.counters = {.nextInstanceId = nextInstanceId};
   Random::ResetSource();
   Random::InitState(0);
 }

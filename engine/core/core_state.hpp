@@ -84,7 +84,18 @@ struct AssetState {
   std::vector<Ref<Object>> scene;  // made while the loaded scene was: freed when it is unloaded
 };
 
+// The core's counters. Instance ids go on across resets, so that no id is given twice in a run; the epochs tell
+// caches that the hierarchy, or who listens for contacts, has changed.
+struct CoreCounters {
+  std::int64_t nextInstanceId = 1;
+  std::size_t liveSceneObjects = 0;
+  std::size_t liveComponents = 0;
+  std::uint64_t hierarchyEpoch = 0;  // Transform::HierarchyEpoch
+  std::uint64_t listenEpoch = 1;     // Behaviour::ListenEpoch
+};
+
 struct CoreState {
+  CoreCounters counters;  // first, so that it outlives the world's objects at exit
   World world;
   Clock clock;
   SequenceList sequences;

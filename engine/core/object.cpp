@@ -1,18 +1,19 @@
 #include "engine/core/object.hpp"
 
+#include "engine/core/core_state.hpp"
 #include "engine/core/handles.hpp"
 
 namespace eng {
 
 namespace {
-std::int64_t nextInstanceId = 1;
-}
+std::int64_t NextInstanceId() { return detail::ModuleState<detail::CoreState>().counters.nextInstanceId++; }
+}  // namespace
 
-Object::Object() : instanceId_(nextInstanceId++) {}
+Object::Object() : instanceId_(NextInstanceId()) {}
 
-Object::Object(String name) : name_(std::move(name)), instanceId_(nextInstanceId++) {}
+Object::Object(String name) : name_(std::move(name)), instanceId_(NextInstanceId()) {}
 
-Object::Object(const Object& other) : name_(other.name_), instanceId_(nextInstanceId++) {}
+Object::Object(const Object& other) : name_(other.name_), instanceId_(NextInstanceId()) {}
 
 Object::~Object() {
   if (handle_) detail::ReleaseHandle(handle_);

@@ -12,7 +12,7 @@
 namespace eng {
 
 namespace {
-std::size_t liveSceneObjects = 0;
+std::size_t& LiveSceneObjects() { return detail::ModuleState<detail::CoreState>().counters.liveSceneObjects; }
 }  // namespace
 
 Ref<SceneObject> SceneObject::Create(String name) {
@@ -35,16 +35,16 @@ Ref<SceneObject> SceneObject::Create(String name) {
 
 SceneObject::SceneObject(PassKey, String name) : Object(std::move(name)) {
   TakeWorldHandle();
-  ++liveSceneObjects;
+  ++LiveSceneObjects();
 }
 
 SceneObject::~SceneObject() {
   for (auto& component : components_) component->owner_ = nullptr;
   components_.clear();
-  --liveSceneObjects;
+  --LiveSceneObjects();
 }
 
-std::size_t SceneObject::LiveCount() noexcept { return liveSceneObjects; }
+std::size_t SceneObject::LiveCount() noexcept { return LiveSceneObjects(); }
 
 Ref<Transform> SceneObject::GetTransform() const { return Ref<Transform>::FromThis(transform_); }
 

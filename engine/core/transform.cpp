@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/core_state.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/errors/error_kinds.hpp"
 
@@ -9,11 +10,11 @@ namespace eng {
 
 namespace {
 
-std::uint64_t hierarchyEpoch = 0;
+std::uint64_t& Epoch() { return detail::ModuleState<detail::CoreState>().counters.hierarchyEpoch; }
 
 }  // namespace
 
-std::uint64_t Transform::HierarchyEpoch() noexcept { return hierarchyEpoch; }
+std::uint64_t Transform::HierarchyEpoch() noexcept { return Epoch(); }
 
 Transform::Transform(const Transform& other)
     : Component(other),
@@ -35,7 +36,7 @@ void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays)
   const Vector3 scale = worldPositionStays ? LossyScale() : Vector3();
   if (parent_) parent_->RemoveChild(this);
   parent_ = next;
-  ++hierarchyEpoch;
+  ++Epoch();
   if (next) next->InsertChild(next->children_.size(), this);
   if (worldPositionStays) {
     if (next) {
@@ -214,7 +215,7 @@ void Transform::UpdateWorld() const {
 }
 
 void Transform::Unlink() noexcept {
-  ++hierarchyEpoch;
+  ++Epoch();
   if (parent_) parent_->RemoveChild(this);
   parent_ = nullptr;
   for (Transform* child : children_) child->parent_ = nullptr;

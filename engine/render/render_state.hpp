@@ -22,7 +22,7 @@ struct CaptureRequest {
 };
 
 struct RenderState {
-  std::unique_ptr<RenderBackend> backend = std::make_unique<NullBackend>();
+  std::unique_ptr<RenderBackend> backend;  // none until one is set: the backends module sets the null one
   CaptureRequest capture;
   Recorder<OverlayBatch> overlay;
   Recorder<DebugLine> debugLines;

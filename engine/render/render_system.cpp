@@ -8,6 +8,7 @@
 #include "engine/core/platform.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/errors/error_kinds.hpp"
 #include "engine/render/animator.hpp"
 #include "engine/render/debug_draw.hpp"
 #include "engine/render/line_renderer.hpp"
@@ -142,10 +143,14 @@ CameraView MakeView(const Camera& camera, const SceneParts& parts) {
 }  // namespace
 
 void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
-  ModuleState<RenderState>().backend = backend ? std::move(backend) : std::make_unique<NullBackend>();
+  ModuleState<RenderState>().backend = std::move(backend);
 }
 
-RenderBackend& RenderSystem::Backend() { return *ModuleState<RenderState>().backend; }
+RenderBackend& RenderSystem::Backend() {
+  RenderBackend* backend = ModuleState<RenderState>().backend.get();
+  if (!backend) throw InvalidOperation("no render backend is set");
+  return *backend;
+}
 
 void RenderSystem::AdvanceAnimated() {
   // Each advances on its own (particle systems draw from their own random sources), so any order will do.
@@ -188,8 +193,8 @@ RenderFrame RenderSystem::Gather() {
 }
 
 void RenderSystem::DrawFrame() {
-  const RenderFrame frame = Gather();
-  Backend().Draw(frame, Overlay::Batches());
+  RenderBackend* backend = ModuleState<RenderState>().backend.get();
+  if (backend) backend->Draw(Gather(), Overlay::Batches());
   detail::CaptureRequest& capture = ModuleState<RenderState>().capture;
   if (capture.pending) {
     capture.pending = false;
@@ -197,7 +202,7 @@ void RenderSystem::DrawFrame() {
     int width = 0;
     int height = 0;
     capture.failed = true;
-    if (!Backend().ReadPixels(pixels, width, height)) {
+    if (!backend || !backend->ReadPixels(pixels, width, height)) {
       Log::Error("screen capture: cannot write " + capture.path.string() + ": the backend keeps no pixels");
     } else {
       // The screen has no transparency: the file is opaque whatever alpha the clear colour carries.
@@ -230,7 +235,8 @@ bool ScreenCapture::Pending() noexcept { return ModuleState<RenderState>().captu
 bool ScreenCapture::Failed() noexcept { return ModuleState<RenderState>().capture.failed; }
 
 bool ScreenCapture::ReadScreen(std::vector<Color32>& pixels, int& width, int& height) {
-  return RenderSystem::Backend().ReadPixels(pixels, width, height);
+  RenderBackend* backend = ModuleState<RenderState>().backend.get();
+  return backend && backend->ReadPixels(pixels, width, height);
 }
 
 }  // namespace eng

@@ -2,8 +2,8 @@
 // The bridge between the scene and a backend. The render module's init adds the frame loop's render hook,
 // which advances animators, trails and particle systems. DrawFrame (the app calls it after each Engine::Step,
 // so after the GUI pass) gathers the scene, has the backend draw it with the overlay, writes a requested
-// screenshot, then clears the overlay and expires debug lines. The null backend is used until another is set
-// (and after Engine::Reset).
+// screenshot, then clears the overlay and expires debug lines. After Engine::Reset the backend is the null one
+// where the backends module is linked (engine/backends/default_backends.hpp), else none: then nothing is drawn.
 #include <filesystem>
 #include <memory>
 
@@ -13,7 +13,9 @@ namespace eng {
 
 class RenderSystem {
  public:
+  // Replaces the backend; null leaves none.
   static void SetBackend(std::unique_ptr<RenderBackend> backend);
+  // Raises InvalidOperation while there is none.
   static RenderBackend& Backend();
 
   static RenderFrame Gather();

@@ -8,6 +8,7 @@
 #include "engine/ui/world_text.hpp"
 #include "game/game_controller.hpp"
 #include "game/hud/hud_controller.hpp"
+#include "game/toolkit_host.hpp"
 #include "toolkit/scene/app_animations.hpp"
 #include "toolkit/scene/app_words.hpp"
 
@@ -35,7 +36,7 @@ class PraiseTest : public ::testing::Test {
     eng::Resources::AddTemplate(u"Main/TextUi", [] { return MakeTextTemplate(u"TextUi"); });
     hud = eng::SceneObject::Create(u"Hud");
     Singleton<Cc>::I()->hud = hud;
-    Singleton<Gc>::I();  // installs the game's answers to the toolkit
+    InstallToolkitHost();  // as the content does
   }
   Go Last(const Go& parent) const {
     const auto tf = parent->GetTransform();

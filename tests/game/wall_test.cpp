@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/primitives.hpp"
 #include "game/level_builder.hpp"
+#include "game/toolkit_host.hpp"
 #include "mesh/wall.hpp"
 
 namespace {
@@ -18,6 +19,7 @@ eng::AnimationCurve Bump() { return eng::AnimationCurve({{0, 0, 0, 0}, {0.5f, 1,
 class WallTest : public ::testing::Test {
  protected:
   WallTest() {
+    InstallToolkitHost();  // the wall's tuning comes from the level builder, as the content installs it
     auto ls = eng::SceneObject::Create(u"Ls")->AddComponent<Ls>();
     ls->wallHorAc = Bump();
     ls->wallVerAc = Bump();

@@ -1,9 +1,9 @@
 #pragma once
 // ExtData: the stored settings under the Data keys, in the engine's key-value store. The type of a key's
-// registered default (the host registers the game's at start-up) decides the stored form: flags as the integer 1 or 0, integers, floats and
-// texts as themselves, colours, quaternions and vectors as their texts; a list is one text of its items joined
-// by ";". A value or result of another type than the default's raises eng::TypeMismatch. Keys without a
-// registered default store nothing and read as no value.
+// registered default (the game registers its own before main) decides the stored form: flags as the integer 1
+// or 0, integers, floats and texts as themselves, colours, quaternions and vectors as their texts; a list is one
+// text of its items joined by ";". A value or result of another type than the default's raises
+// eng::TypeMismatch. Keys without a registered default store nothing and read as no value.
 #include <any>
 #include <concepts>
 #include <map>
@@ -64,7 +64,8 @@ T As(std::any value) {
 
 }  // namespace detail
 
-// Replaces the registry of stored keys and their defaults; empty until the host registers its own.
+// Replaces the registry of stored keys and their defaults. The library that owns the keys (the game) registers
+// them from a static initialiser, so the registry is filled before its first use; empty without it.
 void Register(std::map<Data, std::any> datas);
 
 // Stores val under a's name in the form of a's default; nothing for a key without a registered default.

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_device.hpp"
 #include "engine/audio/audio_listener.hpp"
+#include "engine/backends/null_backend.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/core/log.hpp"

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_listener.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/backends/default_backends.hpp"  // the null output after every reset
 #include "engine/core/engine.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/errors/error_kinds.hpp"

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/behaviour.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/modules.hpp"
+#include "engine/core/scene_object.hpp"
 #include "engine/core/time.hpp"
+#include "engine/core/transform.hpp"
 
 namespace {
 
@@ -39,6 +42,31 @@ TEST(Modules, AppendedPairsResetBeforeTheEngineAndInitialiseAfterIt) {
 
   const std::vector<Call> expected{{"reset b", 2}, {"reset a", 2}, {"init a", 0}, {"init b", 0}};
   EXPECT_EQ(calls, expected);
+}
+
+class Listener : public eng::Behaviour {};
+
+// The core's counters start again with it; only instance ids go on, so that none is given twice.
+TEST(Modules, CoreCountersStartAgainWithTheCore) {
+  eng::Engine::Reset();
+  const std::uint64_t hierarchyEpoch = eng::Transform::HierarchyEpoch();
+  const std::uint64_t listenEpoch = eng::Behaviour::ListenEpoch();
+  auto parent = eng::SceneObject::Create(u"parent");
+  auto child = eng::SceneObject::Create(u"child");
+  child->GetTransform()->SetParent(parent->GetTransform());
+  child->AddComponent<Listener>()->SetEnabled(false);
+  const std::int64_t lastId = child->InstanceId();
+  EXPECT_NE(eng::Transform::HierarchyEpoch(), hierarchyEpoch);
+  EXPECT_NE(eng::Behaviour::ListenEpoch(), listenEpoch);
+
+  eng::Engine::Reset();
+
+  EXPECT_EQ(eng::Transform::HierarchyEpoch(), hierarchyEpoch);
+  EXPECT_EQ(eng::Behaviour::ListenEpoch(), listenEpoch);
+  EXPECT_EQ(eng::SceneObject::LiveCount(), 0u);
+  EXPECT_EQ(eng::Component::LiveCount(), 0u);
+  EXPECT_GT(eng::SceneObject::Create(u"after")->InstanceId(), lastId);
+  eng::Engine::Reset();
 }
 
 }  // namespace

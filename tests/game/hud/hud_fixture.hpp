@@ -11,10 +11,12 @@
 #include "engine/ui/text.hpp"
 #include "game/game_controller.hpp"
 #include "game/hud/hud_controller.hpp"
+#include "game/toolkit_host.hpp"
 
 class HudTest : public ::testing::Test {
  protected:
   HudTest() {
+    InstallToolkitHost();
     gc = eng::SceneObject::Create(u"Gc")->AddComponent<Gc>();
     gc->SetEnabled(false);
     cc = Cc::I();

@@ -14,6 +14,7 @@
 #include "game/character.hpp"
 #include "game/game_controller.hpp"
 #include "game/hud/name_tags.hpp"
+#include "game/toolkit_host.hpp"
 
 namespace {
 
@@ -29,6 +30,7 @@ constexpr int H = 600;
 class Tags : public ::testing::Test {
  protected:
   Tags() : harness(eng::HarnessOptions{1, W, H, false}) {
+    InstallToolkitHost();
     Gc::State = GameState::Playing;
     gc = eng::SceneObject::Create(u"Gc")->AddComponent<Gc>();
     gc->SetEnabled(false);

@@ -18,10 +18,12 @@
 #include "game/hud/hud_controller.hpp"
 #include "game/level_builder.hpp"
 #include "game/room.hpp"
+#include "game/toolkit_host.hpp"
 
 class Workers : public ::testing::Test {
  protected:
   Workers() {
+    InstallToolkitHost();
     RegisterBotTemplate();
     RegisterEmojiContent();
     Gc::State = GameState::Playing;

@@ -1,4 +1,4 @@
-#include "engine/render/render_backend.hpp"
+#include "engine/backends/null_backend.hpp"
 
 namespace eng {
 

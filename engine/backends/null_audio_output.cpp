@@ -1,4 +1,4 @@
-#include "engine/audio/audio_output.hpp"
+#include "engine/backends/null_audio_output.hpp"
 
 #include <cmath>
 #include <mutex>

@@ -1,0 +1,17 @@
+#pragma once
+// The backends module's init and reset: after every Engine::Reset the null backends draw and play, until a program
+// sets others, and the window's display watch starts fresh. The app's entry points (the harness, RunApp) include
+// this header, so every program that runs the app layer registers the pair.
+#include "engine/backends/backends_state.hpp"
+#include "engine/core/modules.hpp"
+
+namespace eng {
+
+void InstallNullBackends();
+
+namespace detail {
+[[maybe_unused]] static const bool backendsRegistered =
+    RegisterModule(Module::Backends, {&InstallNullBackends, &ResetToFresh<BackendsState>});
+}  // namespace detail
+
+}  // namespace eng
