@@ -6,6 +6,17 @@
 
 #include <cstdlib>
 
+#include "engine/core/leak_checked.hpp"
+
+#ifdef DOGFLOW_LEAK_CHECKED
+// The leak checker of GCC 13 and LLVM 16 and older takes the bounds of a thread's dynamic TLS block from a header
+// glibc has not written since 2.25. The GL driver's shader compiler keeps such a block on the drawing thread; when
+// malloc places it 16 bytes past a page start, the checker reads its own chunk header as those bounds and crashes
+// at exit. The blocks are allocated by the dynamic linker, whose allocations the checker scans as roots anyway, so
+// it need not follow __tls_get_addr.
+extern "C" const char* __lsan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 namespace eng {
 namespace {
 
