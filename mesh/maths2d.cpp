@@ -1,7 +1,9 @@
 #include "mesh/maths2d.hpp"
 
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 
 namespace Velmor::Geometry {
 
@@ -17,9 +19,26 @@ struct TwoSum {
   }
 };
 
+// The significant bits of d = to - from in double, or 54 when d is not exact. A difference of
+// floats is a normal double or 0.
+int ExactBits(float to, float from, double d) noexcept {
+  // Fast two-sum's error term, taken with the larger operand first either way round.
+  if (!(static_cast<double>(to) - d == from && static_cast<double>(from) + d == to)) return 54;
+  constexpr std::uint64_t kImplicit = std::uint64_t{1} << 52;
+  return 53 - std::countr_zero((std::bit_cast<std::uint64_t>(d) & (kImplicit - 1)) | kImplicit);
+}
+
 }  // namespace
 
 int Maths2D::OrientExactly(Vector2 a, Vector2 b, Vector2 c) noexcept {
+  // Exact differences short enough that their products are exact too (points on a coarse grid,
+  // the common case of collinear points): the double determinant's sign is exact.
+  const double bax = static_cast<double>(b.x) - a.x, bay = static_cast<double>(b.y) - a.y;
+  const double cax = static_cast<double>(c.x) - a.x, cay = static_cast<double>(c.y) - a.y;
+  if (ExactBits(b.x, a.x, bax) + ExactBits(c.y, a.y, cay) <= 53 && ExactBits(b.y, a.y, bay) + ExactBits(c.x, a.x, cax) <= 53) {
+    const double det = bax * cay - bay * cax;
+    return (det > 0.0) - (det < 0.0);
+  }
   // (b - a) x (c - a) = ax by - ay bx + bx cy - by cx + cx ay - cy ax. A product of two floats has
   // at most 48 significant bits and lies between 2^-298 and 2^256, so each is exact in double.
   const std::array<double, 6> products{

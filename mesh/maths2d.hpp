@@ -130,7 +130,9 @@ class Maths2D {
   // Whether p lies in the closed triangle abc, either winding, exactly. A flat triangle holds
   // just the points of its sides.
   static bool InClosedTriangle(Vector2 a, Vector2 b, Vector2 c, Vector2 p) noexcept {
-    const int ab = Orient(a, b, p), bc = Orient(b, c, p), ca = Orient(c, a, p);
+    const int ab = Orient(a, b, p), bc = Orient(b, c, p);
+    if (ab * bc < 0) return false;
+    const int ca = Orient(c, a, p);
     if (ab == 0 && bc == 0 && ca == 0) return OnSegment(a, b, p) || OnSegment(b, c, p) || OnSegment(c, a, p);
     return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
   }

@@ -159,11 +159,11 @@ class Filler {
   // A bridge may end at a: its corner opens toward b (or, when alongEdge, b lies straight along
   // one of its edges) and is no spike or straight run.
   bool TakesBridge(int a, int b, bool alongEdge = false) const {
-    if (Maths2D::Cross(Pos(Prev(a)), Pos(a), Pos(Next(a))) == 0.0) return false;
+    if (Maths2D::Orient(Pos(Prev(a)), Pos(a), Pos(Next(a))) == 0) return false;
     if (LocallyInside(a, b)) return true;
     const auto along = [&](int e) {
       const Vector2 o = Pos(a), u = Pos(e), v = Pos(b);
-      return Maths2D::Cross(o, u, v) == 0.0 &&
+      return Maths2D::Orient(o, u, v) == 0 &&
              (static_cast<double>(u.x) - o.x) * (static_cast<double>(v.x) - o.x) +
                      (static_cast<double>(u.y) - o.y) * (static_cast<double>(v.y) - o.y) > 0.0;
     };
@@ -233,7 +233,7 @@ class Filler {
     return end;
   }
 
-  bool Degenerate(int n) const { return Equal(n, Next(n)) || Maths2D::Cross(Pos(Prev(n)), Pos(n), Pos(Next(n))) == 0.0; }
+  bool Degenerate(int n) const { return Equal(n, Next(n)) || Maths2D::Orient(Pos(Prev(n)), Pos(n), Pos(Next(n))) == 0; }
 
   // Drops n and its successor, and on round their neighbours, while they repeat a point or lie on
   // the line through theirs; gives a node of what is left.
@@ -372,7 +372,7 @@ class Filler {
   bool IsEar(int ear) {
     const int a = Prev(ear), c = Next(ear);
     const Vector2 pa = Pos(a), pb = Pos(ear), pc = Pos(c);
-    if (Maths2D::Cross(pa, pb, pc) <= 0.0) return false;
+    if (Maths2D::Orient(pa, pb, pc) <= 0) return false;
     // Still blocked by the point that blocked it last, with the same neighbours all round.
     blocked_.resize(nodes_.size(), Blocked{});
     Blocked& last = blocked_[static_cast<std::size_t>(ear)];
@@ -392,14 +392,14 @@ class Filler {
       if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) return false;
       if (!isCorner(p)) {
         if (!Maths2D::InClosedTriangle(pa, pb, pc, p)) return false;
-        if (Maths2D::Cross(Pos(Prev(n)), p, Pos(Next(n))) <= 0.0) return true;
+        if (Maths2D::Orient(Pos(Prev(n)), p, Pos(Next(n))) <= 0) return true;
         // A convex vertex strictly inside comes only where rings cross; it blocks too.
-        return Maths2D::Cross(pa, pb, p) > 0.0 && Maths2D::Cross(pb, pc, p) > 0.0 && Maths2D::Cross(pc, pa, p) > 0.0;
+        return Maths2D::Orient(pa, pb, p) > 0 && Maths2D::Orient(pb, pc, p) > 0 && Maths2D::Orient(pc, pa, p) > 0;
       }
       for (const int q : {Prev(n), Next(n)}) {
         const Vector2 pq = Pos(q);
         if (!isCorner(pq) && Maths2D::InClosedTriangle(pa, pb, pc, pq)) return true;
-        if (Vector2::ExactlyEqual(p, pb) && Crosses(p, pq, pa, pc)) return true;
+        if (Vector2::ExactlyEqual(p, pb) && Maths2D::LineSegmentsIntersect(p, pq, pa, pc)) return true;
       }
       return false;
     };
@@ -413,12 +413,6 @@ class Filler {
       return !points_.AnyInBox(minX, minY, maxX, maxY, blocks);
     }
     return !points_.AnyInTriangle(pa, pb, pc, margin_, blocks);
-  }
-
-  // Whether the segments p1 q1 and p2 q2 cross, each one's ends strictly on either side of the other.
-  static bool Crosses(Vector2 p1, Vector2 q1, Vector2 p2, Vector2 q2) noexcept {
-    return Sign(Maths2D::Cross(p1, q1, p2)) * Sign(Maths2D::Cross(p1, q1, q2)) < 0 &&
-           Sign(Maths2D::Cross(p2, q2, p1)) * Sign(Maths2D::Cross(p2, q2, q1)) < 0;
   }
 
   void Emit(int a, int b, int c) {
@@ -453,18 +447,10 @@ class Filler {
     }
   }
 
-  static int Sign(double v) noexcept { return (v > 0.0) - (v < 0.0); }
-  static bool OnSegment(Vector2 p, Vector2 q, Vector2 r) noexcept {
-    return std::min(p.x, r.x) <= q.x && q.x <= std::max(p.x, r.x) && std::min(p.y, r.y) <= q.y &&
-           q.y <= std::max(p.y, r.y);
-  }
   // Whether the segments p1 q1 and p2 q2 cross or touch.
   static bool Meet(Vector2 p1, Vector2 q1, Vector2 p2, Vector2 q2) noexcept {
-    const int o1 = Sign(Maths2D::Cross(p1, q1, p2)), o2 = Sign(Maths2D::Cross(p1, q1, q2));
-    const int o3 = Sign(Maths2D::Cross(p2, q2, p1)), o4 = Sign(Maths2D::Cross(p2, q2, q1));
-    if (o1 != o2 && o3 != o4) return true;
-    return (o1 == 0 && OnSegment(p1, p2, q1)) || (o2 == 0 && OnSegment(p1, q2, q1)) ||
-           (o3 == 0 && OnSegment(p2, p1, q2)) || (o4 == 0 && OnSegment(p2, q1, q2));
+    return Maths2D::LineSegmentsIntersect(p1, q1, p2, q2) || Maths2D::OnSegment(p1, q1, p2) ||
+           Maths2D::OnSegment(p1, q1, q2) || Maths2D::OnSegment(p2, q2, p1) || Maths2D::OnSegment(p2, q2, q1);
   }
 
   // Where a, p, p's successor and b run so that a p crosses the next edge but one, the small

@@ -13,14 +13,6 @@ namespace {
 
 constexpr int kEveryPair = 32;
 
-int Sign(double v) noexcept { return (v > 0.0) - (v < 0.0); }
-
-// Whether q lies on the closed segment p r, given that the three are on one line.
-bool Within(eng::Vector2 p, eng::Vector2 q, eng::Vector2 r) noexcept {
-  return std::min(p.x, r.x) <= q.x && q.x <= std::max(p.x, r.x) && std::min(p.y, r.y) <= q.y &&
-         q.y <= std::max(p.y, r.y);
-}
-
 }  // namespace
 
 OutlineKind KindOfOutline(const Polygon& polygon) {
@@ -50,22 +42,27 @@ OutlineKind KindOfOutline(const Polygon& polygon) {
 
   const auto meet = [&](int i, int j) {
     const TriangulationGrid::Segment &e = segments[static_cast<std::size_t>(i)], &f = segments[static_cast<std::size_t>(j)];
+    // Edges whose boxes are apart neither cross nor touch.
+    if (std::max(e.a.x, e.b.x) < std::min(f.a.x, f.b.x) || std::max(f.a.x, f.b.x) < std::min(e.a.x, e.b.x) ||
+        std::max(e.a.y, e.b.y) < std::min(f.a.y, f.b.y) || std::max(f.a.y, f.b.y) < std::min(e.a.y, e.b.y)) {
+      return false;
+    }
     const Edge &ei = edges[static_cast<std::size_t>(i)], &ej = edges[static_cast<std::size_t>(j)];
-    const int o1 = Sign(Maths2D::Cross(e.a, e.b, f.a)), o2 = Sign(Maths2D::Cross(e.a, e.b, f.b));
-    const int o3 = Sign(Maths2D::Cross(f.a, f.b, e.a)), o4 = Sign(Maths2D::Cross(f.a, f.b, e.b));
+    const int o1 = Maths2D::Orient(e.a, e.b, f.a), o2 = Maths2D::Orient(e.a, e.b, f.b);
+    const int o3 = Maths2D::Orient(f.a, f.b, e.a), o4 = Maths2D::Orient(f.a, f.b, e.b);
     if (o1 * o2 < 0 && o3 * o4 < 0) return true;
     // Neighbours in one ring share a point: they touch only where one doubles back along the other.
     const bool after = ei.first == ej.first && (ei.from - ei.first + 1) % ei.count == ej.from - ej.first;
     const bool before = ei.first == ej.first && (ej.from - ej.first + 1) % ej.count == ei.from - ei.first;
     if (after || before) {
-      if (ei.count == 2 || (o1 == 0 && o2 == 0 && Within(e.a, after ? f.b : f.a, e.b)) ||
-          (o3 == 0 && o4 == 0 && Within(f.a, after ? e.a : e.b, f.b))) {
+      if (ei.count == 2 || (o1 == 0 && o2 == 0 && Maths2D::OnSegment(e.a, e.b, after ? f.b : f.a)) ||
+          (o3 == 0 && o4 == 0 && Maths2D::OnSegment(f.a, f.b, after ? e.a : e.b))) {
         touching = true;
       }
       return false;
     }
-    if ((o1 == 0 && Within(e.a, f.a, e.b)) || (o2 == 0 && Within(e.a, f.b, e.b)) || (o3 == 0 && Within(f.a, e.a, f.b)) ||
-        (o4 == 0 && Within(f.a, e.b, f.b))) {
+    if ((o1 == 0 && Maths2D::OnSegment(e.a, e.b, f.a)) || (o2 == 0 && Maths2D::OnSegment(e.a, e.b, f.b)) ||
+        (o3 == 0 && Maths2D::OnSegment(f.a, f.b, e.a)) || (o4 == 0 && Maths2D::OnSegment(f.a, f.b, e.b))) {
       touching = true;
     }
     return false;

@@ -17,17 +17,17 @@ using eng::Vector2;
 // Whether the segment s t meets the inside of the counter-clockwise triangle a b c: no edge line
 // of the triangle and not the segment's own line keeps them apart.
 bool EntersTriangle(Vector2 s, Vector2 t, Vector2 a, Vector2 b, Vector2 c) {
-  const auto apart = [&](Vector2 u, Vector2 v) { return Maths2D::Cross(u, v, s) <= 0.0 && Maths2D::Cross(u, v, t) <= 0.0; };
+  const auto apart = [&](Vector2 u, Vector2 v) { return Maths2D::Orient(u, v, s) <= 0 && Maths2D::Orient(u, v, t) <= 0; };
   if (apart(a, b) || apart(b, c) || apart(c, a)) return false;
-  const double ca = Maths2D::Cross(s, t, a), cb = Maths2D::Cross(s, t, b), cc = Maths2D::Cross(s, t, c);
-  return !((ca >= 0.0 && cb >= 0.0 && cc >= 0.0) || (ca <= 0.0 && cb <= 0.0 && cc <= 0.0));
+  const int ca = Maths2D::Orient(s, t, a), cb = Maths2D::Orient(s, t, b), cc = Maths2D::Orient(s, t, c);
+  return !((ca >= 0 && cb >= 0 && cc >= 0) || (ca <= 0 && cb <= 0 && cc <= 0));
 }
 
-// Whether the direction d comes before e going counter-clockwise from +x.
-bool TurnsBefore(double dx, double dy, double ex, double ey) {
-  const bool dLower = dy < 0.0 || (dy == 0.0 && dx < 0.0), eLower = ey < 0.0 || (ey == 0.0 && ex < 0.0);
+// Whether the direction from o toward d comes before the one toward e going counter-clockwise from +x.
+bool TurnsBefore(Vector2 o, Vector2 d, Vector2 e) {
+  const bool dLower = d.y < o.y || (d.y == o.y && d.x < o.x), eLower = e.y < o.y || (e.y == o.y && e.x < o.x);
   if (dLower != eLower) return eLower;
-  return dx * ey - dy * ex > 0.0;
+  return Maths2D::Orient(o, d, e) > 0;
 }
 
 class TouchingRing {
@@ -88,7 +88,7 @@ class TouchingRing {
   // The ring may fall into several loops.
   void Repair(std::span<const int> group) {
     struct Way {
-      double dx, dy;
+      Vector2 to;
       int node;
       bool in;  // toward the node's predecessor
     };
@@ -96,16 +96,16 @@ class TouchingRing {
     const Vector2 at = points_[group[0]];
     for (const int v : group) {
       const Vector2 q = points_[prev_[v]], r = points_[next_[v]];
-      ways.push_back({static_cast<double>(q.x) - at.x, static_cast<double>(q.y) - at.y, v, true});
-      ways.push_back({static_cast<double>(r.x) - at.x, static_cast<double>(r.y) - at.y, v, false});
+      ways.push_back({q, v, true});
+      ways.push_back({r, v, false});
     }
     // Counter-clockwise. Ways along one direction are ordered so that ways out and in take turns
     // (a bridge's way there and back, or edges two holes share); where that cannot be, the ring
     // is left as it is.
-    const auto sameDirection = [](const Way& u, const Way& w) {
-      return !TurnsBefore(u.dx, u.dy, w.dx, w.dy) && !TurnsBefore(w.dx, w.dy, u.dx, u.dy);
+    const auto sameDirection = [at](const Way& u, const Way& w) {
+      return !TurnsBefore(at, u.to, w.to) && !TurnsBefore(at, w.to, u.to);
     };
-    std::stable_sort(ways.begin(), ways.end(), [](const Way& u, const Way& w) { return TurnsBefore(u.dx, u.dy, w.dx, w.dy); });
+    std::stable_sort(ways.begin(), ways.end(), [at](const Way& u, const Way& w) { return TurnsBefore(at, u.to, w.to); });
     std::vector<std::size_t> groupStart;
     for (std::size_t k = 0; k < ways.size(); ++k) {
       if (k == 0 || !sameDirection(ways[k - 1], ways[k])) groupStart.push_back(k);
@@ -156,7 +156,10 @@ class TouchingRing {
             ++empty;
             continue;
           }
-          double turn = std::atan2(in.dy, in.dx) - std::atan2(out.dy, out.dx);
+          const auto angleOf = [at](const Way& w) {
+            return std::atan2(static_cast<double>(w.to.y) - at.y, static_cast<double>(w.to.x) - at.x);
+          };
+          double turn = angleOf(in) - angleOf(out);
           if (turn <= 0.0) turn += 2.0 * 3.14159265358979323846;
           angle += turn;
         }
@@ -192,10 +195,10 @@ class TouchingRing {
     int stop = v;
     while (count > 2) {
       const int a = prev_[v], b = next_[v];
-      const double turn = Maths2D::Cross(points_[a], points_[v], points_[b]);
-      if (turn == 0.0 || (turn > 0.0 && IsEar(a, v, b))) {
+      const int turn = Maths2D::Orient(points_[a], points_[v], points_[b]);
+      if (turn == 0 || (turn > 0 && IsEar(a, v, b))) {
         // A straight or doubled-back corner goes without a triangle.
-        if (turn > 0.0) tris.insert(tris.end(), {indices_[b], indices_[v], indices_[a]});
+        if (turn > 0) tris.insert(tris.end(), {indices_[b], indices_[v], indices_[a]});
         Unlink(v);
         --count;
         v = stop = a;
@@ -307,10 +310,6 @@ class Bridging {
     return v;
   }
 
-  static bool Between(eng::Vector2 a, eng::Vector2 b, eng::Vector2 p) {
-    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y);
-  }
-
   // The ring node at p, or a new one on the edge through p; -1 when p is off the ring.
   int NodeAt(eng::Vector2 p, int index) {
     for (std::size_t v = 0; v < at_.size(); ++v) {
@@ -318,7 +317,7 @@ class Bridging {
     }
     for (std::size_t v = 0; v < at_.size(); ++v) {
       const eng::Vector2 a = at_[v], b = at_[next_[v]];
-      if (Maths2D::Cross(a, b, p) == 0.0 && Between(a, b, p)) return Add(index, static_cast<int>(v));
+      if (Maths2D::OnSegment(a, b, p)) return Add(index, static_cast<int>(v));
     }
     return -1;
   }
@@ -330,16 +329,12 @@ class Bridging {
       const eng::Vector2 a = at_[u], b = at_[next_[u]];
       const bool atA = eng::Vector2::ExactlyEqual(a, t), atB = eng::Vector2::ExactlyEqual(b, t);
       if (atA && atB) continue;
-      const double c1 = Maths2D::Cross(m, t, a), c2 = Maths2D::Cross(m, t, b);
-      const double c3 = Maths2D::Cross(a, b, m), c4 = Maths2D::Cross(a, b, t);
       if (atA || atB) {
         // An edge from the target along the bridge.
-        const eng::Vector2 o = atA ? b : a;
-        if ((atA ? c2 : c1) == 0.0 && Between(m, t, o)) return true;
+        if (Maths2D::OnSegment(m, t, atA ? b : a)) return true;
         continue;
       }
-      if (((c1 > 0.0 && c2 < 0.0) || (c1 < 0.0 && c2 > 0.0)) && ((c3 > 0.0 && c4 < 0.0) || (c3 < 0.0 && c4 > 0.0))) return true;
-      if ((c1 == 0.0 && Between(m, t, a)) || (c2 == 0.0 && Between(m, t, b))) return true;
+      if (Maths2D::LineSegmentsIntersect(m, t, a, b) || Maths2D::OnSegment(m, t, a) || Maths2D::OnSegment(m, t, b)) return true;
     }
     return false;
   }

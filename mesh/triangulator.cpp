@@ -150,7 +150,7 @@ void Triangulator::Start(bool bridgeOnRay) {
   bridged_ = GenerateVertexList(*polygon_, bridgeOnRay);
 }
 
-bool Triangulator::IsConvex(Vector2 a, Vector2 b, Vector2 c) noexcept { return Maths2D::SideOfLine(a, c, b) == -1; }
+bool Triangulator::IsConvex(Vector2 a, Vector2 b, Vector2 c) noexcept { return Maths2D::Orient(a, c, b) < 0; }
 
 bool Triangulator::GenerateVertexList(const Polygon& polygon, bool bridgeOnRay) {
   LinkHull(polygon);
@@ -428,18 +428,10 @@ std::optional<std::vector<int>> Triangulator::Triangulate() {
   }
   if (kind == OutlineKind::Touching) {
     // Where rings touch, an ear may be cut wound against the ring, and the fills above may find
-    // no ear: the ring left, else the whole ring, filled cutting only ears that no edge enters,
-    // else the polygon bridged anew at the points its holes share.
+    // no ear: the ring left filled cutting only ears that no edge enters, else the polygon
+    // bridged anew at the points its holes share.
     if (rest) {
       if (auto filled = exact(FillRest(FillTouchingRing))) return filled;
-    }
-    if (bridged_ && !(rest && triIndex_ == 0)) {
-      std::vector<int> indices(vertsInClippedPolygon_.size());
-      std::vector<Vector2> points(vertsInClippedPolygon_.size());
-      for (std::size_t v = 0; v < points.size(); ++v) {
-        points[v] = vertsInClippedPolygon_[v].position, indices[v] = vertsInClippedPolygon_[v].index;
-      }
-      if (auto filled = exact(FillTouchingRing(points, indices))) return filled;
     }
     if (auto filled = exact(FillTouchingPolygon(*polygon_))) return filled;
   }
@@ -485,7 +477,7 @@ double Triangulator::TwicePolygonArea() const {
 bool Triangulator::AnyEarWoundBackward() const {
   const std::vector<Vector2>& at = polygon_->points();
   for (int t = 0; t < triIndex_; ++t) {
-    if (Maths2D::Cross(at[tris_[3 * t + 2]], at[tris_[3 * t + 1]], at[tris_[3 * t]]) < 0.0) return true;
+    if (Maths2D::Orient(at[tris_[3 * t + 2]], at[tris_[3 * t + 1]], at[tris_[3 * t]]) < 0) return true;
   }
   return false;
 }
@@ -556,10 +548,15 @@ int Triangulator::TriangleContainsVertex(int a, int b, int c) const {
   const Vector2 pa = vertsInClippedPolygon_[a].position, pb = vertsInClippedPolygon_[b].position, pc = vertsInClippedPolygon_[c].position;
   const int ia = vertsInClippedPolygon_[a].index, ib = vertsInClippedPolygon_[b].index, ic = vertsInClippedPolygon_[c].index;
 
+  // The closed triangle holds only points of its box.
+  const auto bounds = Maths2D::GrownBox(pa, pb, pc, 0.0f);
   const auto blocks = [&](int v) {
     const Vertex& r = vertsInClippedPolygon_[v];
+    const Vector2 p = r.position;
     return !r.isConvex && r.index != ia && r.index != ib && r.index != ic &&
-           (Maths2D::PointInTriangle(pa, pb, pc, r.position) || Maths2D::InClosedTriangle(pa, pb, pc, r.position));
+           (Maths2D::PointInTriangle(pa, pb, pc, p) ||
+            (bounds[0] <= p.x && p.x <= bounds[2] && bounds[1] <= p.y && p.y <= bounds[3] &&
+             Maths2D::InClosedTriangle(pa, pb, pc, p)));
   };
 
   // Few reflex vertices: each of them, cheaper than finding the cells to look at.
@@ -590,9 +587,11 @@ int Triangulator::TriangleContainsVertex(int a, int b, int c) const {
     const long cells = reflexGrid_.CellsInBox(minX, minY, maxX, maxY);
     const double boxArea = (static_cast<double>(maxX) - minX) * (static_cast<double>(maxY) - minY);
     if (cells <= kBoxCells / 4 || (cells <= kBoxCells && 8.0 * std::fabs(cross) >= boxArea)) {
-      // The closed test first; a point farther out than the reach from an edge's line fails the
-      // float test too.
-      const double orient = cross > 0.0 ? 1.0 : -1.0;
+      // A point farther out than the reach from an edge's line fails the float test too, and lies
+      // outside the closed triangle where the reach is far above the rounding of Cross (about
+      // 2e-15 maxAbs_ per unit of the edge's length).
+      const bool farOut = *reach >= 1e-12 * maxAbs_;
+      const double orient = Maths2D::Orient(pa, pb, pc) > 0 ? 1.0 : -1.0;
       const double outAb = -*reach * Maths2D::L1(pa, pb), outBc = -*reach * Maths2D::L1(pb, pc),
                    outCa = -*reach * Maths2D::L1(pc, pa);
       reflexGrid_.AnyInBox(minX, minY, maxX, maxY, [&](int item) {
@@ -603,10 +602,12 @@ int Triangulator::TriangleContainsVertex(int a, int b, int c) const {
             r.index == ic) {
           return false;
         }
-        const double ab = Maths2D::Cross(pa, pb, p), bc = Maths2D::Cross(pb, pc, p), ca = Maths2D::Cross(pc, pa, p);
-        const bool closed = (ab >= 0.0 && bc >= 0.0 && ca >= 0.0) || (ab <= 0.0 && bc <= 0.0 && ca <= 0.0);
-        const bool beyond = orient * ab < outAb || orient * bc < outBc || orient * ca < outCa;
-        if (!closed && (beyond || !Maths2D::PointInTriangle(pa, pb, pc, p))) return false;
+        const bool beyond = orient * Maths2D::Cross(pa, pb, p) < outAb || orient * Maths2D::Cross(pb, pc, p) < outBc ||
+                            orient * Maths2D::Cross(pc, pa, p) < outCa;
+        if (beyond && farOut) return false;
+        if (!Maths2D::InClosedTriangle(pa, pb, pc, p) && (beyond || !Maths2D::PointInTriangle(pa, pb, pc, p))) {
+          return false;
+        }
         found = v;
         return true;
       });

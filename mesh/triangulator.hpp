@@ -7,7 +7,7 @@
 // triangles: ears all wound with the ring that use it up cover the polygon exactly once. Crossing:
 // FillOutline as near as it comes. Well formed (rounding stopped the clipper): the holes bridged
 // to the vertices on their rays, the ring left filled by FillRing, an exact FillOutline. Touching:
-// the same, then the ring left or the whole ring filled by FillTouchingRing, FillTouchingPolygon.
+// the same, then the ring left filled by FillTouchingRing, FillTouchingPolygon.
 // Where nothing is exact, FillOutline as near as it comes, unless it left holes out.
 #include <memory>
 #include <optional>

@@ -82,6 +82,25 @@ TEST(Maths2D, OrientIsExactOnNearlyCollinearFloats) {
   EXPECT_GT(crossWrong, 1000);
 }
 
+TEST(Maths2D, OrientIsExactWhereTheDoubleDifferencesRound) {
+  // Differences that round to few bits (2^60 - 1 to 2^60) give products that cancel in double;
+  // short exact differences of full-width floats give exact products.
+  struct Case {
+    Vector2 a, b, c;
+    int sign;
+  };
+  const Case cases[]{
+      {{1.0f, 0.0f}, {0x1p60f, 1.0f}, {0x1p61f, 2.0f}, -1},
+      {{0x1p61f, 2.0f}, {0x1p60f, 1.0f}, {1.0f, 0.0f}, 1},
+      {{0.0f, 1.0f}, {1.0f, 0x1p60f}, {2.0f, 0x1p61f}, 1},
+      {{0.0f, 0.0f}, {16777215.0f, 16777213.0f}, {-16777215.0f, -16777213.0f}, 0},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(Maths2D::Orient(k.a, k.b, k.c), k.sign) << k.b.x << " " << k.c.x;
+    EXPECT_EQ(Maths2D::Orient(k.b, k.a, k.c), -k.sign) << k.b.x << " " << k.c.x;
+  }
+}
+
 TEST(Maths2D, SideOfLineGivesPlusOneOnTheLine) {
   EXPECT_EQ(Maths2D::SideOfLine({0, 0}, {2, 0}, {1, 0}), 1);
   EXPECT_EQ(Maths2D::SideOfLine({0, 0}, {1, 0}, {0, 1}), 1);

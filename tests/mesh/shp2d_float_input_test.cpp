@@ -153,7 +153,7 @@ void ExpectFilledExactly(const Case& k) {
   ASSERT_FALSE(shape.ts.empty());
   double covered = 0.0;
   for (std::size_t t = 0; t + 2 < shape.ts.size(); t += 3) {
-    covered -= fill_checks::Cross(points[shape.ts[t]], points[shape.ts[t + 1]], points[shape.ts[t + 2]]) / 2.0;
+    covered -= Maths2D::Cross(points[shape.ts[t]], points[shape.ts[t + 1]], points[shape.ts[t + 2]]) / 2.0;
   }
   EXPECT_NEAR(covered, area, 1e-9 * area);
   EXPECT_EQ(fill_checks::Fault(k.rings, points, shape.ts), "");

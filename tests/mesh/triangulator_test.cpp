@@ -60,7 +60,7 @@ TEST(Triangulator, GivesTheTrianglesOfThePlainEarClipperAndFillsWhereItGivesUp) 
       // plain clipper's triangles overlap: those are filled anew.
       const auto backward = [&](const std::vector<int>& tris) {
         for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
-          if (fill_checks::Cross(polygon.points()[tris[t]], polygon.points()[tris[t + 1]], polygon.points()[tris[t + 2]]) > 0.0) {
+          if (Maths2D::Orient(polygon.points()[tris[t]], polygon.points()[tris[t + 1]], polygon.points()[tris[t + 2]]) > 0) {
             return true;
           }
         }
@@ -195,7 +195,7 @@ TEST(Triangulator, DoesNotCoverAHoleThatIsItsHullMovedByAHair) {
     if (!tris) continue;
     double area = 0.0;
     for (std::size_t t = 0; t + 2 < tris->size(); t += 3) {
-      area += std::fabs(fill_checks::Cross(polygon.points()[(*tris)[t]], polygon.points()[(*tris)[t + 1]],
+      area += std::fabs(Maths2D::Cross(polygon.points()[(*tris)[t]], polygon.points()[(*tris)[t + 1]],
                                            polygon.points()[(*tris)[t + 2]])) / 2.0;
     }
     EXPECT_LE(area, 1e-20);

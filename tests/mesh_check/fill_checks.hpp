@@ -10,7 +10,6 @@ namespace fill_checks {
 
 using eng::Vector2;
 
-double Cross(Vector2 a, Vector2 b, Vector2 c);
 double RingArea(std::span<const Vector2> ring);
 // The outer ring's area less the holes'.
 double PolygonArea(const std::vector<std::vector<Vector2>>& rings);

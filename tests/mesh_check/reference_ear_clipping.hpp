@@ -25,7 +25,7 @@ struct Vertex {
   bool convex;
 };
 
-inline bool IsConvex(Vector2 a, Vector2 b, Vector2 c) { return Maths2D::SideOfLine(a, c, b) == -1; }
+inline bool IsConvex(Vector2 a, Vector2 b, Vector2 c) { return Maths2D::Orient(a, c, b) < 0; }
 
 // The hull with every hole spliced in; nothing when a hole is empty or its ray meets no edge.
 inline std::optional<std::vector<Vertex>> BridgedRing(const Polygon& polygon) {
