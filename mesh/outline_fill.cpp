@@ -23,7 +23,9 @@ class EdgeGrid {
   };
 
  public:
-  EdgeGrid(float minX, float minY, float maxX, float maxY, std::size_t count) : minX_(minX), minY_(minY) {
+  // Empties the grid and shapes it anew, keeping its storage.
+  void Reset(float minX, float minY, float maxX, float maxY, std::size_t count) {
+    minX_ = minX, minY_ = minY, cols_ = rows_ = 1;
     const double w = static_cast<double>(maxX) - minX, h = static_cast<double>(maxY) - minY;
     const double n = std::max<double>(1.0, static_cast<double>(count));
     if (w > 0.0 && h > 0.0 && std::isfinite(w) && std::isfinite(h)) {
@@ -34,6 +36,7 @@ class EdgeGrid {
     invH_ = h > 0.0 && std::isfinite(h) ? rows_ / h : 0.0;
     const auto cells = static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_);
     head_.assign(cells, -1), tail_.assign(cells, -1);
+    entries_.clear();
     entries_.reserve(4 * count);
   }
 
@@ -83,7 +86,7 @@ class EdgeGrid {
     return f >= count - 1 ? count - 1 : static_cast<int>(f);
   }
 
-  double minX_, minY_, invW_ = 0.0, invH_ = 0.0;
+  double minX_ = 0.0, minY_ = 0.0, invW_ = 0.0, invH_ = 0.0;
   int cols_ = 1, rows_ = 1;
   // Each cell a list through entries_, from head_ to tail_.
   std::vector<Entry> entries_;
@@ -95,6 +98,21 @@ class Filler {
   // A triangle whose grown box covers at most this many cells of the point grid is looked up by
   // its box.
   static constexpr long kBoxCells = 64;
+  // Rings of at most this many nodes are searched node by node, cheaper than building a grid.
+  static constexpr std::size_t kFewNodes = 64;
+  static constexpr std::size_t kKeptNodes = std::size_t{1} << 16;
+
+  // Forgets the last fill but keeps the storage (up to kKeptNodes nodes), so that a filler kept per
+  // thread allocates little.
+  void Reset() {
+    if (nodes_.capacity() > kKeptNodes) {
+      *this = Filler();
+      return;
+    }
+    nodes_.clear(), blocked_.clear(), tris_.clear(), stamps_.clear();
+    covered_ = 0.0, sound_ = true, stamp_ = 0, gridBuilt_ = false, margin_ = 0.0f;
+    edges_ = nullptr;
+  }
 
   std::optional<std::vector<int>> Run(const Polygon& polygon) {
     const std::vector<Vector2>& points = polygon.points();
@@ -123,11 +141,12 @@ class Filler {
       for (const Vector2& p : points) {
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
       }
-      edges_.emplace(minX, minY, maxX, maxY, points.size());
+      edgeGrid_.Reset(minX, minY, maxX, maxY, points.size());
+      edges_ = &edgeGrid_;
       InsertRing(outer);
       std::stable_sort(holes.begin(), holes.end(), [&](int a, int b) { return Pos(a).x > Pos(b).x; });
       for (const int hole : holes) outer = BridgeHole(hole, outer);
-      edges_.reset();
+      edges_ = nullptr;
     }
     return Fill(outer);
   }
@@ -171,6 +190,7 @@ class Filler {
   }
 
   std::optional<std::vector<int>> Fill(int outer) {
+    tris_.reserve(3 * nodes_.size());
     BuildPointGrid();
     Clip(outer, 0);
     if (tris_.empty()) return std::nullopt;
@@ -353,18 +373,17 @@ class Filler {
   }
 
   void BuildPointGrid() {
-    std::vector<Vector2> positions(nodes_.size());
     float extent = 0.0f;
-    for (std::size_t n = 0; n < nodes_.size(); ++n) {
-      positions[n] = nodes_[n].p;
-      extent = std::max({extent, std::fabs(positions[n].x), std::fabs(positions[n].y)});
-    }
-    points_.Build(positions);
+    for (const Node& node : nodes_) extent = std::max({extent, std::fabs(node.p.x), std::fabs(node.p.y)});
+    margin_ = 1e-6f * extent + FLT_MIN;
+    gridBuilt_ = nodes_.size() > kFewNodes;
+    if (!gridBuilt_) return;
+    positions_.resize(nodes_.size());
+    for (std::size_t n = 0; n < nodes_.size(); ++n) positions_[n] = nodes_[n].p;
+    points_.Build(positions_);
     for (std::size_t n = 0; n < nodes_.size(); ++n) {
       if (!nodes_[n].alive) points_.Remove(static_cast<int>(n));
     }
-    margin_ = 1e-6f * extent + FLT_MIN;
-    gridBuilt_ = true;
   }
 
   // Convex, with no vertex that is not convex in the triangle (nor any strictly inside), and no
@@ -408,6 +427,12 @@ class Filler {
       last = {a, c, n, Prev(n), Next(n)};
       return true;
     };
+    if (!gridBuilt_) {
+      for (std::size_t n = 0; n < nodes_.size(); ++n) {
+        if (nodes_[n].alive && blocks(static_cast<int>(n))) return false;
+      }
+      return true;
+    }
     // A small triangle: the cells of its box.
     if (points_.CellsInBox(minX, minY, maxX, maxY) <= kBoxCells) {
       return !points_.AnyInBox(minX, minY, maxX, maxY, blocks);
@@ -537,24 +562,33 @@ class Filler {
   // No crossing was cut off, no hole left out and no ring left unfilled: the ears, all wound with
   // the ring, then cover it exactly once.
   bool sound_ = true;
-  std::optional<EdgeGrid> edges_;
+  EdgeGrid edgeGrid_;
+  EdgeGrid* edges_ = nullptr;  // the edge grid while holes are bridged
   std::vector<int> stamps_;
   int stamp_ = 0;
+  std::vector<Vector2> positions_;
   TriangulationGrid points_;
   bool gridBuilt_ = false;
   float margin_ = 0.0f;
 };
 
+// This thread's filler, emptied.
+Filler& KeptFiller() {
+  thread_local Filler filler;
+  filler.Reset();
+  return filler;
+}
+
 }  // namespace
 
 OutlineFill FillOutline(const Polygon& polygon) {
-  Filler filler;
+  Filler& filler = KeptFiller();
   auto tris = filler.Run(polygon);
   return {std::move(tris), filler.Sound()};
 }
 
 std::optional<std::vector<int>> FillRing(std::span<const eng::Vector2> points, std::span<const int> indices) {
-  return Filler().RunRing(points, indices);
+  return KeptFiller().RunRing(points, indices);
 }
 
 }  // namespace Velmor::Geometry

@@ -12,17 +12,22 @@ namespace Velmor::Geometry {
 namespace {
 
 constexpr int kEveryPair = 32;
+// Storage for more edges than this is not kept for later calls.
+constexpr std::size_t kKeptEdges = std::size_t{1} << 16;
 
 }  // namespace
 
 OutlineKind KindOfOutline(const Polygon& polygon) {
   const std::vector<eng::Vector2>& points = polygon.points();
-  // Each edge with its ring's first point and size, so that neighbours in a ring are known.
+  // Each edge with its ring's first point and size, so that neighbours in a ring are known, and its box.
   struct Edge {
     int from, first, count;
+    float minX, maxX, minY, maxY;
   };
-  std::vector<TriangulationGrid::Segment> segments;
-  std::vector<Edge> edges;
+  // Kept between calls, so that small outlines allocate nothing.
+  thread_local std::vector<TriangulationGrid::Segment> segments;
+  thread_local std::vector<Edge> edges;
+  segments.clear(), edges.clear();
   segments.reserve(points.size()), edges.reserve(points.size());
   bool touching = false;
   // A repeated point touches; its edge of no length meets nothing its neighbours do not.
@@ -34,20 +39,18 @@ OutlineKind KindOfOutline(const Polygon& polygon) {
         continue;
       }
       segments.push_back({a, b});
-      edges.push_back({first + i, first, count});
+      edges.push_back({first + i, first, count, std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y),
+                       std::max(a.y, b.y)});
     }
   };
   addRing(0, polygon.numHullPoints());
   for (int h = 0; h < polygon.numHoles(); ++h) addRing(polygon.holeStartIndices()[h], polygon.numPointsPerHole()[h]);
 
   const auto meet = [&](int i, int j) {
-    const TriangulationGrid::Segment &e = segments[static_cast<std::size_t>(i)], &f = segments[static_cast<std::size_t>(j)];
-    // Edges whose boxes are apart neither cross nor touch.
-    if (std::max(e.a.x, e.b.x) < std::min(f.a.x, f.b.x) || std::max(f.a.x, f.b.x) < std::min(e.a.x, e.b.x) ||
-        std::max(e.a.y, e.b.y) < std::min(f.a.y, f.b.y) || std::max(f.a.y, f.b.y) < std::min(e.a.y, e.b.y)) {
-      return false;
-    }
     const Edge &ei = edges[static_cast<std::size_t>(i)], &ej = edges[static_cast<std::size_t>(j)];
+    // Edges whose boxes are apart neither cross nor touch.
+    if (ei.maxX < ej.minX || ej.maxX < ei.minX || ei.maxY < ej.minY || ej.maxY < ei.minY) return false;
+    const TriangulationGrid::Segment &e = segments[static_cast<std::size_t>(i)], &f = segments[static_cast<std::size_t>(j)];
     const int o1 = Maths2D::Orient(e.a, e.b, f.a), o2 = Maths2D::Orient(e.a, e.b, f.b);
     const int o3 = Maths2D::Orient(f.a, f.b, e.a), o4 = Maths2D::Orient(f.a, f.b, e.b);
     if (o1 * o2 < 0 && o3 * o4 < 0) return true;
@@ -82,9 +85,13 @@ OutlineKind KindOfOutline(const Polygon& polygon) {
   for (const eng::Vector2 p : points) {
     minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
   }
-  TriangulationGrid grid;
+  thread_local TriangulationGrid grid;
   grid.Build(segments, 1e-5f * std::max(maxX - minX, maxY - minY));
-  if (grid.AnyPair(meet)) return OutlineKind::Crossing;
+  const bool crossing = grid.AnyPair(meet);
+  if (segments.size() > kKeptEdges) {
+    segments = std::vector<TriangulationGrid::Segment>(), edges = std::vector<Edge>(), grid = TriangulationGrid();
+  }
+  if (crossing) return OutlineKind::Crossing;
   return touching ? OutlineKind::Touching : OutlineKind::WellFormed;
 }
 

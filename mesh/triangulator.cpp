@@ -483,8 +483,10 @@ bool Triangulator::AnyEarWoundBackward() const {
 }
 
 std::optional<std::vector<int>> Triangulator::FillRest(RingFiller fill) {
-  std::vector<Vector2> points;
-  std::vector<int> indices;
+  // The ring left, in this thread's kept storage.
+  std::vector<Vector2>& points = (*lease_).restPoints;
+  std::vector<int>& indices = (*lease_).restIndices;
+  points.clear(), indices.clear();
   points.reserve(static_cast<std::size_t>(count_)), indices.reserve(static_cast<std::size_t>(count_));
   for (int v = head_, i = 0; i < count_; ++i, v = next_[v]) {
     points.push_back(vertsInClippedPolygon_[v].position);
@@ -492,7 +494,9 @@ std::optional<std::vector<int>> Triangulator::FillRest(RingFiller fill) {
   }
   auto rest = fill(points, indices);
   if (!rest) return std::nullopt;
-  std::vector<int> tris(tris_.begin(), tris_.begin() + 3 * triIndex_);
+  std::vector<int> tris;
+  tris.reserve(3 * static_cast<std::size_t>(triIndex_) + rest->size());
+  tris.assign(tris_.begin(), tris_.begin() + 3 * triIndex_);
   tris.insert(tris.end(), rest->begin(), rest->end());
   return tris;
 }

@@ -114,6 +114,8 @@ class Triangulator {
     std::vector<int> reflex, reflexSlot, gridItem, reflexItem;
     std::vector<Vector2> reflexPoints;
     TriangulationGrid reflexGrid;
+    std::vector<Vector2> restPoints;
+    std::vector<int> restIndices;
   };
   // Takes a Scratch of this thread's spares (or a new one) and gives it back when done.
   class ScratchLease {
