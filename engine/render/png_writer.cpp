@@ -6,27 +6,23 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include "engine/errors/system_reason.hpp"
+
 namespace eng {
 
 namespace {
-
-std::string Reason(int error) {
-  if (error == ENOSPC || error == EDQUOT) return "the disk is full";
-  return std::strerror(error);
-}
 
 // Writes bytes to a new file beside path and renames it over path; nothing when done, else why not.
 std::string WriteReplacing(const std::filesystem::path& path, const unsigned char* bytes, std::size_t size) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   std::string made = (folder / ".dogflow-shot-XXXXXX").string();
   const int fd = ::mkstemp(made.data());
-  if (fd < 0) return Reason(errno);
+  if (fd < 0) return SystemReason(errno);
   int error = 0;
   for (std::size_t done = 0; done < size && error == 0;) {
     const ssize_t wrote = ::write(fd, bytes + done, size - done);
@@ -40,7 +36,7 @@ std::string WriteReplacing(const std::filesystem::path& path, const unsigned cha
   if (error == 0 && ::rename(made.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(made.c_str());
-    return Reason(error);
+    return SystemReason(error);
   }
   return {};
 }

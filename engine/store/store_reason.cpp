@@ -3,15 +3,8 @@
 #include <sqlite3.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace eng {
-
-std::string SystemReason(int error) {
-  if (error == ENOSPC || error == EDQUOT) return "the disk is full";
-  if (error == EACCES || error == EPERM || error == EROFS) return std::string("the file is not writable (") + std::strerror(error) + ")";
-  return std::strerror(error);
-}
 
 std::string SqliteReason(sqlite3* db, int rc) {
   if (!db) return sqlite3_errstr(rc);
