@@ -9,7 +9,6 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/input_field.hpp"
-#include "engine/ui/outline.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/shadow.hpp"
 #include "engine/ui/slider.hpp"
@@ -95,6 +94,8 @@ Ref<eng::Image> Btn(const Ref<SceneObject>& parent, eng::String name, eng::Strin
 Ref<eng::InputField> Entry(const Ref<SceneObject>& go, int fontSize, Color ink) {
   auto input = go->AddComponent<eng::InputField>();
   auto text = Write(Cover(go, u"Text"), u"", fontSize, ink);
+  text->GetRectTransform().SetSizeDelta({-16, 0});  // clear of the field's sides
+  text->SetBestFit(true);                           // a long text shrinks to stay on the field's line
   input->SetTextComponent(text);
   const Vector2 leftMiddle{0, 0.5f};
   const float lineHeight = static_cast<float>(fontSize) * 1.2f;
@@ -123,14 +124,16 @@ Ref<LeaderBoard> Board(const Ref<SceneObject>& parent, bool isHud, int rows, Vec
   for (int i = 0; i < rows; ++i) {
     auto row = Ui(go, u"Row", rowSize, {0, -rowSize.y * static_cast<float>(i)}, top);
     Paint(row, Color(0, 0, 0, 0));
-    auto name = Ui(row, u"Name", {rowSize.x - 80, rowSize.y}, {12, 0}, {0, 0.5f});
-    Write(name, u"", font, white, eng::TextAnchor::MiddleLeft);
-    auto score = Ui(row, u"Score", {60, rowSize.y}, {-12, 0}, {1, 0.5f});
-    Write(score, u"", font, isHud ? white : ink, eng::TextAnchor::MiddleRight);
-    // An edge that contrasts with each text's colour, so the records' colours read on any panel or level behind.
+    auto name = Write(Ui(row, u"Name", {rowSize.x - 80, rowSize.y}, {12, 0}, {0, 0.5f}), u"", font, white,
+                      eng::TextAnchor::MiddleLeft);
+    auto score = Write(Ui(row, u"Score", {60, rowSize.y}, {-12, 0}, {1, 0.5f}), u"", font, isHud ? white : ink,
+                       eng::TextAnchor::MiddleRight);
+    // An edge that contrasts with each text's colour, so the records' colours read on any panel or level behind;
+    // a long name shrinks to stay on its row's line.
     for (const auto& text : {name, score}) {
-      text->AddComponent<eng::Outline>()->effectDistance = {1.5f, -1.5f};
-      text->AddComponent<ReadableEdge>();
+      AddReadableEdge(text->GetSceneObject(), 1.5f);
+      text->SetWordWrap(false);
+      text->SetBestFit(true);
     }
   }
   // Rows are collected when the board is created, so its links are set first.
@@ -154,8 +157,10 @@ Ref<SceneObject> BuildDot(float size, bool withLevel) {
   Paint(Ui(go, u"State", {size - 8, size - 8}, {0, 0}), grey);
   auto stage = go->AddComponent<Stage>();
   if (withLevel) {
-    stage->levelTxt = Write(Cover(go, u"Level"), u"", static_cast<int>(size * 0.45f), ink);
-    stage->levelTxt->SetBestFit(true);  // a long level number shrinks into the dot
+    // Inside the state image, clear of the ring: a long level number shrinks into that.
+    const float inner = size - 16;
+    stage->levelTxt = Write(Ui(go, u"Level", {inner, inner}, {0, 0}), u"", static_cast<int>(size * 0.45f), ink);
+    stage->levelTxt->SetBestFit(true);
   }
   return go;
 }
@@ -163,11 +168,8 @@ Ref<SceneObject> BuildDot(float size, bool withLevel) {
 Ref<SceneObject> BuildMenu(const Ref<SceneObject>& canvas, HudScene& scene) {
   auto menu = Cover(canvas, u"Menu");
   scene.tapAreas.push_back(Paint(menu, Rgb(0, 0, 0, 0.2f)));
-  auto title = Label(menu, u"狗狗快递", 72, white, {500, 110}, {0, -150}, top);
-  title->GetSceneObject()->AddComponent<eng::Shadow>()->effectDistance = {3, -4};
-  Label(menu, u"打开门，让狗狗流向每个房间", 26, white, {500, 40}, {0, -250}, top)
-      ->GetSceneObject()
-      ->AddComponent<eng::Shadow>();
+  AddEdgeOverScene(Label(menu, u"狗狗快递", 72, white, {500, 110}, {0, -150}, top)->GetSceneObject());
+  AddEdgeOverScene(Label(menu, u"打开门，让狗狗流向每个房间", 26, white, {500, 40}, {0, -250}, top)->GetSceneObject());
 
   auto field = Ui(menu, u"PlayerName", {320, 64}, {0, 250}, bottom);
   Paint(field, Rgb(255, 255, 255, 0.9f));
@@ -193,9 +195,9 @@ Ref<SceneObject> BuildHudRoot(const Ref<SceneObject>& canvas, const Ref<Cc>& cc)
   auto time = Ui(hud, u"Time", {200, 50}, {0, -110}, top);
   cc->time = time->AddComponent<HudTime>();
   cc->time->txt = Write(time, u"00:00", 36, white);
-  time->AddComponent<eng::Shadow>()->effectDistance = {2, -2};
+  AddEdgeOverScene(time);
 
-  cc->leaderBoard = Board(hud, true, 4, {230, 34}, {12, 12}, bottomLeft);
+  cc->leaderBoard = Board(hud, true, 4, {270, 34}, {12, 12}, bottomLeft);
   Btn(hud, u"Pause", u"II", UIButtonType::Pause, Rgb(0, 0, 0, 0.35f), {72, 72}, {-16, -24}, topRight);
   return hud;
 }

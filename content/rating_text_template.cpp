@@ -1,6 +1,7 @@
 #include "content/rating_text_template.hpp"
 
 #include "content/parts.hpp"
+#include "content/readable_edge.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
@@ -19,7 +20,7 @@ const Rating ratings[] = {
     {u"Full", {0.96f, 0.26f, 0.21f, 1}},
 };
 
-// Above the middle of the screen; each word fills the whole rectangle.
+// Above the middle of the screen; each word fills the whole rectangle, with an edge that reads on any level.
 eng::Ref<eng::SceneObject> BuildRatingText() {
   auto txt = Child(nullptr, u"RatingText");
   auto rect = txt->AddComponent<eng::RectTransform>();
@@ -36,6 +37,7 @@ eng::Ref<eng::SceneObject> BuildRatingText() {
     text->SetFontSize(56);
     text->SetAlignment(eng::TextAnchor::MiddleCenter);
     text->SetColor(rating.color);
+    AddEdgeOverScene(child);
     child->SetActive(false);
   }
   return txt;

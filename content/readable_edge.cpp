@@ -15,14 +15,23 @@ float ContrastRatio(eng::Color a, eng::Color b) {
   return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
-eng::Color EdgeFor(eng::Color c) {
-  const eng::Color black(0, 0, 0, 1);
-  const eng::Color white(1, 1, 1, 1);
-  return ContrastRatio(c, white) >= 3.0f ? white : black;
+eng::Color EdgeFor(eng::Color c, eng::Color preferred) {
+  const eng::Color other = preferred == eng::Color::white ? eng::Color::black : eng::Color::white;
+  return ContrastRatio(c, preferred) >= 3.0f ? preferred : other;
 }
 
 void ReadableEdge::OnLateFrame() {
   const auto text = GetComponent<eng::Text>();
   const auto outline = GetComponent<eng::Outline>();
-  if (text.Present() && outline.Present()) outline->effectColor = EdgeFor(text->GetColor());
+  if (text.Present() && outline.Present()) outline->effectColor = EdgeFor(text->GetColor(), preferred);
+}
+
+void AddReadableEdge(const eng::Ref<eng::SceneObject>& go, float width, eng::Color preferred) {
+  go->AddComponent<eng::Outline>()->effectDistance = {width, -width};
+  go->AddComponent<ReadableEdge>()->preferred = preferred;
+}
+
+void AddEdgeOverScene(const eng::Ref<eng::SceneObject>& go) {
+  const float width = std::clamp(0.05f * static_cast<float>(go->GetComponent<eng::Text>()->FontSize()), 1.0f, 2.0f);
+  AddReadableEdge(go, width, eng::Color::black);
 }

@@ -89,7 +89,7 @@ void Gs::Clear() {
   eng::Store::Global().DeleteAll();
   eng::Store::Global().Save();
   for (const auto& row : datas) ResetData(row.key, row.go);
-  // The menu's name field and the HUD numbers show the defaults too.
+  // The menu's name field, the HUD numbers and the level bar show the defaults too.
   const auto cc = eng::FindObjectOfType<Cc>();
   if (!cc.Present()) return;
   cc->ReadPlayerName();
@@ -97,6 +97,7 @@ void Gs::Clear() {
   cc->Best();
   cc->Coin();
   cc->Diamond();
+  cc->LevelBar(Gc::Level, 0, 0, u"", 1, true);
 }
 
 const eng::FieldInfo& Gs::RowField(Data key) {

@@ -35,8 +35,8 @@ class Gs : public Singleton<Gs> {
   // Every row's control into its field, and the field stored under its key; each row then shows what is stored.
   // A Level row refuses a number below 1 (text that does not parse reads as 0). The store is committed.
   void Save();
-  // Deletes every stored key and commits; every row's control and field, the menu's name field and the HUD
-  // numbers take the key's default.
+  // Deletes every stored key and commits; every row's control and field, the menu's name field, the HUD
+  // numbers and the level bar take the key's default.
   void Clear();
 
   void OnCreate() override;

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +14,7 @@
 #include "engine/app/primitive_colliders.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/backends/default_backends.hpp"
+#include "engine/backends/display_check.hpp"
 #include "engine/backends/sdl_audio_output.hpp"
 #include "engine/backends/window.hpp"
 #include "engine/core/engine.hpp"
@@ -82,18 +82,12 @@ void Start(const AppOptions& options, const GameHooks& hooks) {
   if (Scenes::Count() > 0) Scenes::LoadNow(0);
 }
 
-// Without one SDL picks a driver that shows nothing; a video driver chosen by name is left to SDL.
-bool HasDisplay() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
-    if (const char* value = std::getenv(name); value && *value) return true;
-  return false;
-}
-
-// A windowed run needs a display; refused before anything is opened or written.
+// A windowed run needs a display that answers; refused before anything is opened or written.
 void CheckDisplay(const AppOptions& options) {
-  if (!options.headless && !HasDisplay())
-    throw CommandLineError("there is no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
-                           "run with --headless, or under a virtual display such as xvfb-run");
+  if (options.headless) return;
+  if (const std::string missing = MissingDisplay(); !missing.empty())
+    throw CommandLineError("there is no display to open a window on (" + missing +
+                           "); run with --headless, or under a virtual display such as xvfb-run");
 }
 
 // The window, an off-screen surface for a headless screenshot, or nothing.

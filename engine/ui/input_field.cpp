@@ -77,6 +77,7 @@ void InputField::SetText(String text) {
 
 void InputField::SetTextComponent(Ref<Text> text) {
   textComponent_ = std::move(text);
+  if (textComponent_.Present()) textComponent_->SetWordWrap(false);
   Refresh();
 }
 

@@ -4,9 +4,9 @@
 // or is inserted at the caret, a backspace removes the selection or the code point before the caret, the arrow
 // keys move the caret by a code point (or to that end of the selection) and Home and End to that end of the
 // text, with Shift they move the caret and keep the selection's other end, Ctrl+A selects all, and return or
-// Escape ends the edit, as does a press elsewhere. Its text component shows the text, its placeholder shows
-// while the text is empty, and its caret graphic (a child of the text's object anchored at its left middle)
-// blinks at the caret while editing.
+// Escape ends the edit, as does a press elsewhere. Its text component shows the text on one line (it is set not
+// to wrap; its best fit keeps a long text inside the field), its placeholder shows while the text is empty, and
+// its caret graphic (a child of the text's object anchored at its left middle) blinks at the caret while editing.
 #include "engine/core/text.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/pointer_events.hpp"

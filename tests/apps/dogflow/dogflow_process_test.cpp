@@ -17,9 +17,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/store/store.hpp"
@@ -556,6 +558,70 @@ TEST_F(DogflowProcess, WithoutADisplayAWindowedRunSaysSoAndEnds) {
   EXPECT_NE(err.find("there is no display"), std::string::npos) << err;
   EXPECT_NE(err.find("--headless"), std::string::npos) << err;
   EXPECT_EQ(err.find("XDG_RUNTIME_DIR"), std::string::npos) << err;
+}
+
+// The environment variables given, set (or unset when the value is empty) for the test and its children, and put
+// back at the end.
+class ScopedEnvironment {
+ public:
+  explicit ScopedEnvironment(const std::vector<std::pair<std::string, std::string>>& values) {
+    for (const auto& [name, value] : values) {
+      const char* before = std::getenv(name.c_str());
+      saved_.push_back({name, before ? std::optional<std::string>(before) : std::nullopt});
+      if (value.empty())
+        unsetenv(name.c_str());
+      else
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+  }
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// An X display number that no server holds: neither its socket nor its lock file is there.
+std::string UnheldDisplay() {
+  for (int number = 93;; ++number)
+    if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(number)) &&
+        !fs::exists("/tmp/.X" + std::to_string(number) + "-lock"))
+      return ":" + std::to_string(number);
+}
+
+// A display variable that names no running server is no display: the windowed run says so and ends with 2 at
+// once, writing no store and no log, in the folder given or the default one.
+TEST_F(DogflowProcess, ADisplayThatDoesNotAnswerIsNoDisplay) {
+  const fs::path given = folder / "given";
+  const fs::path data = folder / "data";
+  fs::create_directories(given);
+  fs::create_directories(data);
+  const std::string x11 = UnheldDisplay();
+  const std::pair<std::string, std::string> displays[] = {{x11, ""}, {"", "wayland-93"}};  // X11, Wayland
+  for (const auto& [display, wayland] : displays) {
+    for (const bool storeGiven : {true, false}) {
+      SCOPED_TRACE("DISPLAY=" + display + " WAYLAND_DISPLAY=" + wayland + (storeGiven ? " --store" : ""));
+      ScopedEnvironment environment({{"DISPLAY", display},
+                                     {"WAYLAND_DISPLAY", wayland},
+                                     {"SDL_VIDEODRIVER", ""},
+                                     {"XDG_RUNTIME_DIR", folder.string()},
+                                     {"XDG_DATA_HOME", data.string()}});
+      std::vector<std::string> arguments{"--frames", "1000000"};
+      if (storeGiven) arguments.insert(arguments.end(), {"--store", (given / "s.db").string()});
+      EXPECT_EQ(Wait(Start(arguments)), 2) << ReadAll(folder / "err");
+      const std::string err = ReadAll(folder / "err");
+      EXPECT_NE(err.find("there is no display"), std::string::npos) << err;
+      EXPECT_NE(err.find("does not answer"), std::string::npos) << err;
+      EXPECT_TRUE(fs::is_empty(given));
+      EXPECT_TRUE(fs::is_empty(data));
+    }
+  }
 }
 
 }  // namespace

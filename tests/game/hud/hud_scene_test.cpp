@@ -13,6 +13,7 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/outline.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text_layout.hpp"
 #include "engine/ui/toggle.hpp"
 #include "game/audio_controller.hpp"
 #include "game/game_controller.hpp"
@@ -146,10 +147,64 @@ TEST_F(HudScene, TheLevelDotsFitALongLevelNumber) {
       const eng::Vector2 need = text->PreferredSize();
       EXPECT_LE(need.x, box.x) << eng::ToUtf8(text->GetText());
       EXPECT_LE(need.y, box.y);
+      // Centred in the dot's state image and clear of its edge, so the digits never touch the dark ring.
+      const eng::Vector2 inner = dot->tf()->GetChild(0)->GetSceneObject()->GetComponent<eng::RectTransform>()->Size();
+      EXPECT_EQ(text->GetRectTransform().AnchoredPosition(), eng::Vector2(0, 0));
+      EXPECT_LE(box.x + 8, inner.x);
+      EXPECT_LE(box.y + 8, inner.y);
       if (level < 10) EXPECT_EQ(text->ShownFontSize(), text->FontSize()) << "a short number keeps its size";
       else EXPECT_LT(text->ShownFontSize(), text->FontSize());
     }
     EXPECT_EQ(dots, 2);
+  }
+}
+
+// How a text is drawn in its rectangle: its lines and their width.
+eng::TextLayout Drawn(const eng::Text& text) {
+  const eng::TextSettings settings{text.GetFont(),  text.ShownFontSize(), text.GetColor(),
+                                   text.Alignment(), text.WordWrap(),      text.SupportRichText()};
+  return eng::LayoutText(text.GetText(), settings, text.GetRectTransform().Size());
+}
+
+// A name as long as the field takes, Latin or Chinese, stays on one line inside the field and on every board's
+// rows: the HUD's, with the place before it, and the result panels'.
+TEST_F(HudScene, ALongNameStaysOnOneLineInTheFieldAndOnEveryBoard) {
+  for (const char16_t* name : {u"WWWWWWWWWWWW", u"名字名字名字名字名字名字"}) {
+    SCOPED_TRACE(eng::ToUtf8(name));
+    eng::Scenes::LoadNow(0);
+    harness.Step(1);
+    const auto cc = Cc::I();
+    const auto field = Ui(cc->menu, u"PlayerName")->GetComponent<eng::InputField>();
+    Tap(field->GetSceneObject());
+    eng::Input::Global().TypeText(name);
+    harness.Step(1);
+    ASSERT_EQ(field->GetText(), name) << "the field takes twelve characters";
+    const auto expectOneLine = [&](const eng::Text& text) {
+      const eng::TextLayout drawn = Drawn(text);
+      EXPECT_EQ(drawn.lineCount, 1) << eng::ToUtf8(text.GetText());
+      EXPECT_LE(drawn.size.x, text.GetRectTransform().Size().x) << eng::ToUtf8(text.GetText());
+    };
+    expectOneLine(*field->TextComponent());
+    Tap(Ui(cc->menu, u"Play"));
+    ASSERT_EQ(Gc::State, GameState::Playing);
+    // The result panels' lists, shown with a full list of such names.
+    const auto boards = eng::FindObjectsOfType<LeaderBoard>(true);
+    ASSERT_GE(boards.size(), 2u);
+    std::vector<LeaderBoardData> datas;
+    for (int i = 0; i < 8; ++i) datas.emplace_back(name, 0.0f, 0, i == 0, true, Gc::I()->playerCol);
+    for (const auto& board : boards) {
+      if (board->isHud) continue;
+      for (auto t = board->GetTransform(); t.Present(); t = t->Parent()) t->GetSceneObject()->SetActive(true);
+      board->Data(datas);
+    }
+    harness.Step(1);
+    int names = 0;
+    for (const auto& board : boards)
+      for (const auto& text : board->GetSceneObject()->GetComponentsInChildren<eng::Text>(false)) {
+        expectOneLine(*text);
+        if (text->GetText().find(name) != eng::String::npos) ++names;
+      }
+    EXPECT_GE(names, 1 + 8 * static_cast<int>(boards.size() - 1)) << "the HUD's player row and every list row";
   }
 }
 
@@ -246,6 +301,10 @@ TEST(ReadableEdge, ContrastFollowsRelativeLuminance) {
   EXPECT_NEAR(ContrastRatio(eng::Color(0.4666667f, 0.4666667f, 0.4666667f, 1), white), 4.48f, 0.01f);  // #777777
   EXPECT_EQ(EdgeFor(Velmor::C::_yellow), black);
   EXPECT_EQ(EdgeFor(eng::Color(0.1f, 0.1f, 0.4f, 1)), white);
+  // Preferring black, as texts over the light scene do: a mid blue that white still passes takes black.
+  EXPECT_EQ(EdgeFor(eng::Color(0.13f, 0.59f, 0.95f, 1)), white);
+  EXPECT_EQ(EdgeFor(eng::Color(0.13f, 0.59f, 0.95f, 1), black), black);
+  EXPECT_EQ(EdgeFor(eng::Color(0.1f, 0.1f, 0.4f, 1), black), white);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "content/content.hpp"
 #include "engine/app/harness.hpp"
@@ -15,8 +17,10 @@
 #include "game/game_controller.hpp"
 #include "game/settings_panel.hpp"
 #include "game/hud/hud_controller.hpp"
+#include "game/hud/stage.hpp"
 #include "game/hud/text_effects.hpp"
 #include "toolkit/data/stored_settings.hpp"
+#include "toolkit/scene/ext_go_children.hpp"
 
 namespace {
 
@@ -101,6 +105,30 @@ TEST_F(SettingsScene, ClearEmptiesTheStoreAndDoneKeepsItEmpty) {
   EXPECT_EQ(Gc::Level, 1);
   EXPECT_EQ(Find(Cc::I()->menu, u"PlayerName")->GetComponent<eng::InputField>()->GetText(), u"Player")
       << "the menu shows the cleared name's default";
+}
+
+// The numbers of the level bar's level dots, left to right.
+std::vector<eng::String> LevelDots() {
+  auto dots = Velmor::ExtGo::Childs<Stage>(Cc::I()->levelBar->go());
+  std::erase_if(dots, [](const eng::Ref<Stage>& dot) { return !dot->levelTxt.Present(); });
+  std::sort(dots.begin(), dots.end(), [](const auto& a, const auto& b) { return a->Tlp().x < b->Tlp().x; });
+  std::vector<eng::String> numbers;
+  for (const auto& dot : dots) numbers.push_back(dot->levelTxt->GetText());
+  return numbers;
+}
+
+// Clear shows the default level on the level bar at once: before play starts and once it has.
+TEST_F(SettingsScene, ClearShowsTheDefaultLevelOnTheLevelBarAtOnce) {
+  ExtData::Set(Data::Level, 5);
+  Restart();
+  ASSERT_EQ(LevelDots(), (std::vector<eng::String>{u"5", u"6"}));
+  CornerTaps();
+  Tap(Find(Panel(), u"Card/Clear"));
+  EXPECT_EQ(LevelDots(), (std::vector<eng::String>{u"1", u"2"}));
+  Tap(Find(Panel(), u"Card/Done"));
+  Tap(Find(Cc::I()->menu, u"Play"));
+  ASSERT_EQ(Gc::State, GameState::Playing);
+  EXPECT_EQ(LevelDots(), (std::vector<eng::String>{u"1", u"2"}));
 }
 
 TEST_F(SettingsScene, ThePauseSettingsButtonOpensItAndDoneGoesBackToPause) {

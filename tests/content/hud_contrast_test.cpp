@@ -1,0 +1,61 @@
+// The HUD's texts over the level stay readable on every level's ground.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "content/readable_edge.hpp"
+#include "engine/core/instantiate.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/ui/outline.hpp"
+#include "game/hud/hud_controller.hpp"
+#include "tests/content/level_fixture.hpp"
+#include "toolkit/data/value_texts.hpp"
+
+namespace {
+
+// The colour of the ground the level shows.
+eng::Color Ground() {
+  const auto grounds = Ls::I()->tf()->Find(u"Env/Grounds");
+  std::vector<eng::Color> shown;
+  for (int i = 0; i < grounds->ChildCount(); ++i) {
+    const auto ground = grounds->GetChild(i)->GetSceneObject();
+    if (ground->ActiveSelf()) shown.push_back(ground->GetComponent<eng::MeshRenderer>()->SharedMaterial()->GetColor());
+  }
+  EXPECT_EQ(shown.size(), 1u);
+  return shown.empty() ? eng::Color::clear : shown.front();
+}
+
+// The countdown, each rating word and the menu's title lines keep an edge of at least 3:1 against the level's
+// ground and against their own colour, on all fifteen levels (white digits on snow were all but unreadable).
+TEST_F(LevelScene, TextsOverTheLevelKeepAReadableEdgeOnEveryGround) {
+  for (int level = 1; level <= 15; ++level) {
+    SCOPED_TRACE(level);
+    Load(level);
+    const eng::Color ground = Ground();
+    const auto cc = Cc::I();
+    cc->Show(cc->hud);
+    const auto ratings = eng::Instantiate(Ls::I()->txtPf, cc->hud->GetTransform());
+    std::vector<eng::Ref<eng::Text>> texts{cc->time->txt};
+    for (const std::u16string_view line : {u"狗狗快递", u"打开门，让狗狗流向每个房间"})
+      texts.push_back(cc->menu->GetTransform()->Find(line)->GetSceneObject()->GetComponent<eng::Text>());
+    for (int i = 0; i < ratings->GetTransform()->ChildCount(); ++i) {
+      const auto word = ratings->GetTransform()->GetChild(i)->GetSceneObject();
+      word->SetActive(true);
+      texts.push_back(word->GetComponent<eng::Text>());
+    }
+    harness.Step(1);
+    for (const auto& text : texts) {
+      SCOPED_TRACE(eng::ToUtf8(text->GetText()));
+      const auto outline = text->GetComponent<eng::Outline>();
+      ASSERT_TRUE(outline.Present());
+      const eng::Color edge = outline->effectColor;
+      EXPECT_GE(ContrastRatio(edge, ground), 3.0f) << eng::ToUtf8(Velmor::ExtTypeCast::tS(ground));
+      EXPECT_GE(ContrastRatio(edge, text->GetColor()), 3.0f);
+      EXPECT_EQ(edge.a, 1.0f);
+      EXPECT_GE(outline->effectDistance.x, 1.0f) << "wide enough to see";
+    }
+  }
+}
+
+}  // namespace
