@@ -5,13 +5,14 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "engine/app/editor_pause.hpp"
 #include "engine/app/primitive_colliders.hpp"
+#include "engine/app/screenshot_check.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/backends/default_backends.hpp"
 #include "engine/backends/display_check.hpp"
@@ -63,13 +64,11 @@ bool Finished(const AppOptions& options, std::int64_t frames) {
   return Platform::QuitRequested() || (options.frames && frames >= *options.frames);
 }
 
-// The store, and its own log file beside it (NAME.log), before anything else can log or store.
+// The store, and its own log file beside it, before anything else can log or store.
 void OpenStore(const AppOptions& options) {
-  const std::filesystem::path store = options.store ? *options.store : Store::DefaultPath();
   Log::SetVerbose(options.verbose);
-  const std::filesystem::path log = store.string() + ".log";
-  Store::OpenGlobal(store);
-  if (!Log::SetFile(log)) Log::Warning("cannot write the log file " + log.string());
+  const StorePath& names = Store::OpenGlobal(options.store ? *options.store : Store::DefaultPath()).Names();
+  if (!Log::SetFile(names.Log(), names.OlderLog())) Log::Warning("cannot write the log file " + names.Log().string());
 }
 
 void Start(const AppOptions& options, const GameHooks& hooks) {
@@ -153,25 +152,23 @@ void CheckPaths(const AppOptions& options) {
   std::error_code error;
   if (options.editorProject && !std::filesystem::is_directory(*options.editorProject, error))
     throw CommandLineError("--editor needs an existing folder, not " + options.editorProject->string());
+  std::optional<StorePath> store;
   if (options.store) {
     try {
-      Store::CheckPath(*options.store);
+      store.emplace(*options.store);
     } catch (const StoreError& refused) {
       throw CommandLineError(std::string("--store: ") + refused.what());
     }
   }
   if (!options.screenshot) return;
-  const std::filesystem::path& file = *options.screenshot;
-  if (std::filesystem::is_directory(file, error))
-    throw CommandLineError("--screenshot needs a file name, not the folder " + file.string());
-  // A device or pipe takes no picture file, whatever it accepts.
-  const bool existed = std::filesystem::exists(file, error);
-  if (existed && !std::filesystem::is_regular_file(file, error))
-    throw CommandLineError("--screenshot needs a regular file, not " + file.string());
-  // Opening to append writes nothing; a file made by the test is removed again.
-  const bool writable = std::ofstream(file, std::ios::app).is_open();
-  if (!existed) std::filesystem::remove(file, error);
-  if (!writable) throw CommandLineError("--screenshot cannot write " + file.string());
+  // The default store is looked at only to keep the screenshot off it; a store that cannot open fails later.
+  if (!store) {
+    try {
+      store.emplace(Store::DefaultPath());
+    } catch (const StoreError&) {
+    }
+  }
+  CheckScreenshotPath(*options.screenshot, store ? &*store : nullptr);
 }
 
 // Editor mode works in the project folder: the other paths are made absolute first, so they keep their meaning.

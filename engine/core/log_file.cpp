@@ -5,6 +5,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <utility>
 
@@ -19,16 +21,45 @@ std::string RepeatNote(std::size_t repeats) {
   return "[Repeated] the line above " + std::to_string(repeats) + " more time" + (repeats == 1 ? "" : "s") + "\n";
 }
 
-// Opens file empty for appending, without following a link; anything but a regular file of one name is refused.
+// Whether the file at fd is a regular file of one name that holds nothing or our log: lines that start with a
+// bracketed word ("[Info] ", "[Repeated] ").
+bool HoldsOurLog(int fd) {
+  struct stat found {};
+  if (::fstat(fd, &found) != 0 || !S_ISREG(found.st_mode) || found.st_nlink != 1) return false;
+  if (found.st_size == 0) return true;
+  char head[16] = {};
+  const ssize_t got = ::pread(fd, head, sizeof head, 0);
+  if (got < 3 || head[0] != '[' || !std::isupper(static_cast<unsigned char>(head[1]))) return false;
+  for (ssize_t i = 2; i + 1 < got; ++i) {
+    if (head[i] == ']') return head[i + 1] == ' ';
+    if (!std::islower(static_cast<unsigned char>(head[i]))) return false;
+  }
+  return false;
+}
+
+constexpr int openFlags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
+
+// Opens file empty for appending, without following a link: a new file, or one that holds our log. Anything else
+// is left as it is.
 int OpenFresh(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK, 0644);
+  int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | openFlags, 0644);
+  if (fd >= 0 || errno != EEXIST) return fd;
+  fd = ::open(file.c_str(), O_RDWR | O_APPEND | openFlags);
   if (fd < 0) return -1;
-  struct stat opened {};
-  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_nlink != 1 || ::ftruncate(fd, 0) != 0) {
+  if (!HoldsOurLog(fd) || ::ftruncate(fd, 0) != 0) {
     ::close(fd);
     return -1;
   }
   return fd;
+}
+
+// Whether nothing is at file, or our log.
+bool FreeForLog(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | openFlags);
+  if (fd < 0) return errno == ENOENT;
+  const bool ours = HoldsOurLog(fd);
+  ::close(fd);
+  return ours;
 }
 
 // text cut to at most cap bytes, ending in a newline and not inside a UTF-8 character.
@@ -72,6 +103,7 @@ LogFile::~LogFile() { Close(); }
 
 LogFile::LogFile(LogFile&& other) noexcept
     : path(std::move(other.path)),
+      older(std::move(other.older)),
       fd(std::exchange(other.fd, -1)),
       cap(other.cap),
       size(other.size),
@@ -82,6 +114,7 @@ LogFile& LogFile::operator=(LogFile&& other) noexcept {
   if (this == &other) return *this;
   Close();
   path = std::move(other.path);
+  older = std::move(other.older);
   fd = std::exchange(other.fd, -1);
   cap = other.cap;
   size = other.size;
@@ -90,16 +123,17 @@ LogFile& LogFile::operator=(LogFile&& other) noexcept {
   return *this;
 }
 
-bool LogFile::Open(const std::filesystem::path& file, std::uintmax_t cap_) {
+bool LogFile::Open(const std::filesystem::path& file, const std::filesystem::path& older_, std::uintmax_t cap_) {
   Close();
   std::error_code error;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
   path = file;
+  older = older_;
   cap = cap_;
   size = 0;
   sinceCheck = 0;
   lines = {};
-  fd = OpenFresh(path);
+  fd = FreeForLog(older) ? OpenFresh(path) : -1;
   return fd >= 0;
 }
 
@@ -123,11 +157,15 @@ void LogFile::Append(const std::string& whole) {
     if (DiskShort()) return Stop("the disk is short of room");
   }
   if (size > 0 && size + text.size() > cap) {
-    // One older file is kept: NAME.1 takes the full one, and this one starts again.
-    std::error_code error;
-    std::filesystem::rename(path, path.string() + ".1", error);
-    ::close(fd);
-    fd = OpenFresh(path);
+    // One older file is kept: it takes the full one, and this one starts again; where something not ours took the
+    // older file's name, this one starts again alone.
+    if (FreeForLog(older) && ::rename(path.c_str(), older.c_str()) == 0) {
+      ::close(fd);
+      fd = OpenFresh(path);
+    } else if (::ftruncate(fd, 0) != 0) {
+      ::close(fd);
+      fd = -1;
+    }
     size = 0;
     if (fd < 0) return;
   }

@@ -1,7 +1,8 @@
 #pragma once
 // Where the log's lines go: runs of identical lines collapse into the first and a note with their count; the log
-// file is capped (rotated once to NAME.1, a longer line cut to the cap) and stops before the disk runs short of the
-// room a save needs. The file is opened without following a link, and only a regular file of one name is taken.
+// file is capped (rotated once to an older file, a longer line cut to the cap) and stops before the disk runs short
+// of the room a save needs. The files are opened without following a link, and only a regular file of one name
+// that holds nothing or our log is taken: anything else at either name is left as it is.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -32,9 +33,9 @@ class LogFile {
   LogFile(LogFile&& other) noexcept;
   LogFile& operator=(LogFile&& other) noexcept;
 
-  // Starts the file empty (its folders made); false when it cannot be opened or is a link, a hard link or not a
-  // regular file (left as it is).
-  bool Open(const std::filesystem::path& file, std::uintmax_t cap = defaultCap);
+  // Starts the file empty (its folders made), rotating to older; false when it cannot be opened or when either
+  // name holds a link, a hard link, anything but a regular file, or a file that is not our log (left as it is).
+  bool Open(const std::filesystem::path& file, const std::filesystem::path& older, std::uintmax_t cap = defaultCap);
   // Writes what a run left open, then closes.
   void Close();
   bool IsOpen() const { return fd >= 0; }
@@ -48,6 +49,7 @@ class LogFile {
   void Stop(const std::string& why);
 
   std::filesystem::path path;
+  std::filesystem::path older;  // where the full file moves
   int fd = -1;
   std::uintmax_t cap = defaultCap;
   std::uintmax_t size = 0;

@@ -1,22 +1,17 @@
 #include "engine/store/store.hpp"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <map>
 #include <optional>
 #include <set>
-#include <system_error>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -24,6 +19,7 @@
 #include "engine/store/sqlite_statement.hpp"
 #include "engine/store/store_file_check.hpp"
 #include "engine/store/store_lock.hpp"
+#include "engine/store/store_path.hpp"
 #include "engine/store/store_reason.hpp"
 #include "engine/store/store_state.hpp"
 
@@ -36,10 +32,7 @@ enum Kind : int { intKind = 1, floatKind = 2, textKind = 3 };
 
 constexpr const char* memoryPath = ":memory:";
 
-// The longest store file name that leaves room for the longest name beside it (NAME-journal).
-constexpr std::size_t longestName = NAME_MAX - std::char_traits<char>::length("-journal");
-
-// How long a commit waits for a reader of the file (another program) to let go.
+// How long opening waits for another program that reads the file to let go.
 constexpr int busyTimeoutMs = 2000;
 
 // The identity of a file: the same device and inode is the same file.
@@ -48,24 +41,22 @@ struct FileId {
   ino_t inode = 0;
   bool operator==(const FileId&) const = default;
 
-  static std::optional<FileId> Of(const std::string& name) {
+  static std::optional<FileId> Of(const std::filesystem::path& name) {
     struct stat file {};
     if (::stat(name.c_str(), &file) != 0) return std::nullopt;
     return FileId{file.st_dev, file.st_ino};
   }
 };
 
-// The files an open may make: the store file and its -wal, -shm and -journal. Those that were not there before are
-// removed when the open fails.
+// The files an open may make: the store file, its -wal and -journal. Those that were not there before are removed
+// when the open fails.
 struct Leftovers {
-  std::vector<std::pair<std::string, bool>> files;  // name, whether it was there before
+  std::vector<std::pair<std::filesystem::path, bool>> files;  // name, whether it was there before
 
-  explicit Leftovers(const std::string& file) {
-    if (file == memoryPath) return;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-      const std::string name = file + suffix;
+  explicit Leftovers(const StorePath* names) {
+    if (!names) return;
+    for (const std::filesystem::path& name : {names->File(), names->Wal(), names->Journal()})
       files.emplace_back(name, ::access(name.c_str(), F_OK) == 0);
-    }
   }
   void Remove() const {
     for (const auto& [name, existed] : files) {
@@ -75,57 +66,62 @@ struct Leftovers {
   }
 };
 
-// Whether one of the store's files may not be changed (immutable or append-only): a write through SQLite's shared
-// memory would then end the program with SIGBUS.
-bool Unchangeable(const std::string& file) {
-  if (file == memoryPath) return false;
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    const int fd = ::open((file + suffix).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) continue;
-    int flags = 0;
-    const bool fixed = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
-    ::close(fd);
-    if (fixed) return true;
+// The folders made for a store's path, removed again (when empty) unless kept.
+class MadeFolders {
+ public:
+  explicit MadeFolders(const std::filesystem::path& path) {
+    std::filesystem::path folder;
+    for (const std::filesystem::path& part : path.parent_path()) {
+      folder /= part;
+      if (::mkdir(folder.c_str(), 0755) == 0) {
+        made.push_back(folder);
+      } else if (errno != EEXIST) {
+        const std::string reason = SystemReason(errno);
+        Remove();
+        throw StoreError("store " + path.string() + ": cannot create its folder " + folder.string() + ": " + reason);
+      }
+    }
   }
-  return false;
-}
+  ~MadeFolders() { Remove(); }
+  MadeFolders(const MadeFolders&) = delete;
+  MadeFolders& operator=(const MadeFolders&) = delete;
+  void Keep() { made.clear(); }
 
-// Throws StoreError naming path when the existing file cannot be opened for writing, with the reason.
-void CheckWritable(const std::string& path, const std::string& file) {
-  if (file == memoryPath) return;
-  const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd >= 0) {
-    ::close(fd);
-    return;
+ private:
+  void Remove() {
+    for (auto it = made.rbegin(); it != made.rend(); ++it) ::rmdir(it->c_str());
+    made.clear();
   }
-  if (errno != ENOENT) throw StoreError("store " + path + ": cannot open it for writing: " + SystemReason(errno));
-}
+  std::vector<std::filesystem::path> made;
+};
 
-// An open connection, closed when it goes; opening checks that the file is an intact, writable store before
-// SQLite reads it.
+// An open connection, closed when it goes. Opening locks the store file, checks the files beside it and that the
+// file is an intact, writable store before SQLite reads it, and holds the file in exclusive locking mode: the WAL
+// index stays in this process's memory, never in a shared -shm, and no other program reads or writes the file
+// while it is open.
 struct Connection {
+  std::optional<StoreFileLock> fileLock;  // let go after the connection is closed
   sqlite3* db = nullptr;
 
-  // path names the file in messages; file is what SQLite opens, a plain file name (never a URI). A failed open
-  // leaves no file behind that it made.
-  Connection(const std::string& path, const std::string& file) {
-    if (file != memoryPath) {
-      CheckStoreFile(path, file);
-      CheckWritable(path, file);
-    }
-    const Leftovers leftovers(file);
-    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-      const std::string message = SqliteReason(db, rc);
-      sqlite3_close_v2(db);
-      leftovers.Remove();
-      throw StoreError("store " + path + ": " + message);
-    }
+  // names is none for a store in memory; path names the store in messages. A failed open leaves no file behind
+  // that it made.
+  Connection(const std::string& path, const StorePath* names) {
+    const Leftovers leftovers(names);
     try {
+      if (names) {
+        fileLock.emplace(*names);
+        CheckSideFiles(*names);
+        CheckStoreFile(*names);
+      }
+      const std::string file = names ? names->File().string() : memoryPath;
+      const int rc = sqlite3_open_v2(file.c_str(), &db,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+      if (rc != SQLITE_OK) throw StoreError("store " + path + ": " + SqliteReason(db, rc));
       if (sqlite3_db_readonly(db, "main") == 1) throw StoreError("store " + path + ": the file is not writable");
+      sqlite3_busy_timeout(db, busyTimeoutMs);
+      SqliteStatement(db, "PRAGMA locking_mode=EXCLUSIVE", path).Run();
       SqliteStatement(db, "PRAGMA journal_mode=WAL", path).Run();
       SqliteStatement(db, "PRAGMA synchronous=FULL", path).Run();
-      sqlite3_busy_timeout(db, busyTimeoutMs);
       SqliteStatement(db,
                       "CREATE TABLE IF NOT EXISTS store "
                       "(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
@@ -133,6 +129,7 @@ struct Connection {
           .Run();
     } catch (...) {
       sqlite3_close_v2(db);
+      fileLock.reset();
       leftovers.Remove();
       throw;
     }
@@ -145,12 +142,11 @@ struct Connection {
 // The open store file with its statements, and the identities of its files, to tell when they are no longer at
 // the path.
 struct Database {
-  std::string path;  // names the file in messages
-  std::string file;
+  std::string path;          // names the file in messages
+  const StorePath* names;    // none for a store in memory
   Connection connection;
-  std::optional<FileId> id = FileId::Of(file);
-  std::optional<FileId> wal = FileId::Of(file + "-wal");
-  std::optional<FileId> shm = FileId::Of(file + "-shm");
+  std::optional<FileId> id = names ? FileId::Of(names->File()) : std::nullopt;
+  std::optional<FileId> wal = names ? FileId::Of(names->Wal()) : std::nullopt;
   SqliteStatement select{connection.db, "SELECT kind, value FROM store WHERE key = ?1", path};
   SqliteStatement upsert{connection.db, "INSERT OR REPLACE INTO store (key, kind, value) VALUES (?1, ?2, ?3)", path};
   SqliteStatement remove{connection.db, "DELETE FROM store WHERE key = ?1", path};
@@ -158,41 +154,18 @@ struct Database {
   SqliteStatement begin{connection.db, "BEGIN IMMEDIATE", path};
   SqliteStatement commit{connection.db, "COMMIT", path};
 
-  Database(const std::string& path_, const std::string& file_)
-      : path(path_), file(file_), connection(path, file) {}
-  ~Database() {
-    // Closing checkpoints, which writes through the shared memory.
-    if (Unchangeable(file)) sqlite3_db_config(connection.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  }
+  Database(const std::string& path_, const StorePath* names_) : path(path_), names(names_), connection(path, names) {}
 
   // Whether the file at the path is still the one open (not removed or replaced).
-  bool StillAt() const { return file == memoryPath || FileId::Of(file) == id; }
+  bool StillAt() const { return !names || FileId::Of(names->File()) == id; }
 
-  // Lets go of a file no longer at the path: its -wal and -shm, still named beside the path, are removed first, so
-  // they are never replayed into a file that takes the name.
+  // Lets go of a file no longer at the path: its -wal, still named beside the path, is removed first, so it is
+  // never replayed into a file that takes the name.
   void Abandon() const {
-    if (FileId::Of(file + "-wal") == wal && wal) ::unlink((file + "-wal").c_str());
-    if (FileId::Of(file + "-shm") == shm && shm) ::unlink((file + "-shm").c_str());
+    if (wal && FileId::Of(names->Wal()) == wal) ::unlink(names->Wal().c_str());
     sqlite3_db_config(connection.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   }
 };
-
-// The file SQLite opens: an absolute name, which SQLite never reads as a URI.
-std::string PlainFileName(const std::filesystem::path& path) {
-  if (path == memoryPath) return memoryPath;
-  return std::filesystem::absolute(path).string();
-}
-
-// The path checked, its folders made.
-std::string OpenPath(const std::filesystem::path& path) {
-  Store::CheckPath(path);
-  if (path != memoryPath && path.has_parent_path()) {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    if (error) throw StoreError("store " + path.string() + ": cannot create its folder: " + error.message());
-  }
-  return path.string();
-}
 
 }  // namespace
 
@@ -204,8 +177,8 @@ struct Pending {
 
 struct Store::Impl {
   std::filesystem::path path;
-  std::string pathText;
-  std::string file = PlainFileName(path);
+  std::string pathText = path.string();
+  std::optional<StorePath> names;  // none for a store in memory
   std::optional<StoreLock> lock;
   // None while the file at the path could not be opened again; the pending changes then hold every value.
   std::unique_ptr<Database> db;
@@ -215,9 +188,22 @@ struct Store::Impl {
   bool reappeared = false;  // the next commit goes into a file that took the path during the run
   std::set<std::string, std::less<>> highest;  // see KeepHighest
 
-  explicit Impl(const std::filesystem::path& path_) : path(path_), pathText(OpenPath(path_)) {
-    if (file != memoryPath) lock.emplace(pathText, file);
-    db = std::make_unique<Database>(pathText, file);
+  explicit Impl(const std::filesystem::path& path_) : path(path_) {
+    if (path == memoryPath) {
+      db = std::make_unique<Database>(pathText, nullptr);
+      return;
+    }
+    (void)StorePath(path);  // the path's shape, before any folder is made
+    MadeFolders folders(path);
+    try {
+      names.emplace(path);
+      lock.emplace(*names);
+      db = std::make_unique<Database>(pathText, &*names);
+    } catch (...) {
+      lock.reset();
+      throw;
+    }
+    folders.Keep();
   }
 
   // read(value) when key holds a value of the given kind, else nothing; pending changes first.
@@ -326,20 +312,6 @@ struct Store::Impl {
 
 Store::Store(const std::filesystem::path& path) : impl(std::make_unique<Impl>(path)) {}
 
-void Store::CheckPath(const std::filesystem::path& path) {
-  if (path == memoryPath) return;
-  if (path.filename().string().size() > longestName)
-    throw StoreError("store " + path.string() + ": the file name is longer than " + std::to_string(longestName) +
-                     " bytes, too long for the files beside it");
-  struct stat file {};
-  if (::stat(path.c_str(), &file) != 0) {
-    if (errno == ENOENT) return;
-    throw StoreError("store " + path.string() + ": " + std::strerror(errno));
-  }
-  if (S_ISDIR(file.st_mode)) throw StoreError("store " + path.string() + " is a folder, not a file");
-  if (!S_ISREG(file.st_mode)) throw StoreError("store " + path.string() + " is not a regular file");
-}
-
 Store::~Store() = default;
 
 std::filesystem::path Store::DefaultPath() {
@@ -369,6 +341,11 @@ Store& Store::OpenGlobal(const std::filesystem::path& path) {
 }
 
 const std::filesystem::path& Store::Path() const { return impl->path; }
+
+const StorePath& Store::Names() const {
+  if (!impl->names) throw InvalidOperation("the store in memory has no files");
+  return *impl->names;
+}
 
 int Store::GetInt(std::u16string_view key, int defaultValue) const {
   auto value = impl->Find(key, intKind, [](const Pending& p) { return std::get<long long>(p.value); });
@@ -417,10 +394,6 @@ bool Store::Save() {
     if (impl->lock) impl->lock->Keep();
     if (!impl->db || !impl->db->StillAt()) return SaveAgainAtPath();
     if (impl->pending.empty() && !impl->clearAll) return true;
-    if (Unchangeable(impl->file)) {
-      Log::Error("store " + impl->pathText + ": its files were made unchangeable; not saved, the values are kept");
-      return false;
-    }
     impl->Commit();
     return true;
   } catch (const std::exception& error) {
@@ -439,7 +412,7 @@ bool Store::SaveAgainAtPath() {
     impl->db.reset();
   }
   // The file now at the path is checked as at a start; one refused is left as it is.
-  impl->db = std::make_unique<Database>(impl->pathText, impl->file);
+  impl->db = std::make_unique<Database>(impl->pathText, &*impl->names);
   impl->Commit();
   return true;
 }

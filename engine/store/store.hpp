@@ -1,10 +1,12 @@
 #pragma once
 // The key-value store: int, float and text values under text keys, kept in an SQLite file.
-// Writes are visible to reads at once and are committed together by Save; until then they live in memory, and no
-// write lock is held. A store closed or killed before Save keeps its last committed values. A read of another kind
+// Writes are visible to reads at once and are committed together by Save; until then they live in memory, outside
+// any transaction. A store closed or killed before Save keeps its last committed values. A read of another kind
 // than the one stored gives the default, and so does an int read of a stored integer outside the int range or of a
-// stored number that is not whole. One open store owns its path (through the lock file NAME.lock beside it): opening
-// it again, in this process or another, is refused while it is open, even when the file was removed or replaced.
+// stored number that is not whole. One open store owns its path and its file (through the lock file NAME.lock beside
+// it and a lock on the file itself): opening it again, by any name, in this process or another, is refused while it
+// is open, even when the file was removed or replaced; no other program reads or writes the file meanwhile. Its
+// files are named by StorePath, after the real file the path leads to.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,24 +14,23 @@
 
 #include "engine/core/text.hpp"
 #include "engine/store/store_error.hpp"
+#include "engine/store/store_path.hpp"
 
 namespace eng {
 
 class Store {
  public:
   // Opens or creates the store file (its folders too); ":memory:" gives a store that lives in memory only. The path
-  // is a plain file name, never a URI. Throws StoreError naming the path when the file is not a regular file, not a
-  // readable, writable, intact store, holds another program's objects, or is open; a file refused is left byte for
-  // byte as it was, with its -wal, -shm and -journal, and a failed first open leaves no file it made.
+  // is a plain file name, never a URI. Throws StoreError naming the path when StorePath refuses it, when the file is
+  // not a readable, writable, intact store, holds another program's objects, or is open, or when a file beside it
+  // is not of its kind; a file refused is left byte for byte as it was, with its -wal, -shm and -journal, and a
+  // failed first open leaves no file or folder it made.
   explicit Store(const std::filesystem::path& path);
   // Discards what was not saved.
   ~Store();
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
-  // Throws StoreError when something other than a regular file is at path, or its name is too long for the files
-  // beside it; nothing there is fine.
-  static void CheckPath(const std::filesystem::path& path);
   // $XDG_DATA_HOME/dogflow/store.db, else ~/.local/share/dogflow/store.db.
   static std::filesystem::path DefaultPath();
   // The store the game uses: the one given to OpenGlobal, else the one at DefaultPath, opened on first use.
@@ -39,6 +40,8 @@ class Store {
   static Store& OpenGlobal(const std::filesystem::path& path);
 
   const std::filesystem::path& Path() const;
+  // The names of the store's files; throws InvalidOperation for the store in memory.
+  const StorePath& Names() const;
 
   int GetInt(std::u16string_view key, int defaultValue = 0) const;
   float GetFloat(std::u16string_view key, float defaultValue = 0.0f) const;

@@ -9,10 +9,14 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/store/sqlite_statement.hpp"
@@ -102,31 +106,72 @@ std::string ImmutableUri(const std::string& file) {
   return uri + "?immutable=1";
 }
 
-// A temporary folder, removed with everything in it when it goes.
-struct PrivateFolder {
-  std::filesystem::path folder;
-  PrivateFolder(const std::string& path) {
-    std::string name = (std::filesystem::temp_directory_path() / "dogflow-store-check-XXXXXX").string();
-    if (!::mkdtemp(name.data()))
-      throw StoreError("store " + path + ": cannot make a folder to check its journal in: " + SystemReason(errno));
-    folder = name;
+// A private folder beside the store, removed with the copy and what SQLite made beside it when it goes.
+struct CheckFolder {
+  std::string folder;
+  explicit CheckFolder(const StorePath& names) : folder(names.CheckFolderPattern()) {
+    if (!::mkdtemp(folder.data()))
+      throw StoreError("store " + names.Given() + ": cannot make a folder beside it to check its journal in: " +
+                       SystemReason(errno));
   }
-  ~PrivateFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+  ~CheckFolder() {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) ::unlink(Copy(suffix).c_str());
+    ::rmdir(folder.c_str());
   }
+  std::string Copy(const char* suffix) const { return folder + "/" + StorePath::checkCopy + suffix; }
 };
 
-// Copies from to to, failing with a StoreError naming path.
-void CopyFile(const std::string& path, const std::string& from, const std::filesystem::path& to) {
+// Copies from to to, failing with a StoreError naming the store.
+void CopyFile(const std::string& path, const std::filesystem::path& from, const std::string& to) {
   std::error_code error;
   std::filesystem::copy_file(from, to, error);
-  if (error) throw StoreError("store " + path + ": cannot copy " + from + " to check it: " + error.message());
+  if (error) throw StoreError("store " + path + ": cannot copy " + from.string() + " to check it: " + error.message());
 }
+
+// Whether the first bytes of the file at fd are one of the marks given; an empty file passes.
+bool HoldsMark(int fd, off_t size, std::initializer_list<std::string_view> marks) {
+  if (size == 0) return true;
+  std::array<char, 8> head{};
+  const ssize_t got = ::pread(fd, head.data(), head.size(), 0);
+  for (const std::string_view mark : marks)
+    if (got >= static_cast<ssize_t>(mark.size()) && std::string_view(head.data(), mark.size()) == mark) return true;
+  return false;
+}
+
+// The first bytes of a WAL file (either checksum order), of a rollback journal, and of a WAL index (its version,
+// 3007000, in the machine's byte order).
+constexpr std::string_view walMarks[] = {std::string_view("\x37\x7f\x06\x82", 4), std::string_view("\x37\x7f\x06\x83", 4)};
+constexpr std::string_view journalMark("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+constexpr std::uint32_t walIndexVersion = 3007000;
 
 }  // namespace
 
-void CheckStoreFile(const std::string& path, const std::string& file) {
+void CheckSideFiles(const StorePath& names) {
+  const std::string indexMark(reinterpret_cast<const char*>(&walIndexVersion), sizeof walIndexVersion);
+  const struct {
+    std::filesystem::path file;
+    std::initializer_list<std::string_view> marks;
+  } sides[] = {
+      {names.Wal(), {walMarks[0], walMarks[1]}},
+      {names.Shm(), {indexMark}},
+      {names.Journal(), {journalMark}},
+  };
+  for (const auto& side : sides) {
+    const int fd = ::open(side.file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0 && errno == ENOENT) continue;
+    struct stat found {};
+    const bool ours = fd >= 0 && ::fstat(fd, &found) == 0 && S_ISREG(found.st_mode) && found.st_nlink == 1 &&
+                      HoldsMark(fd, found.st_size, side.marks);
+    if (fd >= 0) ::close(fd);
+    if (!ours)
+      throw StoreError("store " + names.Given() + ": " + side.file.string() +
+                       " is not a file SQLite keeps beside a store; it is left as it is");
+  }
+}
+
+void CheckStoreFile(const StorePath& names) {
+  const std::string& path = names.Given();
+  const std::string file = names.File().string();
   const auto size = SizeOf(path, file);
   if (!size) return;
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -139,19 +184,18 @@ void CheckStoreFile(const std::string& path, const std::string& file) {
   if (*size > 0 && (got != static_cast<ssize_t>(magic.size()) || std::memcmp(magic.data(), sqliteMagic, magic.size()) != 0))
     throw StoreError("store " + path + " is not a store: the file is not an SQLite database");
 
-  std::vector<std::string> journals;
-  for (const char* suffix : {"-wal", "-journal"})
-    if (const auto journal = SizeOf(path, file + suffix); journal && *journal > 0) journals.push_back(suffix);
+  std::vector<std::pair<std::filesystem::path, const char*>> journals;
+  for (const auto& [journal, suffix] : {std::pair{names.Wal(), "-wal"}, std::pair{names.Journal(), "-journal"}})
+    if (const auto length = SizeOf(path, journal.string()); length && *length > 0) journals.emplace_back(journal, suffix);
   if (journals.empty()) {
     if (*size > 0) Judge(path, ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     return;
   }
   // SQLite would replay or roll back the journal into the file: that is done, and judged, on a copy.
-  const PrivateFolder copy(path);
-  const std::filesystem::path name = copy.folder / "store.db";
-  CopyFile(path, file, name);
-  for (const std::string& suffix : journals) CopyFile(path, file + suffix, name.string() + suffix);
-  Judge(path, name.string(), SQLITE_OPEN_READWRITE);
+  const CheckFolder copy(names);
+  CopyFile(path, file, copy.Copy(""));
+  for (const auto& [journal, suffix] : journals) CopyFile(path, journal, copy.Copy(suffix));
+  Judge(path, copy.Copy(""), SQLITE_OPEN_READWRITE);
 }
 
 }  // namespace eng

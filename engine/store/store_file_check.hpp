@@ -1,13 +1,19 @@
 #pragma once
-// What a file at a store's path is, decided before SQLite may recover or change it: nothing there, an empty file,
-// or an intact SQLite database with no object of another program's, else refused. The file and its -wal, -shm and
-// -journal are only read; a leftover -wal or -journal is judged on a private copy recovered in a temporary folder.
-#include <string>
+// What is at a store's path and beside it, decided before SQLite may recover or change anything: at the path
+// nothing, an empty file, or an intact SQLite database with no object of another program's; beside it, at the
+// names of its -wal, -shm and -journal, nothing or files of SQLite's own kind, else refused. Everything is only
+// read; a leftover -wal or -journal is judged on a private copy recovered in a folder made beside the store (the
+// same file system, no temporary folder needed) and removed after.
+#include "engine/store/store_path.hpp"
 
 namespace eng {
 
-// Throws StoreError naming path when the file at file (a plain file name) is not a regular file, cannot be read,
-// is not an SQLite database, is damaged, or holds another program's objects.
-void CheckStoreFile(const std::string& path, const std::string& file);
+// Throws StoreError naming the store when a file at its -wal, -shm or -journal name is not a regular file of one
+// name holding nothing or what SQLite writes there.
+void CheckSideFiles(const StorePath& names);
+
+// Throws StoreError naming the store when the file is not a regular file, cannot be read, is not an SQLite
+// database, is damaged, or holds another program's objects.
+void CheckStoreFile(const StorePath& names);
 
 }  // namespace eng

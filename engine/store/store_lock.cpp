@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <set>
+#include <utility>
 
 #include "engine/store/store_error.hpp"
 #include "engine/store/store_reason.hpp"
@@ -17,12 +19,22 @@ namespace {
 // A lock file removed by its holder between our open and our lock is opened again this many times.
 constexpr int takeTries = 8;
 
+constexpr int openFlags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
+
+// The store files this process holds open, by device and inode. Like the record locks it guards, it belongs to the
+// process, not to a module: a reset leaves the stores open elsewhere open. Never destroyed, since stores held in
+// static state close at exit.
+std::set<std::pair<dev_t, ino_t>>& HeldFiles() {
+  static auto& held = *new std::set<std::pair<dev_t, ino_t>>();
+  return held;
+}
+
+// Opens file for reading and writing with flags; the descriptor, or -1 with errno set.
+int Open(const std::string& file, int flags) { return ::open(file.c_str(), O_RDWR | openFlags | flags, 0644); }
+
 }  // namespace
 
-StoreLock::StoreLock(const std::string& path, const std::string& store_file)
-    : store(path), file(store_file + ".lock") {
-  Take();
-}
+StoreLock::StoreLock(const StorePath& names) : store(names.Given()), file(names.Lock().string()) { Take(); }
 
 StoreLock::~StoreLock() {
   if (fd < 0) return;
@@ -40,13 +52,15 @@ void StoreLock::Keep() {
 
 void StoreLock::Take() {
   for (int tries = 0; tries < takeTries; ++tries) {
-    fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK, 0644);
+    fd = Open(file, O_CREAT);
     if (fd < 0) throw StoreError("store " + store + ": cannot make its lock file " + file + ": " + SystemReason(errno));
     struct stat held {};
-    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+    // A lock file of ours holds nothing; a stale one left by a killed game is taken over.
+    const bool ours = ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_nlink == 1 && held.st_size == 0;
+    if (!ours) {
       ::close(fd);
       fd = -1;
-      throw StoreError("store " + store + ": its lock file " + file + " is not a regular file");
+      throw StoreError("store " + store + ": " + file + " is not a lock file of this game's; it is left as it is");
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int error = errno;
@@ -67,6 +81,37 @@ void StoreLock::Take() {
 bool StoreLock::StillAt() const {
   struct stat now {};
   return ::lstat(file.c_str(), &now) == 0 && now.st_dev == device && now.st_ino == inode;
+}
+
+StoreFileLock::StoreFileLock(const StorePath& names) {
+  const std::string& store = names.Given();
+  const std::string file = names.File().string();
+  const auto inUse = [&] { return StoreError("store " + store + " is in use by another running game"); };
+  struct stat found {};
+  if (::stat(file.c_str(), &found) == 0 && HeldFiles().contains({found.st_dev, found.st_ino})) throw inUse();
+  fd = Open(file, O_CREAT | O_EXCL);
+  const bool made = fd >= 0;
+  if (fd < 0 && errno == EEXIST) fd = Open(file, 0);
+  if (fd < 0) throw StoreError("store " + store + ": cannot open it for writing: " + SystemReason(errno));
+  const bool regular = ::fstat(fd, &found) == 0 && S_ISREG(found.st_mode);
+  const int locked = regular ? ::flock(fd, LOCK_EX | LOCK_NB) : 0;
+  const int error = errno;
+  if (regular && locked == 0 && HeldFiles().insert({found.st_dev, found.st_ino}).second) {
+    device = found.st_dev;
+    inode = found.st_ino;
+    return;
+  }
+  ::close(fd);
+  if (made) ::unlink(file.c_str());
+  if (!regular) throw StoreError("store " + store + " is not a regular file");
+  if (locked != 0 && error != EWOULDBLOCK)
+    throw StoreError("store " + store + ": cannot lock it: " + SystemReason(error));
+  throw inUse();
+}
+
+StoreFileLock::~StoreFileLock() {
+  HeldFiles().erase({device, inode});
+  ::close(fd);
 }
 
 }  // namespace eng

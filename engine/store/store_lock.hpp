@@ -1,18 +1,23 @@
 #pragma once
-// The one-game lock of a store path: an exclusive advisory lock on the file NAME.lock beside the store, held while
-// the store is open. It belongs to the path, not to the store file, so a store removed or replaced during a run
-// never lets a second game in. The lock file goes when the lock is let go.
+// The one-game locks of a store, both exclusive advisory locks (flock) held while the store is open:
+// - StoreLock, on the file NAME.lock beside the store. It belongs to the path, not to the store file, so a store
+//   removed or replaced during a run never lets a second game in. The lock file goes when the lock is let go.
+// - StoreFileLock, on the store file itself, so a game on any other name of the file (a hard link) meets it. A lock
+//   of its own kind, apart from SQLite's record locks on the file, and no descriptor of a file this process holds
+//   open as a store is ever closed, since that would drop SQLite's record locks.
 #include <sys/types.h>
 
 #include <string>
+
+#include "engine/store/store_path.hpp"
 
 namespace eng {
 
 class StoreLock {
  public:
-  // Locks file + ".lock"; path names the store in messages. Throws StoreError when another game (or another open in
-  // this process) holds the path.
-  StoreLock(const std::string& path, const std::string& file);
+  // Locks the store's lock file, made empty when missing. Throws StoreError when another game (or another open in
+  // this process) holds the path, or when the file there is not an empty lock file of ours (left as it is).
+  explicit StoreLock(const StorePath& names);
   ~StoreLock();
   StoreLock(const StoreLock&) = delete;
   StoreLock& operator=(const StoreLock&) = delete;
@@ -27,6 +32,22 @@ class StoreLock {
 
   std::string store;
   std::string file;
+  int fd = -1;
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+
+class StoreFileLock {
+ public:
+  // Opens the store file for writing, made empty when missing, and locks it. Throws StoreError when it is open in
+  // another game or in this process, cannot be opened for writing, or is not a regular file; a file it made is
+  // removed again then.
+  explicit StoreFileLock(const StorePath& names);
+  ~StoreFileLock();
+  StoreFileLock(const StoreFileLock&) = delete;
+  StoreFileLock& operator=(const StoreFileLock&) = delete;
+
+ private:
   int fd = -1;
   dev_t device = 0;
   ino_t inode = 0;

@@ -25,102 +25,12 @@
 #include <vector>
 
 #include "engine/store/store.hpp"
+#include "tests/apps/dogflow/dogflow_process.hpp"
 #include "tests/support/small_disk.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// What the game logs when it makes a level's dog, at the start of each level.
-constexpr const char* dogMade = "生成狗";
-
-struct Outcome {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-// The log of the store at store, beside it.
-fs::path LogOf(const fs::path& store) { return store.string() + ".log"; }
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class DogflowProcess : public ::testing::Test {
- protected:
-  void SetUp() override {
-    program = DOGFLOW_BINARY;  // the build names the program
-    folder = fs::temp_directory_path() / ("dogflow-process-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  // Runs the program to its end; its output goes to the files out and err, named with tag after them.
-  Outcome Run(const std::vector<std::string>& arguments, const std::string& tag = "") {
-    std::string command = "'" + program.string() + "'";
-    for (const std::string& argument : arguments) command += " '" + argument + "'";
-    command += " >'" + (folder / ("out" + tag)).string() + "' 2>'" + (folder / ("err" + tag)).string() + "'";
-    const int status = std::system(command.c_str());
-    Outcome outcome;
-    outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.out = ReadAll(folder / ("out" + tag));
-    outcome.err = ReadAll(folder / ("err" + tag));
-    return outcome;
-  }
-
-  // Starts the program in the background, its output going to the files out and err; on the X display given.
-  pid_t Start(const std::vector<std::string>& arguments, const std::string& display = "") {
-    const pid_t child = fork();
-    if (child != 0) return child;
-    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
-    const int out = ::open((folder / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = ::open((folder / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
-  }
-
-  // Waits until the file holds text at least count times; false when the child ended first or after a long bound.
-  static bool WaitFor(pid_t child, const fs::path& file, const std::string& text, int count = 1) {
-    for (int tries = 0; tries < 120 * 100; ++tries) {
-      const std::string content = ReadAll(file);
-      int seen = 0;
-      for (auto at = content.find(text); at != std::string::npos; at = content.find(text, at + text.size())) ++seen;
-      if (seen >= count) return true;
-      int status = 0;
-      if (waitpid(child, &status, WNOHANG) == child) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-  }
-
-  // The exit code of the child, or -signal when a signal ended it; a child still running after two minutes is
-  // killed and gives -1000, so a hung run fails its test instead of outliving it.
-  static int Wait(pid_t child) {
-    int status = 0;
-    for (int tries = 0; tries < 120 * 100; ++tries) {
-      const pid_t ended = waitpid(child, &status, WNOHANG);
-      if (ended == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-      if (ended < 0) return -1000;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    return -1000;
-  }
-
-  fs::path program;
-  fs::path folder;
-};
+using namespace processtest;
 
 TEST_F(DogflowProcess, RefusedValuesEndWithTheOptionNamedAndNoRun) {
   const std::string store = (folder / "store.db").string();
@@ -284,13 +194,7 @@ TEST_F(DogflowProcess, AStoredLevelBelowOnePlaysLevelOneWithAWarning) {
 
 TEST_F(DogflowProcess, AKillRightAfterALevelKeepsTheLevel) {
   const fs::path store = folder / "s.db";
-  const pid_t child =
-      Start({"--headless", "--autoplay", "--frames", "100000", "--seed", "1", "--store", store.string()});
-  // The next level's dog is made once the level is completed.
-  const bool completed = WaitFor(child, LogOf(store), dogMade, 2);
-  kill(child, SIGKILL);
-  EXPECT_EQ(Wait(child), -SIGKILL);
-  ASSERT_TRUE(completed) << ReadAll(folder / "err");
+  ASSERT_TRUE(KillRightAfterALevel(store)) << ReadAll(folder / "err");
   EXPECT_EQ(eng::Store(store).GetInt(u"Level"), 2);
 }
 
@@ -756,40 +660,20 @@ TEST_F(DogflowProcess, AStoreNameTooLongForTheFilesBesideItIsARefusedValue) {
   EXPECT_FALSE(fs::exists(folder / std::string(250, 'n')));
 }
 
-namespace {
-
-// Sets or clears the immutable flag of file; false when the file system or the rights refuse it.
-bool SetImmutable(const fs::path& file, bool on) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  int flags = 0;
-  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-  done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  ::close(fd);
-  return done;
-}
-
-}  // namespace
-
 TEST_F(DogflowProcess, StoreFilesMadeImmutableDuringARunEndItWithAnErrorAndTheSummary) {
   const fs::path store = folder / "st.db";
   const pid_t child = Start({"--headless", "--frames", "1000000", "--seed", "1", "--store", store.string()});
   const bool started = WaitFor(child, LogOf(store), dogMade);
   std::vector<fs::path> fixed;
-  for (const char* suffix : {"", "-wal", "-shm"})
+  // The WAL index lives in the game's memory: there is no -shm whose mapped pages could fault.
+  for (const char* suffix : {"", "-wal"})
     if (SetImmutable(store.string() + suffix, true)) fixed.push_back(store.string() + suffix);
-  // Written back, the shared memory's pages fault on the next write, which an immutable file answers with SIGBUS.
-  const int shm = ::open((store.string() + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
-  if (shm >= 0) {
-    ::fsync(shm);
-    ::close(shm);
-  }
   kill(child, SIGTERM);
   const int code = Wait(child);
   for (const fs::path& file : fixed) SetImmutable(file, false);
   ASSERT_TRUE(started) << ReadAll(folder / "err");
-  if (fixed.size() != 3) GTEST_SKIP() << "files cannot be made immutable here";
+  EXPECT_FALSE(fs::exists(store.string() + "-shm"));
+  if (fixed.size() != 2) GTEST_SKIP() << "files cannot be made immutable here";
   EXPECT_EQ(code, 1) << ReadAll(folder / "err");
   EXPECT_NE(ReadAll(folder / "out").find("frames="), std::string::npos);
   EXPECT_NE(ReadAll(folder / "err").find("not saved"), std::string::npos) << ReadAll(folder / "err");

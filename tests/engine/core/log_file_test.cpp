@@ -14,6 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 using eng::Log;
 
+// The older file a log at file moves to.
+fs::path Older(const fs::path& file) { return file.string() + ".1"; }
+
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
@@ -25,7 +28,7 @@ class LogFileTest : public coretest::CoreTest {};
 
 TEST_F(LogFileTest, ARunOfIdenticalLinesIsWrittenOnceWithItsCount) {
   testsupport::TempPath file("dogflow.log");
-  ASSERT_TRUE(Log::SetFile(file.Path()));
+  ASSERT_TRUE(Log::SetFile(file.Path(), Older(file.Path())));
   for (const char* message : {"a", "a", "a", "b", "a", "a", "c", "c"}) Log::Info(message);
   EXPECT_EQ(ReadAll(file.Path()),
             "[Info] a\n[Repeated] the line above 2 more times\n[Info] b\n[Info] a\n"
@@ -40,9 +43,9 @@ TEST_F(LogFileTest, ARunOfIdenticalLinesIsWrittenOnceWithItsCount) {
 TEST_F(LogFileTest, PastItsCapTheFileMovesAsideOnceAndStartsAgain) {
   testsupport::TempPath file("dogflow.log");
   const std::uintmax_t cap = 4096;
-  ASSERT_TRUE(Log::SetFile(file.Path(), cap));
+  ASSERT_TRUE(Log::SetFile(file.Path(), Older(file.Path()), cap));
   for (int i = 0; i < 1000; ++i) Log::Info("line number " + std::to_string(i));
-  const fs::path older = file.String() + ".1";
+  const fs::path older = Older(file.Path());
   ASSERT_TRUE(fs::exists(older));
   EXPECT_LE(fs::file_size(file.Path()), cap);
   EXPECT_LE(fs::file_size(older), cap);
@@ -56,12 +59,12 @@ TEST_F(LogFileTest, PastItsCapTheFileMovesAsideOnceAndStartsAgain) {
 TEST_F(LogFileTest, ALineLongerThanTheCapIsCutToIt) {
   testsupport::TempPath file("s.db.log");
   const std::uintmax_t cap = 1024;
-  ASSERT_TRUE(Log::SetFile(file.Path(), cap));
+  ASSERT_TRUE(Log::SetFile(file.Path(), Older(file.Path()), cap));
   Log::Info(std::string(3000, 'x'));
   Log::Info(std::string(3000, 'y'));
   EXPECT_EQ(fs::file_size(file.Path()), cap);
   EXPECT_EQ(ReadAll(file.Path()), "[Info] " + std::string(cap - 8, 'y') + "\n");
-  EXPECT_LE(fs::file_size(file.String() + ".1"), cap);
+  EXPECT_LE(fs::file_size(Older(file.Path())), cap);
 }
 
 TEST_F(LogFileTest, ALinkOrWhatIsNotARegularFileOfOneNameIsNeverOpenedAndLeftAsItIs) {
@@ -73,16 +76,39 @@ TEST_F(LogFileTest, ALinkOrWhatIsNotARegularFileOfOneNameIsNeverOpenedAndLeftAsI
   fs::create_directory(folder / "folder.log");
   for (const char* name : {"link.log", "hard.log", "folder.log"}) {
     SCOPED_TRACE(name);
-    EXPECT_FALSE(Log::SetFile(folder / name));
+    EXPECT_FALSE(Log::SetFile(folder / name, Older(folder / name)));
     EXPECT_EQ(ReadAll(precious.Path()), "keep me\n");
   }
+}
+
+TEST_F(LogFileTest, AFileNotOurLogAtEitherNameIsLeftAsItIs) {
+  testsupport::TempPath file("s.db.log");
+  const fs::path older = Older(file.Path());
+  for (const fs::path& taken : {file.Path(), older}) {
+    SCOPED_TRACE(taken.string());
+    std::ofstream(taken) << "[Notes]\nkeep me\n";
+    EXPECT_FALSE(Log::SetFile(file.Path(), older));
+    EXPECT_EQ(ReadAll(taken), "[Notes]\nkeep me\n");
+    fs::remove(taken);
+  }
+  // Our own log, from an earlier run, starts again.
+  const std::uintmax_t cap = 4096;
+  std::ofstream(file.Path()) << "[Info] an earlier run\n";
+  EXPECT_TRUE(Log::SetFile(file.Path(), older, cap));
+  EXPECT_EQ(ReadAll(file.Path()), "");
+  // A file that takes the older name during the run is not replaced: the full file starts again by itself.
+  std::ofstream(older) << "notes\n";
+  for (int i = 0; i < 1000; ++i) Log::Info("line number " + std::to_string(i));
+  EXPECT_EQ(ReadAll(older), "notes\n");
+  EXPECT_LE(fs::file_size(file.Path()), cap);
+  EXPECT_TRUE(ReadAll(file.Path()).ends_with("[Info] line number 999\n"));
 }
 
 TEST_F(LogFileTest, TheLogStopsBeforeTheDiskIsShortOfRoom) {
   testsupport::SmallDisk disk(3u << 20);
   if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small disk here";
   const fs::path file = disk.Folder() / "dogflow.log";
-  ASSERT_TRUE(Log::SetFile(file, 100u << 20));
+  ASSERT_TRUE(Log::SetFile(file, Older(file), 100u << 20));
   for (int i = 0; i < 100000; ++i) Log::Info("a line that differs from the one before it: " + std::to_string(i));
   struct statvfs room {};
   ASSERT_EQ(statvfs(disk.Folder().c_str(), &room), 0);

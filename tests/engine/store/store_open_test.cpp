@@ -13,6 +13,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/store/store.hpp"
+#include "engine/store/store_path.hpp"
 #include "tests/support/small_disk.hpp"
 #include "tests/support/test_support.hpp"
 
@@ -98,9 +99,9 @@ TEST(StoreOpenTest, RefusesWhatIsNotARegularFileBeforeOpeningIt) {
     EXPECT_FALSE(fs::exists(path.string() + "-journal"));
     EXPECT_FALSE(fs::exists(path.string() + "-wal"));
   }
-  EXPECT_THROW(Store::CheckPath(link.Path()), StoreError);
-  EXPECT_THROW(Store::CheckPath(link.Path().parent_path()), StoreError);
-  EXPECT_NO_THROW(Store::CheckPath(link.Path().parent_path() / "new.db"));
+  EXPECT_THROW((void)eng::StorePath(link.Path()), StoreError);
+  EXPECT_THROW((void)eng::StorePath(link.Path().parent_path()), StoreError);
+  EXPECT_NO_THROW((void)eng::StorePath(link.Path().parent_path() / "new.db"));
 }
 
 TEST(StoreOpenTest, RefusesAnotherProgramsDatabaseAndLeavesItAsItWas) {
@@ -303,16 +304,26 @@ TEST(StoreOpenTest, AFailedFirstOpenOnANearlyFullDiskRemovesEveryFileItMade) {
   EXPECT_EQ(left, std::vector<std::string>{"filler"});
 }
 
+TEST(StoreOpenTest, AFailedFirstOpenRemovesTheFoldersItMade) {
+  testsupport::SmallDisk disk(256 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small disk here";
+  disk.Fill();
+  EXPECT_THROW(Store store(disk.Folder() / "a" / "b" / "st.db"), StoreError);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(disk.Folder())) left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"filler"});
+}
+
 TEST(StoreOpenTest, ANameTooLongForTheFilesBesideItIsRefusedBeforeAnyFileIsMade) {
   testsupport::TempPath root("x");
   for (const std::size_t length : {248u, 255u}) {
     SCOPED_TRACE(length);
     const fs::path path = root.Path().parent_path() / std::string(length, 'n');
-    EXPECT_THROW(Store::CheckPath(path), StoreError);
+    EXPECT_THROW((void)eng::StorePath(path), StoreError);
     EXPECT_THROW(Store store(path), StoreError);
     EXPECT_FALSE(fs::exists(path));
   }
-  EXPECT_NO_THROW(Store::CheckPath(root.Path().parent_path() / std::string(247, 'n')));
+  EXPECT_NO_THROW((void)eng::StorePath(root.Path().parent_path() / std::string(247, 'n')));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// One open store owns its file; between saves it holds no write lock; a failed save keeps what was saved.
+// One open store owns its path and its file, in every spelling; unsaved changes stay in memory; a failed save keeps
+// what was saved.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/types.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,24 +57,76 @@ TEST(StoreOwnerTest, ASecondOpenOfAnOpenStoreIsRefusedUntilItCloses) {
   EXPECT_EQ(Store(file.Path()).GetInt(u"k"), 1);
 }
 
-TEST(StoreOwnerTest, UnsavedChangesHoldNoWriteLock) {
+// Whether another process is refused reading the file at path: SQLite answers that it is busy.
+bool OthersAreRefused(const std::filesystem::path& path) {
+  const pid_t child = fork();
+  if (child == 0) {
+    sqlite3* other = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) _exit(2);
+    _exit(sqlite3_exec(other, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_BUSY ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(StoreOwnerTest, WhileOpenNoOtherProgramReadsTheFileAndUnsavedChangesStayInMemory) {
+  testsupport::TempPath file("store.db");
+  std::optional<Store> store(std::in_place, file.Path());
+  store->SetInt(u"a", 1);
+  store->Save();
+  store->SetInt(u"a", 2);
+  store->DeleteAll();
+  store->SetString(u"b", u"x");
+  EXPECT_TRUE(OthersAreRefused(file.Path()));
+  EXPECT_FALSE(store->HasKey(u"a"));
+  EXPECT_EQ(store->GetString(u"b"), u"x");
+  store.reset();
+  EXPECT_FALSE(OthersAreRefused(file.Path()));
+  EXPECT_EQ(Store(file.Path()).GetInt(u"a"), 1) << "what was not saved is gone";
+}
+
+TEST(StoreOwnerTest, AnotherNameOfAnOpenStoreFileIsRefusedAndTheFirstKeepsItsLocks) {
   testsupport::TempPath file("store.db");
   Store store(file.Path());
-  store.SetInt(u"a", 1);
-  store.Save();
-  store.SetInt(u"a", 2);
-  store.DeleteAll();
-  store.SetString(u"b", u"x");
-
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(file.String().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; COMMIT", nullptr, nullptr, nullptr), SQLITE_OK)
-      << sqlite3_errmsg(other);
-  sqlite3_close_v2(other);
-
-  EXPECT_FALSE(store.HasKey(u"a"));
-  EXPECT_EQ(store.GetString(u"b"), u"x");
+  store.SetInt(u"Level", 2);
+  ASSERT_TRUE(store.Save());
+  const std::filesystem::path folder = file.Path().parent_path();
+  std::filesystem::create_hard_link(file.Path(), folder / "hard.db");
+  std::filesystem::create_symlink(file.Path(), folder / "soft.db");
+  for (const char* name : {"hard.db", "soft.db"}) {
+    SCOPED_TRACE(name);
+    try {
+      Store second(folder / name);
+      ADD_FAILURE() << "opened twice";
+    } catch (const StoreError& error) {
+      EXPECT_NE(std::string(error.what()).find("in use"), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(OthersAreRefused(file.Path())) << "the refused open let go of nothing of the first one's";
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "hard.db.lock"));
+  store.SetInt(u"Level", 3);
   EXPECT_TRUE(store.Save());
+}
+
+TEST(StoreOwnerTest, ALockFileOfOursIsTakenOverAndAnyOtherFileThereRefusesTheOpen) {
+  testsupport::TempPath file("store.db");
+  const std::filesystem::path lock = file.String() + ".lock";
+  std::ofstream(lock).flush();
+  {
+    Store store(file.Path());
+    store.SetInt(u"Level", 2);
+    EXPECT_TRUE(store.Save()) << "an empty lock file, left by a killed game, is taken over";
+  }
+  EXPECT_FALSE(std::filesystem::exists(lock));
+  std::ofstream(lock) << "notes\n";
+  try {
+    Store store(file.Path());
+    ADD_FAILURE() << "opened";
+  } catch (const StoreError& error) {
+    EXPECT_NE(std::string(error.what()).find(lock.string()), std::string::npos) << error.what();
+  }
+  std::ifstream in(lock);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "notes\n");
 }
 
 // The child saves once, then fails to save what no longer fits under its file size limit; the exit code says

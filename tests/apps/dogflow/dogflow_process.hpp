@@ -1,0 +1,141 @@
+#pragma once
+// The built program run as a child process by the process tests: its exit code, its output, waits on what it
+// writes, and the files it is given.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace processtest {
+
+namespace fs = std::filesystem;
+
+// What the game logs when it makes a level's dog, at the start of each level.
+constexpr const char* dogMade = "生成狗";
+
+struct Outcome {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+// The log of the store at store, beside it.
+inline fs::path LogOf(const fs::path& store) { return store.string() + ".log"; }
+
+inline std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class DogflowProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program = DOGFLOW_BINARY;  // the build names the program
+    folder = fs::temp_directory_path() / ("dogflow-process-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // Runs the program to its end; its output goes to the files out and err, named with tag after them.
+  Outcome Run(const std::vector<std::string>& arguments, const std::string& tag = "") {
+    std::string command = "'" + program.string() + "'";
+    for (const std::string& argument : arguments) command += " '" + argument + "'";
+    command += " >'" + (folder / ("out" + tag)).string() + "' 2>'" + (folder / ("err" + tag)).string() + "'";
+    const int status = std::system(command.c_str());
+    Outcome outcome;
+    outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.out = ReadAll(folder / ("out" + tag));
+    outcome.err = ReadAll(folder / ("err" + tag));
+    return outcome;
+  }
+
+  // Starts the program in the background, its output going to the files out and err; on the X display given.
+  pid_t Start(const std::vector<std::string>& arguments, const std::string& display = "") {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    const int out = ::open((folder / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = ::open((folder / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+
+  // Waits until the file holds text at least count times; false when the child ended first or after a long bound.
+  static bool WaitFor(pid_t child, const fs::path& file, const std::string& text, int count = 1) {
+    for (int tries = 0; tries < 120 * 100; ++tries) {
+      const std::string content = ReadAll(file);
+      int seen = 0;
+      for (auto at = content.find(text); at != std::string::npos; at = content.find(text, at + text.size())) ++seen;
+      if (seen >= count) return true;
+      int status = 0;
+      if (waitpid(child, &status, WNOHANG) == child) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+  // The exit code of the child, or -signal when a signal ended it; a child still running after two minutes is
+  // killed and gives -1000, so a hung run fails its test instead of outliving it.
+  static int Wait(pid_t child) {
+    int status = 0;
+    for (int tries = 0; tries < 120 * 100; ++tries) {
+      const pid_t ended = waitpid(child, &status, WNOHANG);
+      if (ended == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+      if (ended < 0) return -1000;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return -1000;
+  }
+
+  // Plays on store until a level is completed (and saved), then ends the game with SIGKILL; false when the level
+  // was not completed.
+  bool KillRightAfterALevel(const fs::path& store) {
+    const pid_t child =
+        Start({"--headless", "--autoplay", "--frames", "100000", "--seed", "1", "--store", store.string()});
+    // The next level's dog is made once the level is completed.
+    const bool completed = WaitFor(child, LogOf(store), dogMade, 2);
+    kill(child, SIGKILL);
+    EXPECT_EQ(Wait(child), -SIGKILL);
+    return completed;
+  }
+
+  fs::path program;
+  fs::path folder;
+};
+
+// Sets or clears the immutable flag of file; false when the file system or the rights refuse it.
+inline bool SetImmutable(const fs::path& file, bool on) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return done;
+}
+
+}  // namespace processtest
