@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/work_check.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/destroy.hpp"
 #include "engine/core/engine.hpp"
@@ -26,7 +27,9 @@ class Spinner : public eng::Behaviour {
   void OnFrame() override {
     transform->Rotate({0.0f, 1.0f, 0.0f});
     sum += leaf->Position().x;
+    ++calls;
   }
+  static inline int calls = 0;  // per-frame calls of every spinner
   eng::Ref<eng::Transform> transform;
   eng::Ref<eng::Transform> leaf;
   float sum = 0.0f;
@@ -64,8 +67,12 @@ void BM_Frame(benchmark::State& state) {
   eng::Engine::Reset();
   eng::Log::SetEcho(false);
   BuildScene();
+  Spinner::calls = 0;
   eng::Engine::Step(1.0f / 60.0f);
-  for (auto _ : state) eng::Engine::Step(1.0f / 60.0f);
+  if (benchwork::Counts(state, "transforms", static_cast<double>(eng::SceneObject::LiveCount()), 10000) &&
+      benchwork::Counts(state, "behaviours run in a frame", Spinner::calls, 1000)) {
+    for (auto _ : state) eng::Engine::Step(1.0f / 60.0f);
+  }
   state.counters["ref_bytes"] = static_cast<double>(sizeof(eng::Ref<eng::Transform>));
   eng::Engine::Reset();
 }
@@ -99,13 +106,19 @@ void BM_Instantiate100(benchmark::State& state) {
   eng::Resources::AddTemplate(u"Bench/Template", BuildTemplate);
   const auto original = eng::Resources::Load<eng::SceneObject>(u"Bench/Template");
   const auto parent = eng::SceneObject::Create(u"parent")->GetTransform();
-  for (auto _ : state) {
-    auto copy = eng::Instantiate(original, {1.0f, 2.0f, 3.0f}, eng::Quaternion::identity, parent);
-    benchmark::DoNotOptimize(copy.Raw());
-    state.PauseTiming();
-    eng::Destroy(copy);
-    eng::Engine::Step(0.0f);
-    state.ResumeTiming();
+  const std::size_t before = eng::SceneObject::LiveCount();
+  eng::Destroy(eng::Instantiate(original, {1.0f, 2.0f, 3.0f}, eng::Quaternion::identity, parent));
+  const auto made = static_cast<double>(eng::SceneObject::LiveCount() - before);
+  eng::Engine::Step(0.0f);
+  if (benchwork::Counts(state, "objects instantiated", made, 100)) {
+    for (auto _ : state) {
+      auto copy = eng::Instantiate(original, {1.0f, 2.0f, 3.0f}, eng::Quaternion::identity, parent);
+      benchmark::DoNotOptimize(copy.Raw());
+      state.PauseTiming();
+      eng::Destroy(copy);
+      eng::Engine::Step(0.0f);
+      state.ResumeTiming();
+    }
   }
   eng::Engine::Reset();
 }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "bench/support/work_check.hpp"
 #include "content/content.hpp"
 #include "engine/backends/gl_backend.hpp"
 #include "engine/core/platform.hpp"
@@ -35,8 +36,9 @@ void LevelFourteenWith300Dogs(benchmark::State& state) {
   ls->dogCrtTm = 0;  // a dog every frame until 300 are in play
   for (const auto& room : eng::FindObjectsOfType<Room>()) room->dogMax = 1000;  // no room explodes
   ls->slide->Init();
-  harness.RunUntil([&] { return ls->dogsTf->ChildCount() >= 300; }, 1000);
+  const bool filled = harness.RunUntil([&] { return ls->dogsTf->ChildCount() >= 300; }, 1000);
   ls->slide->isSta = false;
+  if (!benchwork::Counts(state, "level", Gc::Level, 14) || !benchwork::Does(state, filled, "300 dogs in play")) return;
   using Clock = std::chrono::steady_clock;
   Clock::duration physics{};
   eng::Engine::SetPhysicsStep([&](float dt) {
@@ -77,6 +79,11 @@ void LevelOneDrawn(benchmark::State& state) {
   harness.Step(1);
   Gc::I()->Play();
   harness.Step(1);
+  if (!benchwork::Counts(state, "level", Gc::Level, 1) ||
+      !benchwork::Does(state, !eng::FindObjectsOfType<Room>().empty(), "the level's rooms built")) {
+    eng::RenderSystem::SetBackend(nullptr);
+    return;
+  }
   eng::RenderSystem::DrawFrame();  // the first frame uploads what the level shows
   const std::uint64_t before = backend.TextureUploads();
   for (auto _ : state) {

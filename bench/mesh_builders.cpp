@@ -8,6 +8,7 @@
 #include <functional>
 #include <new>
 
+#include "bench/support/work_check.hpp"
 #include "engine/app/harness.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/render/animation_curve.hpp"
@@ -33,8 +34,15 @@ namespace {
 using Velmor::Msh;
 using Velmor::UvTp;
 
+// Whether the mesh has vertices and triangles.
+bool Built(benchmark::State& state, const eng::Mesh& mesh) {
+  return benchwork::Does(state, mesh.VertexCount() > 0 && !mesh.Triangles().empty(), "a mesh with vertices and triangles");
+}
+
 void Run(benchmark::State& state, const std::function<void(Msh::MeshRef&)>& build) {
   auto mesh = eng::MakeRef<eng::Mesh>();
+  build(mesh);
+  if (!Built(state, *mesh)) return;
   for (auto _ : state) {
     build(mesh);
     benchmark::DoNotOptimize(mesh->Vertices().data());
@@ -116,6 +124,7 @@ void BM_PrimitiveShapeFrame(benchmark::State& state) {
   shape->rotModelAc = eng::AnimationCurve::Linear(0, 0.5f, 1, 1);
   shape->isExecuteInEditMode = true;
   harness.Step();  // the first build
+  if (!Built(state, *shape->mesh)) return;
   const long long before = allocations.load();
   for (auto _ : state) shape->UpdShp();
   state.counters["allocs"] =

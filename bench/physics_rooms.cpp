@@ -14,6 +14,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "bench/support/work_check.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene_object.hpp"
@@ -140,6 +141,15 @@ Bodies BuildGameRooms() {
   return bodies;
 }
 
+// Whether the physics world holds the capsules and the rooms' boxes as built.
+bool Built(benchmark::State& state, const Bodies& bodies) {
+  const btDiscreteDynamicsWorld& world = eng::PhysicsWorld::Get().Bullet();
+  return benchwork::Counts(state, "capsules", static_cast<double>(bodies.size()), kCapsules) &&
+         benchwork::Counts(state, "moving bodies in the world", world.getNonStaticRigidBodies().size(), kCapsules) &&
+         benchwork::Counts(state, "bodies and boxes in the world", world.getNumCollisionObjects(),
+                           static_cast<double>(kCapsules + boxes.size()));
+}
+
 double Awake(const Bodies& bodies) {
   double awake = 0;
   for (const auto& body : bodies) awake += body->IsSleeping() ? 0 : 1;
@@ -149,6 +159,10 @@ double Awake(const Bodies& bodies) {
 template <Bodies (*Build)()>
 void BM_Settling(benchmark::State& state) {
   auto bodies = Build();
+  if (!Built(state, bodies)) {
+    eng::Engine::Reset();
+    return;
+  }
   int steps = 0;
   for (auto _ : state) {
     if (steps == kSettleSteps) {
@@ -167,6 +181,10 @@ void BM_Settling(benchmark::State& state) {
 template <Bodies (*Build)()>
 void BM_Settled(benchmark::State& state) {
   const auto bodies = Build();
+  if (!Built(state, bodies)) {
+    eng::Engine::Reset();
+    return;
+  }
   for (int i = 0; i < kSettleSteps; ++i) eng::Engine::Step(kStep);
   for (auto _ : state) eng::Engine::Step(kStep);
   state.counters["awake"] = Awake(bodies);
@@ -231,6 +249,12 @@ class BulletRooms {
     for (const auto& body : bodies_) awake += body->isActive() ? 1 : 0;
     return awake;
   }
+  // Whether it holds the capsules and the rooms' boxes.
+  bool Built(benchmark::State& state) const {
+    return benchwork::Counts(state, "capsules", static_cast<double>(bodies_.size()), kCapsules) &&
+           benchwork::Counts(state, "bodies and boxes in the world", world_.getNumCollisionObjects(),
+                             static_cast<double>(kCapsules + boxes.size()));
+  }
 
  private:
   static btVector3 Bt(eng::Vector3 v) { return {v.x, v.y, v.z}; }
@@ -281,6 +305,7 @@ std::unique_ptr<BulletRooms> BuildTwin() {
 template <Bodies (*Build)(), bool kGame>
 void BM_TwinSettling(benchmark::State& state) {
   auto twin = BuildTwin<Build, kGame>();
+  if (!twin->Built(state)) return;
   int steps = 0;
   for (auto _ : state) {
     if (steps == kSettleSteps) {
@@ -299,6 +324,7 @@ void BM_TwinSettling(benchmark::State& state) {
 template <Bodies (*Build)(), bool kGame>
 void BM_TwinSettled(benchmark::State& state) {
   auto twin = BuildTwin<Build, kGame>();
+  if (!twin->Built(state)) return;
   for (int i = 0; i < kSettleSteps; ++i) twin->Step();
   for (auto _ : state) twin->Step();
   state.counters["awake"] = twin->Awake();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "bench/support/work_check.hpp"
 #include "engine/backends/gl_backend.hpp"
 #include "engine/core/camera.hpp"
 #include "engine/core/engine.hpp"
@@ -80,9 +81,11 @@ void BM_RenderScene(benchmark::State& state) {
     renderer->SetSharedMaterial(material);
     triangles += static_cast<int>(mesh->Triangles().size() / 3);
   }
-  for (auto _ : state) {
-    RenderSystem::DrawFrame();
-    glFinish();
+  if (benchwork::Counts(state, "triangles", triangles, 50000)) {
+    for (auto _ : state) {
+      RenderSystem::DrawFrame();
+      glFinish();
+    }
   }
   state.counters["triangles"] = triangles;
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -3,6 +3,7 @@
 // Run from the project root or with DOGFLOW_SOURCE_DIR set, so that the fixtures are found.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/work_check.hpp"
 #include "mesh/polygon.hpp"
 #include "mesh/shp2d.hpp"
 #include "mesh/triangulator.hpp"
@@ -53,16 +55,17 @@ struct Outlines {
 
 void BM_FixtureTriangulator(benchmark::State& state, const Outlines* o) {
   const Polygon polygon(o->fixture.rings[0], o->holes);
-  std::size_t triangles = 0;
-  for (auto _ : state) {
-    const auto tris = Triangulator(polygon).Triangulate();
-    triangles = tris ? tris->size() / 3 : 0;
-    benchmark::DoNotOptimize(tris);
-  }
   const auto tris = Triangulator(polygon).Triangulate();
-  state.counters["tris"] = static_cast<double>(triangles);
+  const double deviation = tris ? fill_checks::Deviation(o->fixture.rings, polygon.points(), *tris) : -1.0;
+  // A fixture with triangles is filled as closely as its figures say; a degenerate one is timed as it is.
+  if (o->fixture.triangles > 0 &&
+      !benchwork::Does(state, tris && deviation <= std::max(o->fixture.deviation, 1e-6), "the fixture filled")) {
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(Triangulator(polygon).Triangulate());
+  state.counters["tris"] = tris ? static_cast<double>(tris->size() / 3) : 0.0;
   state.counters["expected_tris"] = o->fixture.triangles;
-  state.counters["dev"] = tris ? fill_checks::Deviation(o->fixture.rings, polygon.points(), *tris) : -1.0;
+  state.counters["dev"] = deviation;
   state.counters["expected_dev"] = o->fixture.deviation;
   // How much longer the plain clipper takes, where it fills the fixture at all.
   if (const auto plain = reference::EarClipping(polygon)) {
@@ -74,10 +77,10 @@ void BM_FixtureTriangulator(benchmark::State& state, const Outlines* o) {
 }
 
 void BM_FixtureShp2D(benchmark::State& state, const Outlines* o) {
-  std::size_t triangles = 0;
+  const std::size_t triangles = Shp2D::Crt(o->outlines).ts.size() / 3;
+  if (o->fixture.triangles > 0 && !benchwork::Does(state, triangles > 0, "the fixture filled")) return;
   for (auto _ : state) {
     const Shp2D shape = Shp2D::Crt(o->outlines);
-    triangles = shape.ts.size() / 3;
     benchmark::DoNotOptimize(shape.ts.data());
   }
   state.counters["tris"] = static_cast<double>(triangles);
@@ -129,10 +132,10 @@ std::vector<Vector3> RandomStar(int n, unsigned seed) {
 void BM_StarOutline(benchmark::State& state) {
   const auto n = static_cast<int>(state.range(0));
   const std::vector<Vector3> outline = RandomStar(n, 42u + static_cast<unsigned>(n));
+  if (!benchwork::Counts(state, "triangles", static_cast<double>(Shp2D::Crt(outline).ts.size() / 3), n - 2)) return;
   for (auto _ : state) {
     const Shp2D shape = Shp2D::Crt(outline);
     benchmark::DoNotOptimize(shape.ts.data());
-    if (shape.ts.size() != static_cast<std::size_t>(n - 2) * 3) state.SkipWithError("star not triangulated");
   }
   state.SetComplexityN(n);
 }
@@ -143,6 +146,8 @@ void BM_StarTriangulator(benchmark::State& state) {
   std::vector<Vector2> outline;
   for (const Vector3& p : RandomStar(n, 42u + static_cast<unsigned>(n))) outline.emplace_back(p.x, p.z);
   const Polygon polygon(outline);
+  const auto tris = Triangulator(polygon).Triangulate();
+  if (!benchwork::Counts(state, "triangles", tris ? static_cast<double>(tris->size() / 3) : 0.0, n - 2)) return;
   for (auto _ : state) benchmark::DoNotOptimize(Triangulator(polygon).Triangulate());
   if (n <= 4096) {
     const double ours = MicrosecondsPerRun([&] { benchmark::DoNotOptimize(Triangulator(polygon).Triangulate()); });
@@ -174,12 +179,14 @@ std::vector<std::vector<Vector3>> SquareWithHoles(int holes, bool offset) {
 void RunSquareWithHoles(benchmark::State& state, bool offset) {
   const auto holes = static_cast<int>(state.range(0));
   const std::vector<std::vector<Vector3>> outlines = SquareWithHoles(holes, offset);
+  // Every hole cut out: each adds its four points and two triangles.
+  if (!benchwork::Counts(state, "triangles", static_cast<double>(Shp2D::Crt(outlines).ts.size() / 3),
+                         4 + 4 * holes + 2 * holes - 2)) {
+    return;
+  }
   for (auto _ : state) {
     const Shp2D shape = Shp2D::Crt(outlines);
     benchmark::DoNotOptimize(shape.ts.data());
-    if (shape.ts.size() != static_cast<std::size_t>(4 + 4 * holes + 2 * holes - 2) * 3) {
-      state.SkipWithError("holes not cut out");
-    }
   }
   state.SetComplexityN(holes);
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/work_check.hpp"
 #include "mesh/polygon.hpp"
 #include "mesh/triangulator.hpp"
 #include "tests/mesh_check/outline_fixtures.hpp"
@@ -61,6 +62,10 @@ void BM_VsEarcut(benchmark::State& state, Case* c) {
   const Polygon polygon(c->rings[0], holes);
   const auto ours = [&] { benchmark::DoNotOptimize(Triangulator(polygon).Triangulate()); };
   const auto theirs = [&] { benchmark::DoNotOptimize(mapbox::earcut<std::uint32_t>(c->rings)); };
+  // Both fill the case: ours wherever earcut finds triangles (degenerate fixtures give none to either).
+  const auto ourFill = Triangulator(polygon).Triangulate();
+  const bool earcutFills = !mapbox::earcut<std::uint32_t>(c->rings).empty();
+  if (!benchwork::Does(state, !earcutFills || (ourFill && !ourFill->empty()), "our fill where earcut fills")) return;
   const double once = std::max({BatchUs(1, ours), BatchUs(1, theirs), 0.05});
   const int runs = std::max(1, static_cast<int>(kBatchUs / once));
   std::vector<double> ratios;

@@ -146,29 +146,46 @@ TEST(Triangulator, KeepsTheEarsCutBeforeItGetsStuckAndFillsTheRest) {
   EXPECT_EQ(fill_checks::Fault(rings, polygon.points(), *tris), "");
 }
 
+// Whether a triangle has the points a and b for two of its corners.
+bool HasSide(const std::vector<Vector2>& points, const std::vector<int>& tris, Vector2 a, Vector2 b) {
+  for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
+    int found = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const Vector2 p = points[tris[t + k]];
+      found += Vector2::ExactlyEqual(p, a) || Vector2::ExactlyEqual(p, b) ? 1 : 0;
+    }
+    if (found >= 2) return true;
+  }
+  return false;
+}
+
 TEST(Triangulator, KeepsThePlainBridgesWhereTheyFillSoundly) {
   // Each hole's rightmost point (8, 10) casts its ray along y = 10 through vertices of the hull:
   // two peaks rising from below, met first in ring order the farther one. The plain bridge goes to
-  // that one, through the tip of the nearer; the fill is sound, so it is what comes out.
+  // that one, through the tip of the nearer; the fill is sound, so it is what comes out: a
+  // triangle has the bridge for a side.
   struct Case {
     const char* name;
     std::vector<Vector2> hull, hole;
+    Vector2 from, to;
   };
   const std::vector<Case> cases{
       {"two peaks on the ray",
        {{14, 0}, {16, 10}, {18, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}, {10, 0}, {12, 10}},
-       {{4, 6}, {8, 10}, {4, 14}}},
+       {{4, 6}, {8, 10}, {4, 14}},
+       {8, 10},
+       {16, 10}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<std::span<const Vector2>> holes{c.hole};
     const Polygon polygon(c.hull, holes);
-    const auto plain = reference::EarClipping(polygon);
-    ASSERT_TRUE(plain.has_value());
+    const auto tris = Triangulator(polygon).Triangulate();
+    ASSERT_TRUE(tris.has_value());
     const std::vector<std::vector<Vector2>> rings{c.hull, c.hole};
-    ASSERT_EQ(fill_checks::Fault(rings, polygon.points(), *plain), "");
-    ASSERT_LE(fill_checks::Deviation(rings, polygon.points(), *plain), 1e-6);
-    EXPECT_EQ(Triangulator(polygon).Triangulate(), plain);
+    EXPECT_EQ(fill_checks::Fault(rings, polygon.points(), *tris), "");
+    EXPECT_LE(fill_checks::Deviation(rings, polygon.points(), *tris), 1e-6);
+    EXPECT_TRUE(HasSide(polygon.points(), *tris, c.from, c.to));
   }
 }
 

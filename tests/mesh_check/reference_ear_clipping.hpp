@@ -1,15 +1,15 @@
 #pragma once
-// The plain ear clipper that Triangulator must agree with wherever it finds every ear: holes
-// bridged by a walk over the whole ring, then a scan from the head after every ear, each ear
-// tested against every reflex vertex (blocking when the float test or the closed triangle holds
-// it). Header-only, so that the benchmark can time it beside the fast one.
+// The plain ear clipper that Triangulator must agree with on outlines without holes wherever it finds
+// every ear: a scan from the head after every ear, each ear tested against every reflex vertex
+// (blocking when the float test or the closed triangle holds it). Holes are bridged by brute force,
+// with no ray: each to the nearest vertex that the hole's rightmost point sees past every edge of
+// every ring. Header-only, so that the benchmark can time it beside the fast one.
 #include <algorithm>
-#include <cmath>
-#include <limits>
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
-#include "engine/math/scalar.hpp"
 #include "mesh/maths2d.hpp"
 #include "mesh/polygon.hpp"
 
@@ -27,96 +27,76 @@ struct Vertex {
 
 inline bool IsConvex(Vector2 a, Vector2 b, Vector2 c) { return Maths2D::Orient(a, c, b) < 0; }
 
-// The hull with every hole spliced in; nothing when a hole is empty or its ray meets no edge.
+// Whether the open segment from m to v crosses an edge of the ring or passes through one of its points.
+inline bool Crosses(Vector2 m, Vector2 v, std::span<const Vertex> ring) {
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const Vector2 a = ring[i].p, b = ring[(i + 1) % ring.size()].p;
+    if (Maths2D::LineSegmentsIntersect(m, v, a, b)) return true;
+    if (!Vector2::ExactlyEqual(a, m) && !Vector2::ExactlyEqual(a, v) && Maths2D::OnSegment(m, v, a)) return true;
+  }
+  return false;
+}
+
+// The hull with every hole spliced in; nothing when a ring is empty or a hole sees no vertex.
 inline std::optional<std::vector<Vertex>> BridgedRing(const Polygon& polygon) {
-  const auto& pts = polygon.points();
-  const int hullCount = polygon.numHullPoints();
-  std::vector<Vertex> pool;
-  std::vector<int> next, prev;
-  for (int i = 0; i < hullCount; ++i) {
-    pool.push_back({pts[i], i, IsConvex(pts[(i + hullCount - 1) % hullCount], pts[i], pts[(i + 1) % hullCount])});
-    next.push_back((i + 1) % hullCount);
-    prev.push_back((i + hullCount - 1) % hullCount);
-  }
-  const auto insertAfter = [&](int at, Vertex v) {
-    const int id = static_cast<int>(pool.size());
-    pool.push_back(v);
-    prev.push_back(at);
-    next.push_back(next[at]);
-    prev[next[at]] = id;
-    next[at] = id;
-    return id;
-  };
-
-  struct Hole {
-    int hole, bridge;
-    Vector2 m;
-  };
-  std::vector<Hole> holes;
-  for (int h = 0; h < polygon.numHoles(); ++h) {
-    const int count = polygon.numPointsPerHole()[h];
-    if (count == 0) return std::nullopt;
-    int bridge = 0;
-    for (int i = 1; i < count; ++i) {
-      if (polygon.GetHolePoint(i, h).x > polygon.GetHolePoint(bridge, h).x) bridge = i;
-    }
-    holes.push_back({h, bridge, polygon.GetHolePoint(bridge, h)});
-  }
-  std::stable_sort(holes.begin(), holes.end(), [](const Hole& a, const Hole& b) { return a.m.x > b.m.x; });
-
-  for (const Hole& hole : holes) {
-    if (hullCount == 0) return std::nullopt;
-    const Vector2 m = hole.m;
-    float closestX = std::numeric_limits<float>::max();
-    int closest = -1;
-    std::vector<int> reflex;
-    int a = 0;
-    do {
-      const int b = next[a];
-      const Vector2 pa = pool[a].p, pb = pool[b].p;
-      if ((pa.x > m.x || pb.x > m.x) && ((pa.y <= m.y) == (pb.y > m.y))) {
-        float hitX = pb.x;
-        if (!eng::Mathf::Approximately(pa.x, pb.x)) {
-          const float g = (pa.y - pb.y) / (pa.x - pb.x);
-          hitX = (m.y - (pb.y - pb.x * g)) / g;
-        }
-        if (hitX > m.x) {
-          const int candidate = pa.x <= pb.x ? b : a;
-          if (eng::Mathf::Approximately(hitX, closestX)) {
-            if (pool[prev[candidate]].p.y < m.y) closest = candidate, closestX = hitX;
-          } else if (hitX < closestX) {
-            closest = candidate, closestX = hitX;
-          }
-        }
-      }
-      if (a != closest && !pool[a].convex && pa.x > m.x) reflex.push_back(a);
-      a = b;
-    } while (a != 0);
-    if (closest < 0) return std::nullopt;
-
-    int target = closest;
-    const Vector2 hit{closestX, m.y}, p0 = pool[closest].p;
-    for (const int r : reflex) {
-      const Vector2 pr = pool[r].p, pt = pool[target].p;
-      if (pool[r].index == pool[closest].index || !Maths2D::PointInTriangle(m, hit, p0, pr)) continue;
-      if (std::fabs(m.y - pr.y) < std::fabs(m.y - pt.y) || (pt - pr).sqrMagnitude() < 1e-10f) target = r;
-    }
-
-    const int count = polygon.numPointsPerHole()[hole.hole];
-    const int oldPrev = prev[target], oldNext = next[target];
-    const Vector2 pt = pool[target].p;
-    int last = target;
-    for (int i = hole.bridge; i <= count + hole.bridge; ++i) {
-      const Vector2 p = polygon.GetHolePoint(i % count, hole.hole);
-      const Vector2 following = i == count + hole.bridge ? pt : polygon.GetHolePoint((i + 1) % count, hole.hole);
-      last = insertAfter(last, {p, polygon.IndexOfPointInHole(i % count, hole.hole), IsConvex(pool[last].p, p, following)});
-    }
-    insertAfter(last, {pt, pool[target].index, IsConvex(m, pt, pool[oldNext].p)});
-    pool[target].convex = IsConvex(pool[oldPrev].p, pt, m);
-  }
-
   std::vector<Vertex> ring;
-  for (int v = 0, i = 0; i < static_cast<int>(pool.size()); ++i, v = next[v]) ring.push_back(pool[v]);
+  const int hullCount = polygon.numHullPoints();
+  for (int i = 0; i < hullCount; ++i) ring.push_back({polygon.points()[i], i, false});
+  std::vector<std::vector<Vertex>> holes;
+  for (int h = 0; h < polygon.numHoles(); ++h) {
+    auto& hole = holes.emplace_back();
+    for (int i = 0; i < polygon.numPointsPerHole()[h]; ++i) {
+      hole.push_back({polygon.GetHolePoint(i, h), polygon.IndexOfPointInHole(i, h), false});
+    }
+    if (hole.empty() || ring.empty()) return std::nullopt;
+  }
+  // Holes reaching farthest right first, each from its first rightmost point.
+  const auto rightmost = [](const std::vector<Vertex>& hole) {
+    return static_cast<std::size_t>(std::max_element(hole.begin(), hole.end(), [](const Vertex& a, const Vertex& b) {
+                                      return a.p.x < b.p.x;
+                                    }) - hole.begin());
+  };
+  std::vector<std::size_t> order(holes.size());
+  for (std::size_t h = 0; h < order.size(); ++h) order[h] = h;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return holes[a][rightmost(holes[a])].p.x > holes[b][rightmost(holes[b])].p.x;
+  });
+  std::vector<bool> spliced(holes.size(), false);
+  for (const std::size_t h : order) {
+    const std::vector<Vertex>& hole = holes[h];
+    const std::size_t from = rightmost(hole);
+    const Vector2 m = hole[from].p;
+    const Vector2 holePrev = hole[(from + hole.size() - 1) % hole.size()].p, holeNext = hole[(from + 1) % hole.size()].p;
+    const auto sees = [&](std::size_t at) {
+      const Vertex& v = ring[at];
+      const Vector2 prev = ring[(at + ring.size() - 1) % ring.size()].p, next = ring[(at + 1) % ring.size()].p;
+      if (Vector2::ExactlyEqual(v.p, m) || !Maths2D::OpensToward(v.p, prev, next, m) ||
+          !Maths2D::OpensToward(m, holePrev, holeNext, v.p) || Crosses(m, v.p, ring)) {
+        return false;
+      }
+      for (std::size_t other = 0; other < holes.size(); ++other) {
+        if (!spliced[other] && Crosses(m, v.p, holes[other])) return false;
+      }
+      return true;
+    };
+    std::optional<std::size_t> bridge;
+    double nearest = 0.0;
+    for (std::size_t at = 0; at < ring.size(); ++at) {
+      const double dx = static_cast<double>(ring[at].p.x) - m.x, dy = static_cast<double>(ring[at].p.y) - m.y;
+      const double distance = dx * dx + dy * dy;
+      if ((!bridge || distance < nearest) && sees(at)) bridge = at, nearest = distance;
+    }
+    if (!bridge) return std::nullopt;
+    // The bridge vertex, the hole from its rightmost point round to it again, then the bridge vertex again.
+    std::vector<Vertex> splice;
+    for (std::size_t i = 0; i <= hole.size(); ++i) splice.push_back(hole[(from + i) % hole.size()]);
+    splice.push_back(ring[*bridge]);
+    ring.insert(ring.begin() + static_cast<std::ptrdiff_t>(*bridge) + 1, splice.begin(), splice.end());
+    spliced[h] = true;
+  }
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    ring[i].convex = IsConvex(ring[(i + ring.size() - 1) % ring.size()].p, ring[i].p, ring[(i + 1) % ring.size()].p);
+  }
   return ring;
 }
 

@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -316,10 +316,20 @@ struct OwnDisplay {
       _exit(127);
     }
     close(fds[1]);
-    char number[16] = {};
-    const ssize_t got = server > 0 ? read(fds[0], number, sizeof number - 1) : 0;
+    // The server writes its number and the line's end apart: the pipe stays open until the line is whole, since
+    // a server whose second write finds it closed dies at once ("Cannot write display number").
+    std::string line;
+    for (char c = 0; server > 0 && c != '\n';) {
+      const ssize_t got = read(fds[0], &c, 1);
+      if (got < 0 && errno == EINTR) continue;
+      if (got != 1) {
+        line.clear();  // the server ended before it was ready
+        break;
+      }
+      if (c != '\n') line += c;
+    }
     close(fds[0]);
-    if (got > 0) name = ":" + std::string(number, number + std::strcspn(number, "\n"));
+    if (!line.empty()) name = ":" + line;
   }
   ~OwnDisplay() { Close(); }
   // A signal ends the server: SIGTERM shuts it down, SIGKILL breaks every connection.

@@ -27,7 +27,13 @@ class Texture : public eng::Object {
 class Marker : public eng::Behaviour {};
 class SubMarker : public Marker {};
 
-using HandleTest = CoreTest;
+// The flags the textures set when freed live in the fixture: the teardown's reset frees what a test left,
+// after the test's own frame is gone.
+class HandleTest : public CoreTest {
+ protected:
+  bool freed = false;
+  bool freedToo = false;
+};
 
 TEST_F(HandleTest, NullHandleIsAbsentAndThrowsNullReference) {
   eng::Ref<Texture> none;
@@ -46,7 +52,6 @@ TEST_F(HandleTest, AHandleIsAnIndexAndAGenerationAndCopiesWithoutCounting) {
 }
 
 TEST_F(HandleTest, ADestroyedAssetIsFreedAtTheEndOfTheFrameAndItsHandlesThrowMissingReference) {
-  bool freed = false;
   auto texture = eng::MakeRef<Texture>(&freed);
   eng::Destroy(texture);
   EXPECT_TRUE(texture.Present()) << "destruction waits for the end of the frame";
@@ -60,7 +65,6 @@ TEST_F(HandleTest, ADestroyedAssetIsFreedAtTheEndOfTheFrameAndItsHandlesThrowMis
 }
 
 TEST_F(HandleTest, CopiesNameTheSameAssetAndOwnNothing) {
-  bool freed = false;
   auto a = eng::MakeRef<Texture>(&freed);
   eng::Ref<eng::Object> b = a;
   EXPECT_TRUE(a == b);
@@ -74,11 +78,9 @@ TEST_F(HandleTest, CopiesNameTheSameAssetAndOwnNothing) {
 }
 
 TEST_F(HandleTest, AHandleKeptAcrossAResetNamesNothingMadeAfterIt) {
-  bool freed = false;
   const auto old = eng::MakeRef<Texture>(&freed);
   const auto oldObject = eng::SceneObject::Create(u"old");
   eng::Engine::Reset();
-  bool freedToo = false;
   const auto fresh = eng::MakeRef<Texture>(&freedToo);
   const auto freshObject = eng::SceneObject::Create(u"fresh");
   EXPECT_FALSE(old.Present());

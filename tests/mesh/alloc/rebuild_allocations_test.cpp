@@ -51,7 +51,12 @@ long long Allocations(F&& f) {
 }
 
 TEST(RebuildAllocationsTest, TheCountsTakeNewAllocations) {
-  EXPECT_EQ(Allocations([] { delete new int(1); }), 1);
+  // Kept in a volatile, so that the optimiser cannot drop the pair of new and delete.
+  EXPECT_EQ(Allocations([] {
+              int* volatile kept = new int(1);
+              delete kept;
+            }),
+            1);
 }
 
 TEST(RebuildAllocationsTest, ASecondRebuildOfEveryKindAtItsDefaultsAllocatesNothing) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/harness.hpp"
+#include "engine/core/enum_table.hpp"
 #include "engine/store/store.hpp"
 
 namespace {
@@ -13,22 +14,21 @@ namespace {
 using Velmor::Data;
 namespace ExtData = Velmor::ExtData;
 
-// A registry of the game's shape: flags, numbers, texts and the list keys as texts.
+// Test keys of each stored kind, with defaults of this test's own (the game's table is checked with the game):
+// flags, whole and real numbers, a text, and list keys as texts.
+constexpr Data kFlag = Data::IsWin, kOtherFlag = Data::IsVib, kWhole = Data::Level, kCount = Data::Coin,
+               kReal = Data::Score, kText = Data::PlayerName, kNumbers = Data::LevelData, kWords = Data::Characters,
+               kFlags = Data::Clothes, kPoints = Data::Faces;
+
+// The key's text in the store.
+eng::String Name(Data key) { return eng::EnumName(key); }
+
 class StoredSettingsTest : public ::testing::Test {
  protected:
   StoredSettingsTest() {
-    ExtData::Register({{Data::IsWin, true},
-                       {Data::Score, 0.0f},
-                       {Data::Best, 0.0f},
-                       {Data::Level, 1},
-                       {Data::Diamond, 0},
-                       {Data::Coin, 0},
-                       {Data::PlayerName, eng::String(u"Player")},
-                       {Data::IsVib, true},
-                       {Data::LevelData, eng::String()},
-                       {Data::Characters, eng::String()},
-                       {Data::Clothes, eng::String()},
-                       {Data::Faces, eng::String()}});
+    ExtData::Register({{kFlag, true}, {kOtherFlag, true}, {kWhole, 3}, {kCount, 0}, {kReal, 2.5f},
+                       {kText, eng::String(u"Tester")}, {kNumbers, eng::String()}, {kWords, eng::String()},
+                       {kFlags, eng::String()}, {kPoints, eng::String()}});
   }
   ~StoredSettingsTest() override { ExtData::Register({}); }
   eng::Store& store() { return harness.GetStore(); }
@@ -38,64 +38,64 @@ class StoredSettingsTest : public ::testing::Test {
 constexpr Data kUnregistered = static_cast<Data>(99);
 
 TEST_F(StoredSettingsTest, EmptyStoreGivesTheRegisteredDefaults) {
-  EXPECT_TRUE(ExtData::B(Data::IsWin));
-  EXPECT_TRUE(ExtData::B(Data::IsVib));
-  EXPECT_EQ(ExtData::I(Data::Level), 1);
-  EXPECT_EQ(ExtData::F(Data::Score), 0.0f);
-  EXPECT_EQ(ExtData::S(Data::PlayerName), u"Player");
-  EXPECT_EQ(ExtData::S(Data::Faces), u"");
-  const std::any level = ExtData::Get<std::any>(Data::Level);
-  EXPECT_EQ(std::any_cast<int>(level), 1);
-  EXPECT_FALSE(store().HasKey(u"Level"));  // a read never writes
+  EXPECT_TRUE(ExtData::B(kFlag));
+  EXPECT_TRUE(ExtData::B(kOtherFlag));
+  EXPECT_EQ(ExtData::I(kWhole), 3);
+  EXPECT_EQ(ExtData::F(kReal), 2.5f);
+  EXPECT_EQ(ExtData::S(kText), u"Tester");
+  EXPECT_EQ(ExtData::S(kPoints), u"");
+  const std::any level = ExtData::Get<std::any>(kWhole);
+  EXPECT_EQ(std::any_cast<int>(level), 3);
+  EXPECT_FALSE(store().HasKey(Name(kWhole)));  // a read never writes
 }
 
 TEST_F(StoredSettingsTest, TheRegistryInstalledDecidesWhatIsStoredAndHow) {
   ExtData::Register({});
-  ExtData::Set(Data::Coin, 40);
-  EXPECT_FALSE(store().HasKey(u"Coin"));
-  EXPECT_EQ(ExtData::S(Data::Coin), u"");
-  ExtData::Register({{Data::Coin, eng::String(u"none")}});
-  EXPECT_EQ(ExtData::S(Data::Coin), u"none");
-  ExtData::Set(Data::Coin, u"40");
-  EXPECT_EQ(store().GetString(u"Coin"), u"40");
-  EXPECT_THROW(ExtData::Set(Data::Coin, 40), eng::TypeMismatch);
+  ExtData::Set(kCount, 40);
+  EXPECT_FALSE(store().HasKey(Name(kCount)));
+  EXPECT_EQ(ExtData::S(kCount), u"");
+  ExtData::Register({{kCount, eng::String(u"none")}});
+  EXPECT_EQ(ExtData::S(kCount), u"none");
+  ExtData::Set(kCount, u"40");
+  EXPECT_EQ(store().GetString(Name(kCount)), u"40");
+  EXPECT_THROW(ExtData::Set(kCount, 40), eng::TypeMismatch);
 }
 
 TEST_F(StoredSettingsTest, FlagIsTrueOnlyForTheStoredOne) {
-  store().SetInt(u"IsWin", 2);
-  EXPECT_FALSE(ExtData::B(Data::IsWin));
-  store().SetInt(u"IsWin", 1);
-  EXPECT_TRUE(ExtData::B(Data::IsWin));
-  ExtData::Set(Data::IsVib, false);
-  EXPECT_EQ(store().GetInt(u"IsVib", 7), 0);
-  EXPECT_FALSE(ExtData::B(Data::IsVib));
+  store().SetInt(Name(kFlag), 2);
+  EXPECT_FALSE(ExtData::B(kFlag));
+  store().SetInt(Name(kFlag), 1);
+  EXPECT_TRUE(ExtData::B(kFlag));
+  ExtData::Set(kOtherFlag, false);
+  EXPECT_EQ(store().GetInt(Name(kOtherFlag), 7), 0);
+  EXPECT_FALSE(ExtData::B(kOtherFlag));
 }
 
 TEST_F(StoredSettingsTest, ValuesAreStoredUnderTheKeyNameInTheDefaultsForm) {
-  ExtData::Set(Data::Score, 12.5f);
-  EXPECT_EQ(store().GetFloat(u"Score"), 12.5f);
-  EXPECT_EQ(ExtData::F(Data::Score), 12.5f);
-  ExtData::Set(Data::Coin, 40);
-  EXPECT_EQ(store().GetInt(u"Coin"), 40);
-  ExtData::Set(Data::PlayerName, u"Ann");
-  EXPECT_EQ(store().GetString(u"PlayerName"), u"Ann");
-  EXPECT_EQ(ExtData::Get<eng::String>(Data::PlayerName), u"Ann");
+  ExtData::Set(kReal, 12.5f);
+  EXPECT_EQ(store().GetFloat(Name(kReal)), 12.5f);
+  EXPECT_EQ(ExtData::F(kReal), 12.5f);
+  ExtData::Set(kCount, 40);
+  EXPECT_EQ(store().GetInt(Name(kCount)), 40);
+  ExtData::Set(kText, u"Ann");
+  EXPECT_EQ(store().GetString(Name(kText)), u"Ann");
+  EXPECT_EQ(ExtData::Get<eng::String>(kText), u"Ann");
 }
 
 TEST_F(StoredSettingsTest, ValueOfAnotherTypeIsRefusedAndNothingIsStored) {
-  ExtData::Set(Data::Score, 3.0f);
-  EXPECT_THROW(ExtData::Set(Data::Score, 7), eng::TypeMismatch);
-  EXPECT_THROW(ExtData::Set(Data::Score, 7.0), eng::TypeMismatch);  // a double is not a float
-  EXPECT_THROW(ExtData::Set(Data::IsWin, 1), eng::TypeMismatch);
-  EXPECT_THROW(ExtData::Set(Data::Level, std::any()), eng::TypeMismatch);
-  EXPECT_EQ(ExtData::F(Data::Score), 3.0f);
-  EXPECT_FALSE(store().HasKey(u"IsWin"));
+  ExtData::Set(kReal, 3.0f);
+  EXPECT_THROW(ExtData::Set(kReal, 7), eng::TypeMismatch);
+  EXPECT_THROW(ExtData::Set(kReal, 7.0), eng::TypeMismatch);  // a double is not a float
+  EXPECT_THROW(ExtData::Set(kFlag, 1), eng::TypeMismatch);
+  EXPECT_THROW(ExtData::Set(kWhole, std::any()), eng::TypeMismatch);
+  EXPECT_EQ(ExtData::F(kReal), 3.0f);
+  EXPECT_FALSE(store().HasKey(Name(kFlag)));
 }
 
 TEST_F(StoredSettingsTest, ReadWithAnotherResultTypeIsRefused) {
-  EXPECT_THROW(ExtData::I(Data::Score), eng::TypeMismatch);
-  EXPECT_THROW(ExtData::S(Data::Level), eng::TypeMismatch);
-  EXPECT_THROW(ExtData::V3(Data::PlayerName), eng::TypeMismatch);
+  EXPECT_THROW(ExtData::I(kReal), eng::TypeMismatch);
+  EXPECT_THROW(ExtData::S(kWhole), eng::TypeMismatch);
+  EXPECT_THROW(ExtData::V3(kText), eng::TypeMismatch);
 }
 
 TEST_F(StoredSettingsTest, UnregisteredKeyStoresNothingAndReadsAsNoValue) {
@@ -109,13 +109,13 @@ TEST_F(StoredSettingsTest, UnregisteredKeyStoresNothingAndReadsAsNoValue) {
 }
 
 TEST_F(StoredSettingsTest, IntegerListRoundTripsAsSemicolonText) {
-  ExtData::SetList(Data::LevelData, std::vector<int>{1, 2, 3});
-  EXPECT_EQ(store().GetString(u"LevelData"), u"1;2;3");
-  EXPECT_EQ(ExtData::ListI(Data::LevelData), (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(ExtData::GetList<int>(Data::LevelData), (std::vector<int>{1, 2, 3}));
-  ExtData::SetList(Data::LevelData, std::vector<int>{});
-  EXPECT_EQ(store().GetString(u"LevelData", u"x"), u"");
-  EXPECT_TRUE(ExtData::ListI(Data::LevelData).empty());
+  ExtData::SetList(kNumbers, std::vector<int>{1, 2, 3});
+  EXPECT_EQ(store().GetString(Name(kNumbers)), u"1;2;3");
+  EXPECT_EQ(ExtData::ListI(kNumbers), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(ExtData::GetList<int>(kNumbers), (std::vector<int>{1, 2, 3}));
+  ExtData::SetList(kNumbers, std::vector<int>{});
+  EXPECT_EQ(store().GetString(Name(kNumbers), u"x"), u"");
+  EXPECT_TRUE(ExtData::ListI(kNumbers).empty());
 }
 
 TEST_F(StoredSettingsTest, EmptyItemsAreSkippedButBlankItemsAreRead) {
@@ -124,56 +124,56 @@ TEST_F(StoredSettingsTest, EmptyItemsAreSkippedButBlankItemsAreRead) {
     std::vector<int> ints;
   };
   for (const Case& c : {Case{u"1;;2", {1, 2}}, Case{u"1; ;2", {1, 0, 2}}, Case{u";4;", {4}}, Case{u"x;5", {0, 5}}}) {
-    store().SetString(u"LevelData", c.text);
-    EXPECT_EQ(ExtData::ListI(Data::LevelData), c.ints) << eng::ToUtf8(c.text);
+    store().SetString(Name(kNumbers), c.text);
+    EXPECT_EQ(ExtData::ListI(kNumbers), c.ints) << eng::ToUtf8(c.text);
   }
 }
 
 TEST_F(StoredSettingsTest, TextItemHoldingTheSeparatorComesBackSplit) {
-  ExtData::SetList(Data::Characters, std::vector<eng::String>{u"a", u"b;c"});
-  EXPECT_EQ(ExtData::ListS(Data::Characters), (std::vector<eng::String>{u"a", u"b", u"c"}));
+  ExtData::SetList(kWords, std::vector<eng::String>{u"a", u"b;c"});
+  EXPECT_EQ(ExtData::ListS(kWords), (std::vector<eng::String>{u"a", u"b", u"c"}));
 }
 
 TEST_F(StoredSettingsTest, FlagListUsesTrueAndFalseTexts) {
-  ExtData::SetList(Data::Clothes, std::vector<bool>{true, false, true});
-  EXPECT_EQ(store().GetString(u"Clothes"), u"True;False;True");
-  EXPECT_EQ(ExtData::ListB(Data::Clothes), (std::vector<bool>{true, false, true}));
-  store().SetString(u"Clothes", u"true;True");
-  EXPECT_EQ(ExtData::ListB(Data::Clothes), (std::vector<bool>{false, true}));
+  ExtData::SetList(kFlags, std::vector<bool>{true, false, true});
+  EXPECT_EQ(store().GetString(Name(kFlags)), u"True;False;True");
+  EXPECT_EQ(ExtData::ListB(kFlags), (std::vector<bool>{true, false, true}));
+  store().SetString(Name(kFlags), u"true;True");
+  EXPECT_EQ(ExtData::ListB(kFlags), (std::vector<bool>{false, true}));
 }
 
 TEST_F(StoredSettingsTest, VectorListsUseTheVectorTextAndFailOnAMalformedItem) {
-  ExtData::SetList(Data::Faces, std::vector<eng::Vector3>{{1, 2, 3}, {4.5f, 0, -1}});
-  EXPECT_EQ(store().GetString(u"Faces"), u"(1, 2, 3);(4.5, 0, -1)");
-  const auto read = ExtData::ListV3(Data::Faces);
+  ExtData::SetList(kPoints, std::vector<eng::Vector3>{{1, 2, 3}, {4.5f, 0, -1}});
+  EXPECT_EQ(store().GetString(Name(kPoints)), u"(1, 2, 3);(4.5, 0, -1)");
+  const auto read = ExtData::ListV3(kPoints);
   ASSERT_EQ(read.size(), 2u);
   EXPECT_TRUE(eng::Vector3::ExactlyEqual(read[1], {4.5f, 0, -1}));
-  ExtData::SetList(Data::Faces, std::vector<eng::Vector2Int>{{1, -2}});
-  EXPECT_EQ(ExtData::ListV2I(Data::Faces), (std::vector<eng::Vector2Int>{{1, -2}}));
-  store().SetString(u"Faces", u"(1, x, 3)");
-  EXPECT_THROW(ExtData::ListV3(Data::Faces), eng::FormatError);
+  ExtData::SetList(kPoints, std::vector<eng::Vector2Int>{{1, -2}});
+  EXPECT_EQ(ExtData::ListV2I(kPoints), (std::vector<eng::Vector2Int>{{1, -2}}));
+  store().SetString(Name(kPoints), u"(1, x, 3)");
+  EXPECT_THROW(ExtData::ListV3(kPoints), eng::FormatError);
 }
 
 TEST_F(StoredSettingsTest, ListWithOwnItemTextsAndGeneralValues) {
-  ExtData::SetList(Data::Characters, std::vector<int>{3, 4}, [](int v) { return eng::String(v, u'*'); });
-  EXPECT_EQ(store().GetString(u"Characters"), u"***;****");
-  const auto lengths = ExtData::GetList(Data::Characters, [](const eng::String& s) { return s.size(); });
+  ExtData::SetList(kWords, std::vector<int>{3, 4}, [](int v) { return eng::String(v, u'*'); });
+  EXPECT_EQ(store().GetString(Name(kWords)), u"***;****");
+  const auto lengths = ExtData::GetList(kWords, [](const eng::String& s) { return s.size(); });
   EXPECT_EQ(lengths, (std::vector<std::size_t>{3, 4}));
-  const auto objs = ExtData::GetListObj(Data::Characters, [](const eng::String& s) { return s + u"!"; });
+  const auto objs = ExtData::GetListObj(kWords, [](const eng::String& s) { return s + u"!"; });
   ASSERT_EQ(objs.size(), 2u);
   EXPECT_EQ(std::any_cast<eng::String>(objs[0]), u"***!");
 }
 
 TEST_F(StoredSettingsTest, ItemsOfATypeWithoutStoredFormAreTextTakenAsThatType) {
-  store().SetString(u"Characters", u"a;b");
-  EXPECT_THROW(ExtData::GetList<double>(Data::Characters), eng::TypeMismatch);
-  store().SetString(u"Characters", u"");
-  EXPECT_TRUE(ExtData::GetList<double>(Data::Characters).empty());
+  store().SetString(Name(kWords), u"a;b");
+  EXPECT_THROW(ExtData::GetList<double>(kWords), eng::TypeMismatch);
+  store().SetString(Name(kWords), u"");
+  EXPECT_TRUE(ExtData::GetList<double>(kWords).empty());
 }
 
 TEST_F(StoredSettingsTest, ListsNeedATextKey) {
-  EXPECT_THROW(ExtData::SetList(Data::Level, std::vector<int>{1}), eng::TypeMismatch);
-  EXPECT_THROW(ExtData::ListI(Data::Level), eng::TypeMismatch);
+  EXPECT_THROW(ExtData::SetList(kWhole, std::vector<int>{1}), eng::TypeMismatch);
+  EXPECT_THROW(ExtData::ListI(kWhole), eng::TypeMismatch);
 }
 
 }  // namespace
