@@ -12,6 +12,7 @@
 #include "catalogue/poly_records.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/text.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/math/vector3.hpp"
 #include "toolkit/scene/mb.hpp"
 
@@ -98,6 +99,21 @@ class Poly : public Mb {
   static ColourTree TdCol(std::u16string_view hex);
   // A tree in the power beam's shape: node hex with the leaves hex, "FFFFFF", hex, hex + "32", hex, hex, hex.
   static ColourTree TdPowerBeam(std::u16string_view hex);
+
+  // Animal placement (builders/poly_animals.cpp): animals of the two animal packs placed by species name under a
+  // parent, the second pack's dressed with skins, spots, antlers or fangs, a boar's tusk colour and a magic
+  // overlay. The copy keeps the offset its template carries relative to the parent. A template or material
+  // missing from the resources raises eng::KeyNotFound naming its path.
+  static eng::String PfPath(LowPolyAnimal animal);
+  static eng::String PfPath(PolyArtAnimal animal);
+  // The name up to its first '_' (the whole name when it has none).
+  static eng::String Species(PolyArtAnimal animal);
+  static eng::Ref<eng::SceneObject> CrtAnimal(const eng::Ref<eng::Transform>& parTf, LowPolyAnimal animal);
+  // Attachments in order: a skin on child 1, "Spots" shows child 1/2, "Magic" shows child 1/1 with its material
+  // (Magic_Null hides it), "Antlers"/"Fangs" show the one named among the head bone's children, "Boar_Tusk" colours
+  // the antlers or fangs shown.
+  static eng::Ref<eng::SceneObject> CrtAnimal(const eng::Ref<eng::Transform>& parTf, PolyArtAnimal animal,
+                                              const std::vector<PolyArtAtc>& atcs);
 };
 
 }  // namespace Polygon

@@ -1,5 +1,7 @@
 #include "content/content.hpp"
 
+#include <memory>
+
 #include "content/catalogue_standins.hpp"
 #include "content/main_scene.hpp"
 #include "content/rating_text_template.hpp"
@@ -18,10 +20,17 @@ void RegisterContent(const eng::AppOptions& options) {
   RegisterEmojiContent();
   RegisterRatingTextTemplate();
   RegisterCatalogueStandIns();
-  // Once for the run: the game's answers to the toolkit, and the level --level forces.
+  // Once for the run: the game's answers to the toolkit.
   InstallToolkitHost();
-  Gc::ForceLevel(options.level);
-  eng::Scenes::Register(0, u"Main", [options] { BuildMainScene(options); });
+  // --level is where the run starts: the first scene's level builder plays it, every later one the level the run
+  // has reached.
+  auto started = std::make_shared<bool>(false);
+  eng::Scenes::Register(0, u"Main", [options, started] {
+    eng::AppOptions build = options;
+    if (build.level && *started) build.level = Gc::Level;
+    *started = true;
+    BuildMainScene(build);
+  });
 }
 
 std::string ContentSummary() {

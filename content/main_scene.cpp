@@ -1,5 +1,7 @@
 #include "content/main_scene.hpp"
 
+#include <optional>
+
 #include "content/ads_scene.hpp"
 #include "game/headless_start.hpp"
 #include "content/hud_scene.hpp"
@@ -43,7 +45,7 @@ eng::AnimationCurve Bump() {
   return eng::AnimationCurve({{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}});
 }
 
-void BuildBuilder() {
+void BuildBuilder(std::optional<int> level) {
   auto builder = Child(nullptr, u"Ls");
   auto env = Child(builder, u"Env");
   auto grounds = Child(env, u"Grounds", {0, -0.35f, 0});
@@ -68,6 +70,10 @@ void BuildBuilder() {
   ls->wallVerAc = Bump();
   ls->wallPwr = 0.6f;
   ls->envs = schemes;
+  if (level) {
+    ls->useLvl = true;
+    ls->lvl = *level;
+  }
 }
 
 }  // namespace
@@ -96,7 +102,7 @@ void BuildMainScene(const eng::AppOptions& options) {
   const HudScene hud = BuildHud(cc, ac);
   acObject->SetActive(true);
 
-  BuildBuilder();
+  BuildBuilder(options.level);
   auto gc = Child(nullptr, u"Gc")->AddComponent<Gc>();
   // The menu holds the name field and the pause panel its controls: only their buttons start and resume play.
   gc->isStartButton = true;

@@ -2,6 +2,7 @@
 
 #include "content/ui_parts.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/toggle.hpp"
 #include "game/settings_panel.hpp"
 #include "game/hud/text_effects.hpp"
@@ -22,21 +23,28 @@ const Color blue{0.13f, 0.59f, 0.95f, 1};
 const Color red{0.9f, 0.22f, 0.21f, 1};
 
 constexpr Vector2 top{0.5f, 1}, topRight{1, 1}, bottom{0.5f, 0}, bottomLeft{0, 0}, bottomRight{1, 0};
-constexpr float rowHeight = 76;
+constexpr float rowHeight = 64;
+constexpr float controlHeight = 52;
+// The card stands clear of the lower-left corner whose presses open and close the panel: 200 screen pixels are
+// 320.5 canvas units on the smallest window the game opens at (337 x 600; the canvas is 540 units wide), and
+// less on any larger one. So no press on a row or a button is a corner press.
+constexpr float cornerUnits = 200 / (337.0f / 540);
+constexpr float cardBottom = cornerUnits + 20;
+constexpr Vector2 cardSize{480, 572};
 
 // An "InputField" row control: a white box with its text, caret and selection highlight.
 Ref<SceneObject> Field(const Ref<SceneObject>& row) {
-  auto go = Ui(row, u"InputField", {250, 56}, {-20, 0}, {1, 0.5f});
+  auto go = Ui(row, u"InputField", {250, controlHeight}, {-20, 0}, {1, 0.5f});
   Paint(go, white);
-  Entry(go, 28, ink);
+  Entry(go, 26, ink);
   return go;
 }
 
 // A "Toggle" row control: a box with its check mark.
 Ref<SceneObject> Switch(const Ref<SceneObject>& row) {
-  auto go = Ui(row, u"Toggle", {56, 56}, {-20, 0}, {1, 0.5f});
+  auto go = Ui(row, u"Toggle", {controlHeight, controlHeight}, {-20, 0}, {1, 0.5f});
   Paint(go, grey);
-  go->AddComponent<eng::Toggle>()->SetGraphic(Paint(Ui(go, u"Check", {40, 40}, {0, 0}), green));
+  go->AddComponent<eng::Toggle>()->SetGraphic(Paint(Ui(go, u"Check", {36, 36}, {0, 0}), green));
   return go;
 }
 
@@ -44,8 +52,13 @@ Ref<SceneObject> Switch(const Ref<SceneObject>& row) {
 
 void BuildSettings(const Ref<SceneObject>& canvas, const Ref<Cc>& cc) {
   auto settings = Cover(canvas, u"Settings");
-  auto box = Panel(settings, u"Panel", {480, 680})->GetTransform()->GetChild(0)->GetSceneObject();
-  Label(box, u"设置", 48, ink, {440, 70}, {0, -24}, top);
+  auto box = Panel(settings, u"Panel", cardSize)->GetTransform()->GetChild(0)->GetSceneObject();
+  const auto card = box->GetComponent<eng::RectTransform>();
+  card->SetAnchorMin(bottom);
+  card->SetAnchorMax(bottom);
+  card->SetPivot(bottom);
+  card->SetAnchoredPosition({0, cardBottom});
+  Label(box, u"设置", 44, ink, {440, 60}, {0, -20}, top);
 
   struct Row {
     const char16_t* label;
@@ -56,16 +69,16 @@ void BuildSettings(const Ref<SceneObject>& canvas, const Ref<Cc>& cc) {
                       {u"分数", Data::Score, false}, {u"金币", Data::Coin, false},
                       {u"钻石", Data::Diamond, false}, {u"震动", Data::IsVib, true}};
   std::vector<StoreKeyData> datas;
-  float y = -110;
+  float y = -92;
   for (const Row& r : rows) {
     auto row = Ui(box, u"Row", {440, rowHeight}, {0, y}, top);
     Label(row, r.label, 28, ink, {160, rowHeight}, {20, 0}, {0, 0.5f});
     datas.push_back({r.key, r.isToggle ? Switch(row) : Field(row)});
     y -= rowHeight;
   }
-  Btn(box, u"Save", u"保存", UIButtonType::Save, green, {130, 72}, {24, 28}, bottomLeft);
-  Btn(box, u"Clear", u"清除", UIButtonType::Clear, red, {130, 72}, {0, 28}, bottom);
-  Btn(box, u"Done", u"完成", UIButtonType::Done, blue, {130, 72}, {-24, 28}, bottomRight);
+  Btn(box, u"Save", u"保存", UIButtonType::Save, green, {130, 60}, {24, 20}, bottomLeft);
+  Btn(box, u"Clear", u"清除", UIButtonType::Clear, red, {130, 60}, {0, 20}, bottom);
+  Btn(box, u"Done", u"完成", UIButtonType::Done, blue, {130, 60}, {-24, 20}, bottomRight);
   settings->AddComponent<Gs>()->datas = std::move(datas);
 
   const auto pauseCard = cc->pause->GetTransform()->Find(u"Card")->GetSceneObject();

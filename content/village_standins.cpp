@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/builders/poly_animals.hpp"
 #include "catalogue/builders/poly_knights.hpp"
 #include "catalogue/poly.hpp"
 #include "content/parts.hpp"
@@ -254,7 +253,7 @@ std::vector<StandInBox> AnimalBoxes(float k, Color c) {
 // A dressed animal: child 0 the bone tree, child 1 the body with eyes (1/0), magic overlay (1/1) and spots (1/2).
 Go PolyArtAnimalStandIn(Polygon::PolyArtAnimal animal) {
   const String name = eng::EnumName(animal);
-  const float k = SizeOf(Polygon::PolyAnimals::Species(animal));
+  const float k = SizeOf(Polygon::Poly::Species(animal));
   const Color c = ColourOf(name);
   Go root = Child(nullptr, name);
   Go bone = Child(root, u"CG");
@@ -286,10 +285,10 @@ Go PolyArtAnimalStandIn(Polygon::PolyArtAnimal animal) {
 void AddAnimals() {
   for (const Polygon::LowPolyAnimal a : eng::EnumValues<Polygon::LowPolyAnimal>()) {
     const String name = eng::EnumName(a);
-    Add(Polygon::PolyAnimals::PfPath(a), AnimalBoxes(SizeOf(name.substr(0, name.find(u'_'))), ColourOf(name)));
+    Add(Polygon::Poly::PfPath(a), AnimalBoxes(SizeOf(name.substr(0, name.find(u'_'))), ColourOf(name)));
   }
   for (const Polygon::PolyArtAnimal a : eng::EnumValues<Polygon::PolyArtAnimal>())
-    eng::Resources::AddTemplate(Polygon::PolyAnimals::PfPath(a), [a] { return PolyArtAnimalStandIn(a); });
+    eng::Resources::AddTemplate(Polygon::Poly::PfPath(a), [a] { return PolyArtAnimalStandIn(a); });
   for (const Polygon::PolyArtAtc atc : eng::EnumValues<Polygon::PolyArtAtc>()) {
     const String name = eng::EnumName(atc);
     String path;

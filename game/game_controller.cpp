@@ -22,15 +22,10 @@ namespace {
 using Velmor::Data;
 namespace ExtData = Velmor::ExtData;
 
-// A level played out of order (a forced level) never lowers the level stored.
+// A level played out of order (one the level builder was set to) never lowers the level stored.
 void StoreLevel(int level) { ExtData::Set(Data::Level, std::max(level, ExtData::I(Data::Level))); }
 
 }  // namespace
-
-void Gc::ForceLevel(std::optional<int> level) {
-  ForcedLevel = level;
-  LevelLoaded = false;
-}
 
 bool Gc::IsWin() { return ExtData::B(Data::IsWin); }
 

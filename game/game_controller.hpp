@@ -3,7 +3,6 @@
 // game state from the menu to play and on to level completed or game over.
 #include <any>
 #include <map>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -38,8 +37,6 @@ class Gc : public Singleton<Gc> {
   inline static int& LevelsCompleted = eng::detail::ModuleState<GameStatics>().levelsCompleted;
   inline static int& LevelsLost = eng::detail::ModuleState<GameStatics>().levelsLost;
   inline static bool& IsVib = eng::detail::ModuleState<GameStatics>().isVib;
-  inline static std::optional<int>& ForcedLevel = eng::detail::ModuleState<GameStatics>().forcedLevel;
-  inline static bool& LevelLoaded = eng::detail::ModuleState<GameStatics>().levelLoaded;
 
   bool isStartButton = false;
   bool isPauseButton = false;
@@ -68,10 +65,6 @@ class Gc : public Singleton<Gc> {
   eng::String bundleIdentifier;
   eng::String companyWebSite = u"https://quenby.games";
   eng::String screenshotName = u"icon";
-
-  // At start-up: the level the run starts on, none for the stored level at every load. The level builder's next
-  // load plays it; later loads go on from the level the run reached.
-  static void ForceLevel(std::optional<int> level);
 
   // The stored IsWin and Best.
   static bool IsWin();

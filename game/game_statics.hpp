@@ -2,7 +2,6 @@
 // The game's mutable statics in one struct, reached through eng::detail::ModuleState<GameStatics>() and made
 // fresh by every Engine::Reset. The classes' own spellings (Gc::Level, Player::boo, ...) are references into it.
 #include <functional>
-#include <optional>
 
 #include "engine/core/modules.hpp"
 #include "engine/core/ref.hpp"
@@ -27,10 +26,6 @@ struct GameStatics {
   int levelsCompleted = 0;
   int levelsLost = 0;
   bool isVib = true;
-  // The level --level chose, set once at start-up (Gc::ForceLevel): the level builder's first load plays it in
-  // place of the stored level, and later loads go on from the level the run reached, whatever the store holds.
-  std::optional<int> forcedLevel;
-  bool levelLoaded = false;  // the level builder has settled the level since the start-up
 
   bool isZoom = false;                      // Cm::IsZoom
   bool tapGate = true;                      // Player::boo

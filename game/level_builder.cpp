@@ -39,11 +39,7 @@ void Colour(const eng::Ref<eng::Transform>& t, eng::Color c) {
 }  // namespace
 
 void Ls::Init() {
-  // Every load plays the stored level, unless the run was forced: then its first load plays the forced level and
-  // later loads go on from the level the run reached.
-  if (!Gc::ForcedLevel) Gc::Level = PlayableLvl(Velmor::ExtData::I(Velmor::Data::Level));
-  else if (!Gc::LevelLoaded) Gc::Level = *Gc::ForcedLevel;
-  Gc::LevelLoaded = true;
+  Gc::Level = useLvl ? lvl : PlayableLvl(Velmor::ExtData::I(Velmor::Data::Level));
   LoadLevel();
   LeaderBoardData::SetDatas();
 }

@@ -55,6 +55,9 @@ class Ls : public Singleton<Ls> {
   float dogBarkTm = 0.5f;
   std::vector<Env> envs;
   std::vector<Level> levels = BuiltInLevels();
+  // Set by the scene: Init plays level lvl in place of the stored level.
+  bool useLvl = false;
+  int lvl = 1;
   eng::Ref<eng::Transform> dogsTf;
   int happCnt = 0;
   std::vector<eng::Ref<Bot>> bots;
@@ -66,15 +69,16 @@ class Ls : public Singleton<Ls> {
   static const std::array<int, 10> EnvNums;
   static std::vector<Level> BuiltInLevels();
 
-  // Called by the game controller before its first frame: settles the level played, builds it and names the
-  // leaderboard.
+  // Called by the game controller before its first frame: Gc::Level becomes lvl when useLvl is set, else the
+  // stored level; then the level is built and the leaderboard named.
   void Init();
   // The level text number of Gc::Level, 1 to the number of texts.
   int Lvl() const;
   int LvlIdx() const { return Lvl() - 1; }
   // The level order kept in the store: entry lvl; levels past the stored list are drawn at random (each unlike
   // the entry before), appended and stored up to level 10 000; a level beyond is derived from its number and
-  // not stored. Entries are kept within rnd1..rnd2, lvl at 1 or above.
+  // not stored, each unlike the one before, the first unlike the last stored. Entries are kept within rnd1..rnd2,
+  // lvl at 1 or above.
   static int GetLvl(int lvl, int lvlCnt, int rnd1, int rnd2);
   // The level to play for level, as read from the stored Level: 1, with a warning in the log, when it is below 1
   // or the store holds Level in another form than a whole number.

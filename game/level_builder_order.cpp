@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/log.hpp"
 #include "engine/math/random.hpp"
@@ -25,25 +26,49 @@ int NextLvl(int prev, int rnd1, int rnd2) {
 // every level start reads back. A jump appends the missing entries up to it.
 constexpr long long maxOrder = 10000;
 
+// The k-th text of rnd1.. that is neither a nor b.
+int SkipTexts(int k, int rnd1, int a, int b) {
+  for (int text = rnd1;; ++text) {
+    if (text == a || text == b) continue;
+    if (k-- == 0) return text;
+  }
+}
+
+// A draw from 0 to n - 1 fixed by seed alone.
+int SeededDraw(long long seed, int n) {
+  eng::XoshiroRandom source(static_cast<std::uint32_t>(seed));
+  eng::ScopedRandomSource scope(source);
+  return eng::Random::Range(0, n);
+}
+
 // The entry at position p past maxOrder, from p alone, so that a jump further ahead neither draws nor stores.
 // Even positions take any text, odd ones a text unlike both even neighbours: no entry repeats the one before it.
 // With fewer than three texts the texts alternate.
 int DerivedLvl(long long p, int rnd1, int rnd2) {
   const int span = rnd2 - rnd1 + 1;
   if (span < 3) return rnd1 + static_cast<int>(p % span);
-  auto draw = [](long long seed, int n) {
-    eng::XoshiroRandom source(static_cast<std::uint32_t>(seed));
-    eng::ScopedRandomSource scope(source);
-    return eng::Random::Range(0, n);
-  };
-  if (p % 2 == 0) return rnd1 + draw(p, span);
-  const int before = rnd1 + draw(p - 1, span);
-  const int after = rnd1 + draw(p + 1, span);
-  int k = draw(p, span - (before == after ? 1 : 2));
-  for (int text = rnd1;; ++text) {
-    if (text == before || text == after) continue;
-    if (k-- == 0) return text;
-  }
+  if (p % 2 == 0) return rnd1 + SeededDraw(p, span);
+  const int before = rnd1 + SeededDraw(p - 1, span);
+  const int after = rnd1 + SeededDraw(p + 1, span);
+  return SkipTexts(SeededDraw(p, span - (before == after ? 1 : 2)), rnd1, before, after);
+}
+
+// The first entry past the bound, unlike the last stored one (last, once the order holds maxOrder entries). The
+// stored entry is drawn unlike it, so this is DerivedLvl's entry except after an order stored otherwise.
+int FirstDerivedLvl(std::optional<int> last, int rnd1, int rnd2) {
+  constexpr long long p = maxOrder + 1;
+  const int derived = DerivedLvl(p, rnd1, rnd2);
+  const int span = rnd2 - rnd1 + 1;
+  if (!last || *last != derived || span < 3) return derived;
+  const int after = DerivedLvl(p + 1, rnd1, rnd2);
+  return SkipTexts(SeededDraw(p, span - (*last == after ? 1 : 2)), rnd1, *last, after);
+}
+
+// The stored entry at position n after prev; the last one the store keeps is also unlike the first derived one.
+int StoredLvl(long long n, int prev, int rnd1, int rnd2) {
+  if (n < maxOrder || rnd2 - rnd1 < 2) return NextLvl(prev, rnd1, rnd2);
+  const int next = DerivedLvl(maxOrder + 1, rnd1, rnd2);
+  return SkipTexts(eng::Random::Range(0, rnd2 - rnd1 + 1 - (prev == next ? 1 : 2)), rnd1, prev, next);
 }
 
 }  // namespace
@@ -60,9 +85,15 @@ int Ls::GetLvl(int lvl, int lvlCnt, int rnd1, int rnd2) {
   std::vector<int> order = ExtData::ListI(Data::LevelData);
   for (int& entry : order) entry = std::clamp(entry, rnd1, rnd2);
   if (static_cast<long long>(order.size()) >= lvl) return order[static_cast<std::size_t>(lvl - 1)];
+  if (lvl == maxOrder + 1) {
+    const bool isFull = static_cast<long long>(order.size()) == maxOrder;
+    return FirstDerivedLvl(isFull ? std::optional<int>(order.back()) : std::nullopt, rnd1, rnd2);
+  }
   if (lvl > maxOrder) return DerivedLvl(lvl, rnd1, rnd2);
-  while (static_cast<int>(order.size()) < lvl)
-    order.push_back(NextLvl(order.empty() ? rnd1 : order.back(), rnd1, rnd2));
+  while (static_cast<int>(order.size()) < lvl) {
+    const int prev = order.empty() ? rnd1 : order.back();
+    order.push_back(StoredLvl(static_cast<long long>(order.size()) + 1, prev, rnd1, rnd2));
+  }
   ExtData::SetList(Data::LevelData, order);
   return order.back();
 }

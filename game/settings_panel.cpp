@@ -8,7 +8,6 @@
 #include "engine/math/numeric.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/store/store.hpp"
-#include "engine/ui/event_system.hpp"
 #include "game/color_picker.hpp"
 #include "game/game_controller.hpp"
 #include "game/hud/hud_controller.hpp"
@@ -52,8 +51,6 @@ void Gs::OnFrame() {
   }
   const eng::Vector3 p = Mp();
   if (!IsMbD() || t >= tapGap || p.x >= cornerSize || p.y >= cornerSize) return;
-  // A press that a button of the open panel takes does what the button says, and never closes the panel.
-  if (panelSettings->ActiveSelf() && eng::EventSystem::ClickableAt({p.x, p.y})) return;
   ++ctr;
   t = 0;
   if (ctr < tapCount) return;

@@ -1,8 +1,8 @@
 #pragma once
 // The hidden settings panel: rows that show, edit, store and clear the game controller's fields named like
 // stored keys. Its first child is the panel. Five presses in the 200 by 200 pixel lower-left corner, each within
-// 0.5 s of game time of the one before, open or close it (a press on a button of the open panel does not count);
-// while it is open the time scale is 0 and the state is Settings.
+// 0.5 s of game time of the one before, open or close it; while it is open the time scale is 0 and the state is
+// Settings.
 #include <any>
 #include <span>
 #include <typeinfo>

@@ -1,7 +1,7 @@
-#include "catalogue/builders/poly_animals.hpp"
-
+// Poly's animal placement.
 #include <optional>
 
+#include "catalogue/builders/poly_grid.hpp"
 #include "catalogue/poly.hpp"
 #include "engine/core/instantiate.hpp"
 #include "engine/errors/error_kinds.hpp"
@@ -14,11 +14,14 @@ namespace Polygon {
 
 namespace {
 
-PolyGrid::Go Place(const PolyGrid::Tr& parTf, std::u16string_view path) {
+using Go = PolyGrid::Go;
+using Parent = PolyGrid::Tr;
+
+Go Place(const Parent& parTf, std::u16string_view path) {
   return eng::Instantiate(PolyGrid::LoadPf(path), parTf, false);
 }
 
-void SetMat(const PolyGrid::Go& go, const eng::String& path) {
+void SetMat(const Go& go, const eng::String& path) {
   const auto mat = Velmor::A::Load<eng::Material>(path);
   if (mat.IsNull()) throw eng::KeyNotFound("no material at \"" + eng::ToUtf8(path) + "\"");
   Velmor::ExtGo::RenMat(go, mat);
@@ -26,29 +29,29 @@ void SetMat(const PolyGrid::Go& go, const eng::String& path) {
 
 }  // namespace
 
-eng::String PolyAnimals::PfPath(LowPolyAnimal animal) { return u"LowPolyAnimal/Prefabs/" + eng::EnumName(animal); }
+eng::String Poly::PfPath(LowPolyAnimal animal) { return u"LowPolyAnimal/Prefabs/" + eng::EnumName(animal); }
 
-eng::String PolyAnimals::Species(PolyArtAnimal animal) {
+eng::String Poly::Species(PolyArtAnimal animal) {
   const eng::String name = eng::EnumName(animal);
   return name.substr(0, name.find(u'_'));
 }
 
-eng::String PolyAnimals::PfPath(PolyArtAnimal animal) {
+eng::String Poly::PfPath(PolyArtAnimal animal) {
   return u"PolyArtAnimal/" + Species(animal) + u"/Prefabs/" + eng::EnumName(animal);
 }
 
-PolyAnimals::Go PolyAnimals::CrtAnimal(const Tr& parTf, LowPolyAnimal animal) { return Place(parTf, PfPath(animal)); }
+Go Poly::CrtAnimal(const Parent& parTf, LowPolyAnimal animal) { return Place(parTf, PfPath(animal)); }
 
-PolyAnimals::Go PolyAnimals::CrtAnimal(const Tr& parTf, PolyArtAnimal animal, const std::vector<PolyArtAtc>& atcs) {
+Go Poly::CrtAnimal(const Parent& parTf, PolyArtAnimal animal, const std::vector<PolyArtAtc>& atcs) {
   Go go = Place(parTf, PfPath(animal));
   const eng::String species = Species(animal);
   std::optional<PolyArtAtc> tusk;
   Go shown;
   for (const PolyArtAtc atc : atcs) {
-    const eng::String s = Poly::ReplaceName(eng::EnumName(atc));
+    const eng::String s = ReplaceName(eng::EnumName(atc));
     const bool isAntlers = Velmor::ExtStr::IsS(s, u"Antlers");
     if (Velmor::ExtStr::IsS(s, u"Magic")) {
-      const Go magic = Poly::ChildGo(go, u"1,1");
+      const Go magic = ChildGo(go, u"1,1");
       if (magic.IsNull()) continue;
       if (atc == PolyArtAtc::Magic_Null) {
         Velmor::ExtGo::Hide(magic);
@@ -59,7 +62,7 @@ PolyAnimals::Go PolyAnimals::CrtAnimal(const Tr& parTf, PolyArtAnimal animal, co
     } else if (isAntlers || Velmor::ExtStr::IsS(s, u"Fangs")) {
       const std::u16string_view bonePath = isAntlers ? u"CG/Pelvis/Spine/Spine1/Spine2/Neck/Neck1/Head"
                                                      : u"CG/Pelvis/Spine/Spine1/Spine2/Neck/Head/Husks";
-      const Tr bone = go->GetTransform()->Find(bonePath);
+      const auto bone = go->GetTransform()->Find(bonePath);
       if (bone.IsNull())
         throw eng::KeyNotFound("no bone \"" + eng::ToUtf8(bonePath) + "\" under " + eng::ToUtf8(go->Name()));
       const std::u16string_view prefix = isAntlers ? u"Antlers" : u"Fangs";
@@ -73,8 +76,8 @@ PolyAnimals::Go PolyAnimals::CrtAnimal(const Tr& parTf, PolyArtAnimal animal, co
     } else if (Velmor::ExtStr::IsS(s, u"Boar_Tusk")) {
       tusk = atc;
     } else if (Velmor::ExtStr::IsS(s, u"Spots")) {
-      if (const Go spots = Poly::ChildGo(go, u"1,2"); !spots.IsNull()) Velmor::ExtGo::Show(spots);
-    } else if (const Go body = Poly::ChildGo(go, u"1"); !body.IsNull()) {
+      if (const Go spots = ChildGo(go, u"1,2"); !spots.IsNull()) Velmor::ExtGo::Show(spots);
+    } else if (const Go body = ChildGo(go, u"1"); !body.IsNull()) {
       SetMat(body, u"PolyArtAnimal/" + species + u"/Materials/" + s);
     }
   }

@@ -99,13 +99,13 @@ SequenceHandle Behaviour::StartSequence(Sequence sequence) {
   return detail::StartSequenceOn(*this, std::move(sequence), {});
 }
 
-SequenceHandle Behaviour::StartSequence(std::string_view name) {
+SequenceHandle Behaviour::StartSequence(std::string_view name, const std::any& value) {
   const SequenceMethodInfo* method = Reflection::FindSequence(*this, name);
   if (!method) {
     Log::Error("no sequence method named \"" + std::string(name) + "\" is registered");
     return {};
   }
-  return detail::StartSequenceOn(*this, method->Make(*this), std::string(name));
+  return detail::StartSequenceOn(*this, method->Make(*this, value), std::string(name));
 }
 
 void Behaviour::StopSequence(const SequenceHandle& handle) {

@@ -5,6 +5,7 @@
 // OnEnable, OnStart (once, before its first OnFixedStep/OnFrame), then per frame OnFixedStep (0 or more),
 // OnFrame, OnLateFrame, OnGui; OnDisable when disabled or deactivated; OnDestroyed when destroyed; OnQuit at
 // shutdown. Within one pass behaviours run in creation order.
+#include <any>
 #include <cstdint>
 #include <string_view>
 
@@ -75,8 +76,9 @@ class Behaviour : public Component {
   // when stopped, when its object is deactivated or destroyed; disabling the behaviour alone does not stop it.
   // Starting on an object that is not active in the scene logs an error and gives a null handle.
   SequenceHandle StartSequence(Sequence sequence);
-  // A sequence method registered by name (Reflect); a null handle and an error log for an unknown name.
-  SequenceHandle StartSequence(std::string_view name);
+  // A sequence method registered by name (Reflect), given value; a null handle and an error log for an unknown
+  // name, TypeMismatch for a value the method does not take.
+  SequenceHandle StartSequence(std::string_view name, const std::any& value = {});
   void StopSequence(const SequenceHandle& handle);
   // Every sequence started by that name.
   void StopSequence(std::string_view name);

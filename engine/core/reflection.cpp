@@ -46,6 +46,13 @@ void FieldInfo::CheckType(const std::type_info& type) const {
     throw TypeMismatch("field \"" + name_ + "\" is not of type " + TypeName(type));
 }
 
+void SequenceMethodInfo::CheckValue(const std::any& value) const {
+  if (!value.has_value() || value.type() == *valueType_) return;
+  const std::string given = ", given a " + TypeName(value.type());
+  if (*valueType_ == typeid(void)) throw TypeMismatch("sequence method \"" + name_ + "\" takes no value" + given);
+  throw TypeMismatch("sequence method \"" + name_ + "\" takes a " + TypeName(*valueType_) + given);
+}
+
 ClassInfo& Reflection::Table(const std::type_info& type, std::function<bool(const Object&)> isInstance) {
   auto& registry = GetRegistry();
   const std::type_index key(type);

@@ -71,16 +71,26 @@ class MethodInfo {
   std::function<void(Object&)> call_;
 };
 
+// A sequence method that takes no value (value type void) or one value of its value type.
 class SequenceMethodInfo {
  public:
-  SequenceMethodInfo(std::string name, std::function<Sequence(Object&)> make)
-      : name_(std::move(name)), make_(std::move(make)) {}
+  using Maker = std::function<Sequence(Object&, const std::any&)>;
+  SequenceMethodInfo(std::string name, const std::type_info& valueType, Maker make)
+      : name_(std::move(name)), valueType_(&valueType), make_(std::move(make)) {}
   const std::string& Name() const noexcept { return name_; }
-  Sequence Make(Object& target) const { return make_(target); }
+  // The sequence, given value; no value gives a method that takes one its type's default. TypeMismatch for a value
+  // of another type, or for a value given to a method that takes none.
+  Sequence Make(Object& target, const std::any& value) const {
+    CheckValue(value);
+    return make_(target, value);
+  }
 
  private:
+  void CheckValue(const std::any& value) const;
+
   std::string name_;
-  std::function<Sequence(Object&)> make_;
+  const std::type_info* valueType_;
+  Maker make_;
 };
 
 // Deques, so that members handed out (and held by pending delayed calls) stay put when more are registered.
@@ -131,8 +141,22 @@ class ClassBuilder {
   template <class C>
     requires std::derived_from<T, C>
   ClassBuilder& SequenceMethod(std::string name, Sequence (C::*method)()) {
-    info_->sequences.emplace_back(std::move(name),
-                                  [method](Object& target) { return (dynamic_cast<C&>(target).*method)(); });
+    info_->sequences.emplace_back(std::move(name), typeid(void),
+                                  [method](Object& target, const std::any&) {
+                                    return (dynamic_cast<C&>(target).*method)();
+                                  });
+    return *this;
+  }
+  template <class C, class V>
+    requires std::derived_from<T, C>
+  ClassBuilder& SequenceMethod(std::string name, Sequence (C::*method)(V)) {
+    using Value = std::remove_cvref_t<V>;
+    info_->sequences.emplace_back(std::move(name), typeid(Value),
+                                  [method](Object& target, const std::any& value) {
+                                    C& owner = dynamic_cast<C&>(target);
+                                    if (!value.has_value()) return (owner.*method)(Value{});
+                                    return (owner.*method)(std::any_cast<const Value&>(value));
+                                  });
     return *this;
   }
 

@@ -90,6 +90,7 @@ TEST_F(LevelScene, AWinAfterAStartLevelGoesOnToTheNextOne) {
   ASSERT_TRUE(harness.RunUntil([] { return Gc::State == GameState::LevelCompleted; }, maxFrames));
   ASSERT_TRUE(harness.RunUntil([] { return Gc::State == GameState::Playing; }, 600));
   EXPECT_EQ(Gc::Level, 9);
+  EXPECT_EQ(Ls::I()->lvl, 9) << "the next scene's level builder is set to the level reached";
   EXPECT_EQ(harness.GetStore().GetInt(u"Level"), 20);
 }
 

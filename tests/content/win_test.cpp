@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/store/store.hpp"
 #include "game/door.hpp"
 #include "tests/content/level_fixture.hpp"
@@ -23,19 +25,27 @@ TEST_F(LevelScene, OpeningDoorsInTimeCompletesTheLevel) {
   }
 }
 
-// A forced level completed stores the level after it only when that raises the progress stored.
-TEST_F(LevelScene, AForcedLevelNeverLowersTheStoredLevel) {
+// --level sets the level builder's own fields: the level they name is played, and Level is stored only once it is
+// completed, and only where that raises the progress stored.
+TEST_F(LevelScene, AStartLevelIsStoredOnlyWhenCompletedAndNeverLowersTheStoredLevel) {
   struct Case {
-    int stored, forced, expected;
+    std::optional<int> stored;
+    int start, expected;
   };
-  for (const Case c : {Case{11, 2, 11}, Case{1, 2, 3}, Case{3, 3, 4}}) {
-    harness.GetStore().SetInt(u"Level", c.stored);
-    Load(c.forced);
-    ASSERT_EQ(Gc::Level, c.forced);
+  for (const Case c : {Case{std::nullopt, 5, 6}, Case{11, 2, 11}, Case{1, 2, 3}, Case{3, 3, 4}}) {
+    SCOPED_TRACE(testing::Message() << "stored " << c.stored.value_or(0) << ", level " << c.start);
+    harness.GetStore().DeleteAll();
+    if (c.stored) harness.GetStore().SetInt(u"Level", *c.stored);
+    Load(c.start);
+    EXPECT_TRUE(Ls::I()->useLvl);
+    EXPECT_EQ(Ls::I()->lvl, c.start);
+    ASSERT_EQ(Gc::Level, c.start);
     Gc::I()->Play();
+    harness.Step(60);
+    EXPECT_EQ(harness.GetStore().HasKey(u"Level"), c.stored.has_value()) << "nothing is stored before completion";
     Gc::I()->LevelCompleted();
     EXPECT_EQ(Gc::State, GameState::LevelCompleted);
-    EXPECT_EQ(harness.GetStore().GetInt(u"Level", 0), c.expected) << "stored " << c.stored << ", level " << c.forced;
+    EXPECT_EQ(harness.GetStore().GetInt(u"Level", 0), c.expected);
   }
 }
 

@@ -110,6 +110,35 @@ TEST_F(LevelOrder, AJumpPastTheStoredBoundIsDerivedWithoutDrawingOrStoring) {
   for (int text = 1; text <= 15; ++text) EXPECT_GT(seen[static_cast<std::size_t>(text)], 300) << "text " << text;
 }
 
+// At the seam the first derived level is unlike the last stored one, over seeds, whether the order reaches the
+// bound before or after level 10 001 is first played, and it plays the same text either way.
+TEST_F(LevelOrder, TheFirstLevelPastTheBoundIsUnlikeTheLastStoredOne) {
+  for (int seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE(seed);
+    harness.GetStore().DeleteAll();
+    eng::Random::InitState(seed);
+    const int first = Ls::GetLvl(10001, 15, 1, 15);
+    const int last = Ls::GetLvl(10000, 15, 1, 15);
+    EXPECT_NE(last, Ls::GetLvl(9999, 15, 1, 15));
+    EXPECT_NE(Ls::GetLvl(10001, 15, 1, 15), last);
+    EXPECT_EQ(Ls::GetLvl(10001, 15, 1, 15), first) << "level 10 001 plays the text it played before";
+    EXPECT_NE(Ls::GetLvl(10002, 15, 1, 15), first);
+  }
+}
+
+// An order stored in full whose last entry is the text the first derived level would take: that level takes
+// another, unlike its neighbours on both sides.
+TEST_F(LevelOrder, AFullOrderEndingInTheDerivedTextIsSteppedAround) {
+  const int derived = Ls::GetLvl(10001, 15, 1, 15);
+  std::vector<int> order(9999, derived == 1 ? 2 : 1);
+  order.push_back(derived);
+  ExtData::SetList(Data::LevelData, order);
+  const int first = Ls::GetLvl(10001, 15, 1, 15);
+  EXPECT_NE(first, derived);
+  EXPECT_NE(first, Ls::GetLvl(10002, 15, 1, 15));
+  EXPECT_EQ(Ls::GetLvl(10000, 15, 1, 15), derived) << "the stored entry stays";
+}
+
 TEST_F(LevelOrder, ALongStoredOrderStillPlaysAndGrowsByTheNextLevel) {
   std::vector<int> order;
   for (int i = 0; i < 3000; ++i) order.push_back(1 + (i * 7) % 15);

@@ -8,9 +8,12 @@
 #include "engine/core/transform.hpp"
 #include "engine/errors/error_kinds.hpp"
 #include "engine/store/store.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/toggle.hpp"
 #include "game/audio_controller.hpp"
@@ -111,6 +114,26 @@ TEST_F(GsTest, OpenTheGameStandsStillAndFiveSlowPressesCloseIt) {
   EXPECT_FALSE(Open()) << "time stands still, so the count never lapses";
   EXPECT_EQ(Gc::State, GameState::Playing);
   EXPECT_EQ(eng::Time::Scale(), 1.0f);
+}
+
+// Every corner press counts, also one that a button takes: the button clicks each time, and the fifth press
+// closes the open panel.
+TEST_F(GsTest, APressOnAButtonInTheCornerCountsToo) {
+  auto canvas = eng::SceneObject::Create(u"Canvas");
+  canvas->AddComponent<eng::Canvas>()->referenceResolution = {540, 960};
+  auto button = Under(canvas, u"Button");
+  auto rect = button->AddComponent<eng::RectTransform>();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({0, 0});
+  rect->SetPivot({0, 0});
+  rect->SetSizeDelta({100, 100});
+  button->AddComponent<eng::Image>();
+  int clicks = 0;
+  button->AddComponent<eng::Button>()->onClick.AddListener([&clicks] { ++clicks; });
+  gs->Show();
+  Taps(5, 10);
+  EXPECT_EQ(clicks, 5);
+  EXPECT_FALSE(Open());
 }
 
 TEST_F(GsTest, OpenedFromAPausedGameDoneGoesBackToPauseWithTimeRunning) {

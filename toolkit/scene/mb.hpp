@@ -1,6 +1,7 @@
 #pragma once
 // Mb: base of the scene behaviours. Game-state tests, pointer and frame time, transform shorthands, cached
 // rigid bodies, inline collections, instancing, destruction, delayed calls and timed sequences.
+#include <any>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -115,7 +116,7 @@ class Mb : public eng::Behaviour {
 
   // Timed sequences of this behaviour.
   eng::SequenceHandle StaCor(eng::Sequence routine) { return StartSequence(std::move(routine)); }
-  eng::SequenceHandle StaCor(std::string_view name) { return StartSequence(name); }
+  eng::SequenceHandle StaCor(std::string_view name, const std::any& val = {}) { return StartSequence(name, val); }
   void StopCor() { StopAllSequences(); }
   void StopCor(const eng::SequenceHandle& routine) { StopSequence(routine); }
   void StopCor(std::string_view name) { StopSequence(name); }

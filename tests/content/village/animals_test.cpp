@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/builders/poly_animals.hpp"
 #include "catalogue/poly.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/errors/error_kinds.hpp"
@@ -13,7 +12,7 @@
 namespace {
 
 using Polygon::LowPolyAnimal;
-using Polygon::PolyAnimals;
+using Polygon::Poly;
 using Polygon::PolyArtAnimal;
 using Polygon::PolyArtAtc;
 using Go = eng::Ref<eng::SceneObject>;
@@ -37,13 +36,13 @@ TEST_F(Animals, TemplatesBySpecies) {
   for (const Case& k : {Case{PolyArtAnimal::Boar, u"PolyArtAnimal/Boar/Prefabs/Boar"},
                         Case{PolyArtAnimal::Fox_Mane_Wolf, u"PolyArtAnimal/Fox/Prefabs/Fox_Mane_Wolf"},
                         Case{PolyArtAnimal::Deer_Elk_Albine, u"PolyArtAnimal/Deer/Prefabs/Deer_Elk_Albine"}})
-    EXPECT_EQ(PolyAnimals::PfPath(k.animal), k.path);
-  EXPECT_EQ(PolyAnimals::PfPath(LowPolyAnimal::Dog_Great_Dane_Black), u"LowPolyAnimal/Prefabs/Dog_Great_Dane_Black");
+    EXPECT_EQ(Poly::PfPath(k.animal), k.path);
+  EXPECT_EQ(Poly::PfPath(LowPolyAnimal::Dog_Great_Dane_Black), u"LowPolyAnimal/Prefabs/Dog_Great_Dane_Black");
 
   // The copy sits in the parent's frame.
   root->SetPosition({5, 0, 2});
   root->SetEulerAngles({0, 90, 0});
-  const Go cow = PolyAnimals::CrtAnimal(root, LowPolyAnimal::Cow_Spotty);
+  const Go cow = Poly::CrtAnimal(root, LowPolyAnimal::Cow_Spotty);
   EXPECT_EQ(cow->Name(), u"Cow_Spotty");
   EXPECT_TRUE(cow->GetTransform()->Parent().SameAs(root));
   testsupport::ExpectNear(cow->GetTransform()->Position(), {5, 0, 2}, 1e-4f, "cow");
@@ -53,7 +52,7 @@ TEST_F(Animals, TemplatesBySpecies) {
 TEST_F(Animals, FangsTakeTheTuskColourInEitherOrder) {
   for (const auto& atcs : {std::vector<PolyArtAtc>{PolyArtAtc::Fangs__002, PolyArtAtc::Boar_Tusk_Dirty},
                            std::vector<PolyArtAtc>{PolyArtAtc::Boar_Tusk_Dirty, PolyArtAtc::Fangs__002}}) {
-    const Go boar = PolyAnimals::CrtAnimal(root, PolyArtAnimal::Boar, atcs);
+    const Go boar = Poly::CrtAnimal(root, PolyArtAnimal::Boar, atcs);
     for (int i = 0; i < 6; ++i) {
       const Go fang = Fang(boar, i);
       EXPECT_EQ(fang->ActiveSelf(), fang->Name() == u"Fangs 002") << eng::ToUtf8(fang->Name());
@@ -62,24 +61,24 @@ TEST_F(Animals, FangsTakeTheTuskColourInEitherOrder) {
   }
   // Null hides them all; a tusk with nothing shown colours nothing.
   const Go bare =
-      PolyAnimals::CrtAnimal(root, PolyArtAnimal::Boar_Grey, {PolyArtAtc::Fangs_Null, PolyArtAtc::Boar_Tusk_White});
+      Poly::CrtAnimal(root, PolyArtAnimal::Boar_Grey, {PolyArtAtc::Fangs_Null, PolyArtAtc::Boar_Tusk_White});
   for (int i = 0; i < 6; ++i) EXPECT_FALSE(Fang(bare, i)->ActiveSelf());
   EXPECT_NE(MatOf(Fang(bare, 0)), Mat(u"PolyArtAnimal/Boar/Materials/Boar_Tusk_White"));
 }
 
 TEST_F(Animals, SkinsSpotsAntlersAndMagic) {
-  const Go plain = PolyAnimals::CrtAnimal(root, PolyArtAnimal::Deer, {});
-  const auto plainBody = MatOf(Polygon::Poly::ChildGo(plain, u"1"));
-  EXPECT_FALSE(Polygon::Poly::ChildGo(plain, u"1,1")->ActiveSelf());
-  EXPECT_FALSE(Polygon::Poly::ChildGo(plain, u"1,2")->ActiveSelf());
+  const Go plain = Poly::CrtAnimal(root, PolyArtAnimal::Deer, {});
+  const auto plainBody = MatOf(Poly::ChildGo(plain, u"1"));
+  EXPECT_FALSE(Poly::ChildGo(plain, u"1,1")->ActiveSelf());
+  EXPECT_FALSE(Poly::ChildGo(plain, u"1,2")->ActiveSelf());
 
-  const Go deer = PolyAnimals::CrtAnimal(
+  const Go deer = Poly::CrtAnimal(
       root, PolyArtAnimal::Deer,
       {PolyArtAtc::Deer_Albine, PolyArtAtc::Spots_Deer, PolyArtAtc::Antlers__03, PolyArtAtc::Magic_Blue});
-  EXPECT_EQ(MatOf(Polygon::Poly::ChildGo(deer, u"1")), Mat(u"PolyArtAnimal/Deer/Materials/Deer_Albine"));
-  EXPECT_NE(plainBody, MatOf(Polygon::Poly::ChildGo(deer, u"1")));
-  EXPECT_TRUE(Polygon::Poly::ChildGo(deer, u"1,2")->ActiveSelf());
-  const Go magic = Polygon::Poly::ChildGo(deer, u"1,1");
+  EXPECT_EQ(MatOf(Poly::ChildGo(deer, u"1")), Mat(u"PolyArtAnimal/Deer/Materials/Deer_Albine"));
+  EXPECT_NE(plainBody, MatOf(Poly::ChildGo(deer, u"1")));
+  EXPECT_TRUE(Poly::ChildGo(deer, u"1,2")->ActiveSelf());
+  const Go magic = Poly::ChildGo(deer, u"1,1");
   EXPECT_TRUE(magic->ActiveSelf());
   EXPECT_EQ(MatOf(magic), Mat(u"PolyArtAnimal/Materials/Magic_Blue"));
   const auto head = deer->GetTransform()->Find(u"CG/Pelvis/Spine/Spine1/Spine2/Neck/Neck1/Head");
@@ -89,10 +88,10 @@ TEST_F(Animals, SkinsSpotsAntlersAndMagic) {
   }
 
   const Go hidden =
-      PolyAnimals::CrtAnimal(root, PolyArtAnimal::Tiger_Magic, {PolyArtAtc::Magic_Red, PolyArtAtc::Magic_Null});
-  EXPECT_FALSE(Polygon::Poly::ChildGo(hidden, u"1,1")->ActiveSelf());
+      Poly::CrtAnimal(root, PolyArtAnimal::Tiger_Magic, {PolyArtAtc::Magic_Red, PolyArtAtc::Magic_Null});
+  EXPECT_FALSE(Poly::ChildGo(hidden, u"1,1")->ActiveSelf());
   // A skin of another species has no material in this one's folder.
-  EXPECT_THROW(PolyAnimals::CrtAnimal(root, PolyArtAnimal::Fox, {PolyArtAtc::Wolf_Grey}), eng::KeyNotFound);
+  EXPECT_THROW(Poly::CrtAnimal(root, PolyArtAnimal::Fox, {PolyArtAtc::Wolf_Grey}), eng::KeyNotFound);
 }
 
 }  // namespace

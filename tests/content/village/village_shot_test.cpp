@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "catalogue/builders/poly_animals.hpp"
+#include "catalogue/poly.hpp"
 #include "engine/math/random.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -33,10 +33,9 @@ TEST_F(VillageShot, VillageReadsAsHouseChurchCastleAndAnimals) {
     tf->SetPosition(at);
     return tf;
   };
-  Polygon::PolyAnimals::CrtAnimal(herd({-4, 0, -6}), Polygon::LowPolyAnimal::Horse_Brown);
-  Polygon::PolyAnimals::CrtAnimal(herd({4, 0, -6}), Polygon::PolyArtAnimal::Wolf_White,
-                                  {Polygon::PolyArtAtc::Magic_Yellow});
-  const auto bear = Polygon::PolyAnimals::CrtAnimal(herd({8, 0, -8}), Polygon::PolyArtAnimal::Bear_Black, {});
+  Polygon::Poly::CrtAnimal(herd({-4, 0, -6}), Polygon::LowPolyAnimal::Horse_Brown);
+  Polygon::Poly::CrtAnimal(herd({4, 0, -6}), Polygon::PolyArtAnimal::Wolf_White, {Polygon::PolyArtAtc::Magic_Yellow});
+  const auto bear = Polygon::Poly::CrtAnimal(herd({8, 0, -8}), Polygon::PolyArtAnimal::Bear_Black, {});
   // The meadow.
   auto ground = eng::Primitives::CreatePrimitive(eng::PrimitiveType::Cube);
   ground->GetTransform()->SetPosition({0, -0.2f, 0});

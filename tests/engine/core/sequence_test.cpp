@@ -7,6 +7,7 @@
 #include "engine/core/destroy.hpp"
 #include "engine/core/sequence.hpp"
 #include "engine/core/time.hpp"
+#include "engine/errors/error_kinds.hpp"
 
 namespace {
 
@@ -36,10 +37,16 @@ class Host : public eng::Behaviour {
     throw std::runtime_error("sequence failed");
   }
   eng::Sequence Named() { return Loop(); }
+  eng::Sequence Add(int n) {
+    steps += n;
+    co_await eng::Wait::NextFrame();
+  }
   void OnFrame() override { journal.push_back("frame"); }
   void OnGui() override { journal.push_back("gui"); }
 
-  static void Reflect(eng::ClassBuilder<Host> b) { b.SequenceMethod("Named", &Host::Named); }
+  static void Reflect(eng::ClassBuilder<Host> b) {
+    b.SequenceMethod("Named", &Host::Named).SequenceMethod("Add", &Host::Add);
+  }
 
   int steps = 0;
   std::int64_t done = -1;
@@ -138,6 +145,18 @@ TEST_F(SequenceTest, StopByHandleByNameAndAll) {
   const int steps = host->steps;
   Frames(3);
   EXPECT_EQ(host->steps, steps);
+}
+
+// By name the value given reaches the method, and no value gives it its type's default; a value of another type,
+// or one for a method that takes none, is refused before anything runs.
+TEST_F(SequenceTest, ByNameTheValueGivenReachesTheMethod) {
+  host->StartSequence("Add", 4);
+  EXPECT_EQ(host->steps, 4);
+  ASSERT_FALSE(host->StartSequence("Add").IsNull());
+  EXPECT_EQ(host->steps, 4);
+  EXPECT_THROW(host->StartSequence("Add", 2.5f), eng::TypeMismatch);
+  EXPECT_THROW(host->StartSequence("Named", 1), eng::TypeMismatch);
+  EXPECT_EQ(host->steps, 4);
 }
 
 TEST_F(SequenceTest, DeactivationAndDestructionStopSequencesDisablingDoesNot) {

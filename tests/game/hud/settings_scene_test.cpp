@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "content/content.hpp"
@@ -11,7 +12,9 @@
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
+#include "engine/math/vector_int.hpp"
 #include "engine/store/store.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/game_controller.hpp"
@@ -160,19 +163,42 @@ TEST_F(SettingsScene, AFocusedRowHighlightsTheTextThatTypingReplaces) {
   EXPECT_FALSE(level->SelectionHighlight()->Enabled());
 }
 
-// A window 405 pixels wide, where the panel's Save and Clear buttons lie in the corner of the opening gesture.
-class SettingsSceneInANarrowWindow : public SettingsScene {
+// Windows the game opens at, down to the smallest (337 x 600).
+class SettingsSceneOnAWindow : public SettingsScene, public ::testing::WithParamInterface<eng::Vector2Int> {
  protected:
-  SettingsSceneInANarrowWindow() : SettingsScene({.screenWidth = 405, .screenHeight = 720}) {}
+  SettingsSceneOnAWindow() : SettingsScene({.screenWidth = GetParam().x, .screenHeight = GetParam().y}) {}
 };
 
-TEST_F(SettingsSceneInANarrowWindow, FiveQuickSavesEachStoreTheirValueAndKeepThePanelOpen) {
+TEST_P(SettingsSceneOnAWindow, NoRowOrButtonOfThePanelLiesInTheCorner) {
+  CornerTaps();
+  ASSERT_TRUE(Panel()->ActiveSelf());
+  const Go card = Find(Panel(), u"Card");
+  std::vector<Go> targets;
+  for (int i = 1; i <= 6; ++i) targets.push_back(card->GetTransform()->GetChild(i)->GetSceneObject());
+  for (const auto& button : card->GetComponentsInChildren<eng::Button>()) targets.push_back(button->GetSceneObject());
+  ASSERT_EQ(targets.size(), 9u) << "six rows and three buttons";
+  for (const Go& go : targets) {
+    const eng::Vector3 lowerLeft = go->GetComponent<eng::RectTransform>()->GetWorldCorners()[0];
+    EXPECT_TRUE(lowerLeft.x >= 200 || lowerLeft.y >= 200)
+        << eng::ToUtf8(go->Name()) << " reaches into the corner from " << lowerLeft.x << ", " << lowerLeft.y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SettingsSceneOnAWindow,
+                         ::testing::Values(eng::Vector2Int{337, 600}, eng::Vector2Int{405, 720},
+                                           eng::Vector2Int{540, 960}, eng::Vector2Int{1080, 1920}),
+                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+
+// The smallest window the game opens at.
+class SettingsSceneOnTheSmallestWindow : public SettingsScene {
+ protected:
+  SettingsSceneOnTheSmallestWindow() : SettingsScene({.screenWidth = 337, .screenHeight = 600}) {}
+};
+
+TEST_F(SettingsSceneOnTheSmallestWindow, FiveQuickSavesEachStoreTheirValueAndKeepThePanelOpen) {
   CornerTaps();
   ASSERT_TRUE(Panel()->ActiveSelf());
   const Go save = Find(Panel(), u"Card/Save");
-  const eng::Vector2 at = save->GetComponent<eng::RectTransform>()->WorldCentre();
-  ASSERT_LT(at.x, 200);
-  ASSERT_LT(at.y, 200) << "the Save button lies in the gesture's corner";
   const Go name = Row(1, u"InputField");
   for (const char16_t* typed : {u"003", u"004", u"005", u"006", u"007"}) {
     SCOPED_TRACE(eng::ToUtf8(typed));
@@ -183,7 +209,7 @@ TEST_F(SettingsSceneInANarrowWindow, FiveQuickSavesEachStoreTheirValueAndKeepThe
     EXPECT_EQ(ExtData::S(Data::PlayerName), typed);
   }
   CornerTaps();
-  EXPECT_FALSE(Panel()->ActiveSelf()) << "presses beside the buttons still close it";
+  EXPECT_FALSE(Panel()->ActiveSelf()) << "presses in the corner beside the buttons close it";
 }
 
 TEST_F(SettingsScene, TheMenuBlinksItsHint) {

@@ -21,7 +21,15 @@ class Counter : public Mb {
  public:
   int ticks = 0;
   void Tick() { ++ticks; }
-  static void Reflect(eng::ClassBuilder<Counter> b) { b.Method("Tick", &Counter::Tick); }
+  // Counts by, now and after the next frame.
+  eng::Sequence TickBy(int by) {
+    ticks += by;
+    co_await eng::Wait::NextFrame();
+    ticks += by;
+  }
+  static void Reflect(eng::ClassBuilder<Counter> b) {
+    b.Method("Tick", &Counter::Tick).SequenceMethod("TickBy", &Counter::TickBy);
+  }
 };
 
 class MbTest : public ::testing::Test {
@@ -179,6 +187,18 @@ TEST_F(MbTest, SequencesStartAtOnceAndStopByHandle) {
   mb->StaCor(WaitThenCount(&steps));
   harness.Step(2);
   EXPECT_EQ(steps, 3);
+}
+
+// By name, the sequence method starts with the value given, and stops by its name.
+TEST_F(MbTest, ASequenceStartedByNameGetsItsValue) {
+  auto counter = eng::SceneObject::Create()->AddComponent<Counter>();
+  const auto handle = counter->StaCor("TickBy", 3);
+  EXPECT_EQ(counter->ticks, 3);
+  counter->StopCor("TickBy");
+  EXPECT_FALSE(handle.IsRunning());
+  counter->StaCor("TickBy", 5);
+  harness.Step(2);
+  EXPECT_EQ(counter->ticks, 13);
 }
 
 }  // namespace
