@@ -1,5 +1,6 @@
 #include "content/settings_scene.hpp"
 
+#include "content/readable_edge.hpp"
 #include "content/ui_parts.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -84,5 +85,7 @@ void BuildSettings(const Ref<SceneObject>& canvas, const Ref<Cc>& cc) {
   const auto pauseCard = cc->pause->GetTransform()->Find(u"Card")->GetSceneObject();
   Btn(pauseCard, u"Settings", u"设置", UIButtonType::Settings, grey, {110, 56}, {-16, -16}, topRight);
 
-  Label(cc->menu, u"点击开始", 30, white, {300, 44}, {0, 56}, bottom)->GetSceneObject()->AddComponent<BlinkText>();
+  const auto hint = Label(cc->menu, u"点击开始", 30, white, {300, 44}, {0, 56}, bottom)->GetSceneObject();
+  hint->AddComponent<BlinkText>();
+  AddEdgeOverScene(hint);
 }

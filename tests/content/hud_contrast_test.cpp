@@ -26,7 +26,7 @@ eng::Color Ground() {
   return shown.empty() ? eng::Color::clear : shown.front();
 }
 
-// The countdown, each rating word and the menu's title lines keep an edge of at least 3:1 against the level's
+// The countdown, each rating word, the menu's title lines and its start hint keep an edge of at least 3:1 against the level's
 // ground and against their own colour, on all fifteen levels (white digits on snow were all but unreadable).
 TEST_F(LevelScene, TextsOverTheLevelKeepAReadableEdgeOnEveryGround) {
   for (int level = 1; level <= 15; ++level) {
@@ -37,7 +37,7 @@ TEST_F(LevelScene, TextsOverTheLevelKeepAReadableEdgeOnEveryGround) {
     cc->Show(cc->hud);
     const auto ratings = eng::Instantiate(Ls::I()->txtPf, cc->hud->GetTransform());
     std::vector<eng::Ref<eng::Text>> texts{cc->time->txt};
-    for (const std::u16string_view line : {u"狗狗快递", u"打开门，让狗狗流向每个房间"})
+    for (const std::u16string_view line : {u"狗狗快递", u"打开门，让狗狗流向每个房间", u"点击开始"})
       texts.push_back(cc->menu->GetTransform()->Find(line)->GetSceneObject()->GetComponent<eng::Text>());
     for (int i = 0; i < ratings->GetTransform()->ChildCount(); ++i) {
       const auto word = ratings->GetTransform()->GetChild(i)->GetSceneObject();
