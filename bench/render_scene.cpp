@@ -17,6 +17,7 @@
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_holder.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_frame.hpp"
 #include "engine/render/render_system.hpp"
 
 namespace {
@@ -68,7 +69,6 @@ void BM_RenderScene(benchmark::State& state) {
   lamp->AddComponent<Light>()->type = LightType::Point;
 
   const auto mesh = Sheet(25, 5);  // 250 triangles
-  int triangles = 0;
   for (int i = 0; i < 200; ++i) {
     auto object = SceneObject::Create(u"Tile");
     object->GetTransform()->SetPosition(Vector3(static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) - 9.5f,
@@ -79,9 +79,14 @@ void BM_RenderScene(benchmark::State& state) {
     material->SetColor(Color::HSVToRGB(static_cast<float>(i) / 200.0f, 0.7f, 0.9f));
     if (i % 10 == 0) material->SetRenderMode(RenderMode::Fade);
     renderer->SetSharedMaterial(material);
-    triangles += static_cast<int>(mesh->Triangles().size() / 3);
   }
-  if (benchwork::Counts(state, "triangles", triangles, 50000)) {
+  // What a frame draws: the meshes the render system gathers for its camera.
+  const RenderFrame frame = RenderSystem::Gather();
+  int triangles = 0;
+  for (const MeshDraw& draw : frame.meshes)
+    triangles += static_cast<int>(draw.mesh->GetTriangles(draw.submesh).size() / 3);
+  if (benchwork::Does(state, frame.cameras.size() == 1, "one camera") &&
+      benchwork::Counts(state, "triangles", triangles, 50000)) {
     for (auto _ : state) {
       RenderSystem::DrawFrame();
       glFinish();

@@ -34,13 +34,13 @@ void CheckScreenshotPath(const std::filesystem::path& file, const StorePath* sto
   } else if (errno != ENOENT) {
     throw CommandLineError("--screenshot cannot look at " + given + ": " + SystemReason(errno));
   }
+  // The folder's own wording, not SystemReason's: it is the folder that refuses, not a file.
   const std::string folder = target.folder.string();
-  if (::stat(folder.c_str(), &found) != 0)
-    throw CommandLineError("--screenshot " + given + ": its folder " + folder + " cannot be used (" +
-                           std::strerror(errno) + ")");
-  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-    throw CommandLineError("--screenshot " + given + ": its folder " + folder + " takes no new file (" +
-                           std::strerror(errno) + ")");
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    const bool missing = errno == ENOENT || errno == ENOTDIR;
+    throw CommandLineError("--screenshot " + given + ": its folder " + folder +
+                           (missing ? " cannot be used (" : " takes no new file (") + std::strerror(errno) + ")");
+  }
 }
 
 }  // namespace eng

@@ -193,10 +193,9 @@ struct Store::Impl {
       db = std::make_unique<Database>(pathText, nullptr);
       return;
     }
-    (void)StorePath(path);  // the path's shape, before any folder is made
+    names.emplace(path);  // the path's shape is checked before any folder is made
     MadeFolders folders(path);
     try {
-      names.emplace(path);
       lock.emplace(*names);
       db = std::make_unique<Database>(pathText, &*names);
     } catch (...) {

@@ -29,6 +29,8 @@ std::set<std::pair<dev_t, ino_t>>& HeldFiles() {
   return held;
 }
 
+StoreError InUse(const std::string& store) { return StoreError("store " + store + " is in use by another running game"); }
+
 // Opens file for reading and writing with flags; the descriptor, or -1 with errno set.
 int Open(const std::string& file, int flags) { return ::open(file.c_str(), O_RDWR | openFlags | flags, 0644); }
 
@@ -66,7 +68,7 @@ void StoreLock::Take() {
       const int error = errno;
       ::close(fd);
       fd = -1;
-      if (error == EWOULDBLOCK) throw StoreError("store " + store + " is in use by another running game");
+      if (error == EWOULDBLOCK) throw InUse(store);
       throw StoreError("store " + store + ": cannot lock " + file + ": " + SystemReason(error));
     }
     device = held.st_dev;
@@ -86,12 +88,9 @@ bool StoreLock::StillAt() const {
 StoreFileLock::StoreFileLock(const StorePath& names) {
   const std::string& store = names.Given();
   const std::string file = names.File().string();
-  const auto inUse = [&] { return StoreError("store " + store + " is in use by another running game"); };
   struct stat found {};
-  if (::stat(file.c_str(), &found) == 0 && HeldFiles().contains({found.st_dev, found.st_ino})) throw inUse();
-  fd = Open(file, O_CREAT | O_EXCL);
-  const bool made = fd >= 0;
-  if (fd < 0 && errno == EEXIST) fd = Open(file, 0);
+  if (::stat(file.c_str(), &found) == 0 && HeldFiles().contains({found.st_dev, found.st_ino})) throw InUse(store);
+  fd = Open(file, O_CREAT);
   if (fd < 0) throw StoreError("store " + store + ": cannot open it for writing: " + SystemReason(errno));
   const bool regular = ::fstat(fd, &found) == 0 && S_ISREG(found.st_mode);
   const int locked = regular ? ::flock(fd, LOCK_EX | LOCK_NB) : 0;
@@ -102,11 +101,10 @@ StoreFileLock::StoreFileLock(const StorePath& names) {
     return;
   }
   ::close(fd);
-  if (made) ::unlink(file.c_str());
   if (!regular) throw StoreError("store " + store + " is not a regular file");
   if (locked != 0 && error != EWOULDBLOCK)
     throw StoreError("store " + store + ": cannot lock it: " + SystemReason(error));
-  throw inUse();
+  throw InUse(store);
 }
 
 StoreFileLock::~StoreFileLock() {

@@ -40,8 +40,8 @@ class StoreLock {
 class StoreFileLock {
  public:
   // Opens the store file for writing, made empty when missing, and locks it. Throws StoreError when it is open in
-  // another game or in this process, cannot be opened for writing, or is not a regular file; a file it made is
-  // removed again then.
+  // another game or in this process, cannot be opened for writing, or is not a regular file (the store's open
+  // removes a file made here when it fails).
   explicit StoreFileLock(const StorePath& names);
   ~StoreFileLock();
   StoreFileLock(const StoreFileLock&) = delete;

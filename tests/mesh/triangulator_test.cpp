@@ -16,6 +16,7 @@
 #include "mesh/triangulation_grid.hpp"
 #include "tests/mesh_check/fill_checks.hpp"
 #include "tests/mesh_check/reference_ear_clipping.hpp"
+#include "tests/mesh_check/touching_outlines.hpp"
 
 namespace {
 
@@ -128,6 +129,24 @@ TEST(Triangulator, FillsHolesThatTouchEachOtherOrTheHull) {
     EXPECT_LE(fill_checks::Deviation(rings, polygon.points(), *tris), 1e-6);
     EXPECT_EQ(fill_checks::Fault(rings, polygon.points(), *tris), "");
   }
+}
+
+// The plain clipper is the oracle of the tests and benchmarks beside it: its own bridges into holes fill soundly.
+TEST(Triangulator, ThePlainClippersBridgesIntoHolesFillSoundly) {
+  std::mt19937 rng(5);
+  int filled = 0;
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    const std::vector<std::vector<Vector2>> rings = touchingoutlines::StarWithHole(rng, 8 + round, 10.0f);
+    const std::vector<std::span<const Vector2>> holes(rings.begin() + 1, rings.end());
+    const Polygon polygon(rings[0], holes);
+    const auto tris = reference::EarClipping(polygon);
+    if (!tris) continue;
+    EXPECT_LE(fill_checks::Deviation(rings, polygon.points(), *tris), 1e-6);
+    EXPECT_EQ(fill_checks::Fault(rings, polygon.points(), *tris), "");
+    ++filled;
+  }
+  EXPECT_GE(filled, 30) << "the plain clipper fills most stars with a hole";
 }
 
 TEST(Triangulator, KeepsTheEarsCutBeforeItGetsStuckAndFillsTheRest) {

@@ -1,6 +1,7 @@
 #include "tests/support/test_support.hpp"
 
 #include <atomic>
+#include <cstdlib>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,15 @@ TempPath::TempPath(const std::string& fileName) {
 TempPath::~TempPath() {
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
+}
+
+EnvironmentVariable::EnvironmentVariable(const char* name_, const char* value) : name(name_) {
+  if (const char* old = std::getenv(name.c_str())) saved = old;
+  value ? setenv(name.c_str(), value, 1) : unsetenv(name.c_str());
+}
+
+EnvironmentVariable::~EnvironmentVariable() {
+  saved ? setenv(name.c_str(), saved->c_str(), 1) : unsetenv(name.c_str());
 }
 
 void ExpectNear(eng::Vector3 actual, eng::Vector3 expected, float tolerance, const char* what) {

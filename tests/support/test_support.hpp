@@ -1,6 +1,7 @@
 #pragma once
 // Shared fixtures for the test programs.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/math/vector3.hpp"
@@ -20,6 +21,20 @@ class TempPath {
  private:
   std::filesystem::path folder;
   std::filesystem::path path;
+};
+
+// An environment variable set to value (unset for nullptr) while the object lives, then put back; children the
+// test starts inherit it.
+class EnvironmentVariable {
+ public:
+  EnvironmentVariable(const char* name, const char* value);
+  ~EnvironmentVariable();
+  EnvironmentVariable(const EnvironmentVariable&) = delete;
+  EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+ private:
+  std::string name;
+  std::optional<std::string> saved;
 };
 
 // Each component of actual within tolerance of expected's; what labels a failure.

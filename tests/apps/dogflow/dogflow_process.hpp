@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/store/store.hpp"
+
 namespace processtest {
 
 namespace fs = std::filesystem;
@@ -125,6 +127,13 @@ class DogflowProcess : public ::testing::Test {
   fs::path program;
   fs::path folder;
 };
+
+// A store of ours at path holding Level.
+inline void MakeStore(const fs::path& path, int level) {
+  eng::Store store(path);
+  store.SetInt(u"Level", level);
+  store.Save();
+}
 
 // Sets or clears the immutable flag of file; false when the file system or the rights refuse it.
 inline bool SetImmutable(const fs::path& file, bool on) {

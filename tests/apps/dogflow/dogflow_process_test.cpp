@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +25,7 @@
 #include "engine/store/store.hpp"
 #include "tests/apps/dogflow/dogflow_process.hpp"
 #include "tests/support/small_disk.hpp"
+#include "tests/support/test_support.hpp"
 
 namespace {
 
@@ -474,33 +473,6 @@ TEST_F(DogflowProcess, WithoutADisplayAWindowedRunSaysSoAndEnds) {
   EXPECT_EQ(err.find("XDG_RUNTIME_DIR"), std::string::npos) << err;
 }
 
-// The environment variables given, set (or unset when the value is empty) for the test and its children, and put
-// back at the end.
-class ScopedEnvironment {
- public:
-  explicit ScopedEnvironment(const std::vector<std::pair<std::string, std::string>>& values) {
-    for (const auto& [name, value] : values) {
-      const char* before = std::getenv(name.c_str());
-      saved_.push_back({name, before ? std::optional<std::string>(before) : std::nullopt});
-      if (value.empty())
-        unsetenv(name.c_str());
-      else
-        setenv(name.c_str(), value.c_str(), 1);
-    }
-  }
-  ~ScopedEnvironment() {
-    for (const auto& [name, value] : saved_) {
-      if (value)
-        setenv(name.c_str(), value->c_str(), 1);
-      else
-        unsetenv(name.c_str());
-    }
-  }
-
- private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
-
 // An X display number that no server holds: neither its socket nor its lock file is there.
 std::string UnheldDisplay() {
   for (int number = 93;; ++number)
@@ -521,11 +493,12 @@ TEST_F(DogflowProcess, ADisplayThatDoesNotAnswerIsNoDisplay) {
   for (const auto& [display, wayland] : displays) {
     for (const bool storeGiven : {true, false}) {
       SCOPED_TRACE("DISPLAY=" + display + " WAYLAND_DISPLAY=" + wayland + (storeGiven ? " --store" : ""));
-      ScopedEnvironment environment({{"DISPLAY", display},
-                                     {"WAYLAND_DISPLAY", wayland},
-                                     {"SDL_VIDEODRIVER", ""},
-                                     {"XDG_RUNTIME_DIR", folder.string()},
-                                     {"XDG_DATA_HOME", data.string()}});
+      const auto setOrUnset = [](const std::string& value) { return value.empty() ? nullptr : value.c_str(); };
+      const testsupport::EnvironmentVariable displayVariable("DISPLAY", setOrUnset(display));
+      const testsupport::EnvironmentVariable waylandVariable("WAYLAND_DISPLAY", setOrUnset(wayland));
+      const testsupport::EnvironmentVariable driver("SDL_VIDEODRIVER", nullptr);
+      const testsupport::EnvironmentVariable runtime("XDG_RUNTIME_DIR", folder.c_str());
+      const testsupport::EnvironmentVariable dataHome("XDG_DATA_HOME", data.c_str());
       std::vector<std::string> arguments{"--frames", "1000000"};
       if (storeGiven) arguments.insert(arguments.end(), {"--store", (given / "s.db").string()});
       EXPECT_EQ(Wait(Start(arguments)), 2) << ReadAll(folder / "err");
@@ -542,13 +515,6 @@ TEST_F(DogflowProcess, ADisplayThatDoesNotAnswerIsNoDisplay) {
 
 namespace {
 
-// A store of ours at path holding Level.
-void MakeStore(const fs::path& path, int level) {
-  eng::Store store(path);
-  store.SetInt(u"Level", level);
-  store.Save();
-}
-
 // The number after " level=" in a summary line, or -1.
 int SummaryLevel(const std::string& out) {
   const auto at = out.find(" level=");
@@ -561,13 +527,17 @@ TEST_F(DogflowProcess, AStoreRemovedUnderARunningGameLetsNoSecondGameInAndKeepsT
   const fs::path store = folder / "st.db";
   MakeStore(store, 2);
   const pid_t first =
-      Start({"--headless", "--autoplay", "--frames", "6000", "--seed", "1", "--store", store.string()});
+      Start({"--headless", "--autoplay", "--frames", "1000000", "--seed", "1", "--store", store.string()});
   const bool started = WaitFor(first, LogOf(store), dogMade);
   fs::remove(store);
   const Outcome second =
       Run({"--headless", "--autoplay", "--frames", "4000", "--seed", "1", "--store", store.string()}, "-second");
+  // The first game completes a level after the store went (the next level's dog is made), then quits.
+  const bool completed = started && WaitFor(first, LogOf(store), dogMade, 2);
+  kill(first, SIGTERM);
   const int firstCode = Wait(first);
   ASSERT_TRUE(started) << ReadAll(folder / "err");
+  ASSERT_TRUE(completed) << ReadAll(folder / "err");
   EXPECT_EQ(second.code, 1) << second.out << second.err;
   EXPECT_NE(second.err.find("in use"), std::string::npos) << second.err;
   EXPECT_EQ(firstCode, 0) << ReadAll(folder / "err");

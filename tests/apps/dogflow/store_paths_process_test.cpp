@@ -20,19 +20,13 @@
 #include "engine/store/store.hpp"
 #include "tests/apps/dogflow/dogflow_process.hpp"
 #include "tests/support/small_disk.hpp"
+#include "tests/support/test_support.hpp"
 
 namespace {
 
 using namespace processtest;
 
 class StorePaths : public DogflowProcess {};
-
-// A store of ours at path holding Level.
-void MakeStore(const fs::path& path, int level) {
-  eng::Store store(path);
-  store.SetInt(u"Level", level);
-  store.Save();
-}
 
 // The bytes of every file under folder, by path; a link as its target.
 std::map<std::string, std::string> Snapshot(const fs::path& folder) {
@@ -57,20 +51,6 @@ std::string ThroughDotDot(const fs::path& folder, const std::string& name) {
   }
   return (folder / "up" / ".." / ".." / name).string();
 }
-
-// An environment variable set for the life of the object.
-class Environment {
- public:
-  Environment(const char* name_, const std::string& value) : name(name_) {
-    if (const char* old = std::getenv(name)) saved = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~Environment() { saved ? setenv(name, saved->c_str(), 1) : unsetenv(name); }
-
- private:
-  const char* name;
-  std::optional<std::string> saved;
-};
 
 TEST_F(StorePaths, EverySpellingOfARunningStoreIsRefusedAsASecondGame) {
   const fs::path store = folder / "s.db";
@@ -237,7 +217,7 @@ TEST_F(StorePaths, ACrashedStoreOpensWhateverTheTemporaryFolderIs) {
       fs::remove(store.string() + suffix);
       fs::copy_file(kept / ("s.db" + std::string(suffix)), store.string() + suffix);
     }
-    const Environment tmpdir("TMPDIR", temporary);
+    const testsupport::EnvironmentVariable tmpdir("TMPDIR", temporary.c_str());
     const Outcome outcome = Run({"--headless", "--frames", "30", "--seed", "1", "--store", store.string()}, "-again");
     EXPECT_EQ(outcome.code, 0) << outcome.err;
     EXPECT_NE(outcome.out.find(" level=2 "), std::string::npos) << outcome.out;

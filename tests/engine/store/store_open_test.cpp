@@ -172,19 +172,6 @@ TEST(StoreOpenTest, RefusesADamagedStoreAndKeepsIt) {
   }
 }
 
-class EnvironmentVariable {
- public:
-  EnvironmentVariable(const char* name_, const char* value) : name(name_) {
-    if (const char* old = std::getenv(name)) saved = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~EnvironmentVariable() { saved ? setenv(name, saved->c_str(), 1) : unsetenv(name); }
-
- private:
-  const char* name;
-  std::optional<std::string> saved;
-};
-
 TEST(StoreOpenTest, DefaultPathFollowsTheDataFolder) {
   struct Case {
     const char* dataHome;
@@ -199,12 +186,12 @@ TEST(StoreOpenTest, DefaultPathFollowsTheDataFolder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
-    EnvironmentVariable dataHome("XDG_DATA_HOME", c.dataHome);
-    EnvironmentVariable home("HOME", c.home);
+    testsupport::EnvironmentVariable dataHome("XDG_DATA_HOME", c.dataHome);
+    testsupport::EnvironmentVariable home("HOME", c.home);
     EXPECT_EQ(Store::DefaultPath(), fs::path(c.expected));
   }
-  EnvironmentVariable dataHome("XDG_DATA_HOME", nullptr);
-  EnvironmentVariable home("HOME", nullptr);
+  testsupport::EnvironmentVariable dataHome("XDG_DATA_HOME", nullptr);
+  testsupport::EnvironmentVariable home("HOME", nullptr);
   EXPECT_THROW(Store::DefaultPath(), StoreError);
 }
 

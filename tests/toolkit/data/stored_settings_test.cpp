@@ -58,6 +58,7 @@ TEST_F(StoredSettingsTest, TheRegistryInstalledDecidesWhatIsStoredAndHow) {
   EXPECT_EQ(ExtData::S(kCount), u"none");
   ExtData::Set(kCount, u"40");
   EXPECT_EQ(store().GetString(Name(kCount)), u"40");
+  EXPECT_EQ(store().GetString(u"Coin"), u"40") << "a key is stored under its name";
   EXPECT_THROW(ExtData::Set(kCount, 40), eng::TypeMismatch);
 }
 
