@@ -5,7 +5,6 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <utility>
@@ -21,32 +20,42 @@ std::string RepeatNote(std::size_t repeats) {
   return "[Repeated] the line above " + std::to_string(repeats) + " more time" + (repeats == 1 ? "" : "s") + "\n";
 }
 
-// Whether the file at fd is a regular file of one name that holds nothing or our log: lines that start with a
-// bracketed word ("[Info] ", "[Repeated] ").
+bool WriteAll(int fd, std::string_view text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+    if (wrote <= 0) return false;
+    done += static_cast<std::size_t>(wrote);
+  }
+  return true;
+}
+
+// Whether the file at fd is a regular file of one name that holds nothing or starts with our log's mark.
 bool HoldsOurLog(int fd) {
   struct stat found {};
   if (::fstat(fd, &found) != 0 || !S_ISREG(found.st_mode) || found.st_nlink != 1) return false;
   if (found.st_size == 0) return true;
-  char head[16] = {};
-  const ssize_t got = ::pread(fd, head, sizeof head, 0);
-  if (got < 3 || head[0] != '[' || !std::isupper(static_cast<unsigned char>(head[1]))) return false;
-  for (ssize_t i = 2; i + 1 < got; ++i) {
-    if (head[i] == ']') return head[i + 1] == ' ';
-    if (!std::islower(static_cast<unsigned char>(head[i]))) return false;
-  }
-  return false;
+  std::string head(LogFile::mark.size(), '\0');
+  return ::pread(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size()) && head == LogFile::mark;
 }
+
+// Starts the log at the file open at fd (for appending) again: empty but for its mark; false when it cannot.
+bool StartAgain(int fd) { return ::ftruncate(fd, 0) == 0 && WriteAll(fd, LogFile::mark); }
 
 constexpr int openFlags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
 
-// Opens file empty for appending, without following a link: a new file, or one that holds our log. Anything else
-// is left as it is.
+// Opens file for appending, without following a link, holding only the mark: a new file, or one that holds our
+// log. Anything else is left as it is.
 int OpenFresh(const std::filesystem::path& file) {
   int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | openFlags, 0644);
-  if (fd >= 0 || errno != EEXIST) return fd;
-  fd = ::open(file.c_str(), O_RDWR | O_APPEND | openFlags);
-  if (fd < 0) return -1;
-  if (!HoldsOurLog(fd) || ::ftruncate(fd, 0) != 0) {
+  if (fd < 0 && errno == EEXIST) {
+    fd = ::open(file.c_str(), O_RDWR | O_APPEND | openFlags);
+    if (fd >= 0 && !HoldsOurLog(fd)) {
+      ::close(fd);
+      return -1;
+    }
+  }
+  if (fd >= 0 && !StartAgain(fd)) {
     ::close(fd);
     return -1;
   }
@@ -68,16 +77,6 @@ std::string CutTo(const std::string& text, std::uintmax_t cap) {
   std::size_t end = static_cast<std::size_t>(cap) - 1;
   while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
   return text.substr(0, end) + "\n";
-}
-
-bool WriteAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-    if (wrote <= 0) return false;
-    done += static_cast<std::size_t>(wrote);
-  }
-  return true;
 }
 
 }  // namespace
@@ -130,7 +129,7 @@ bool LogFile::Open(const std::filesystem::path& file, const std::filesystem::pat
   path = file;
   older = older_;
   cap = cap_;
-  size = 0;
+  size = mark.size();
   sinceCheck = 0;
   lines = {};
   fd = FreeForLog(older) ? OpenFresh(path) : -1;
@@ -151,22 +150,24 @@ void LogFile::Write(const std::string& line) {
 
 void LogFile::Append(const std::string& whole) {
   if (whole.empty() || fd < 0) return;
-  const std::string text = CutTo(whole, cap);
-  if (sinceCheck + text.size() >= checkEvery || size == 0) {
+  // The mark leaves the rest of the cap to the lines.
+  const std::string text = CutTo(whole, cap > mark.size() ? cap - mark.size() : 1);
+  const bool fresh = size == mark.size();
+  if (sinceCheck + text.size() >= checkEvery || fresh) {
     sinceCheck = 0;
     if (DiskShort()) return Stop("the disk is short of room");
   }
-  if (size > 0 && size + text.size() > cap) {
+  if (!fresh && size + text.size() > cap) {
     // One older file is kept: it takes the full one, and this one starts again; where something not ours took the
     // older file's name, this one starts again alone.
     if (FreeForLog(older) && ::rename(path.c_str(), older.c_str()) == 0) {
       ::close(fd);
       fd = OpenFresh(path);
-    } else if (::ftruncate(fd, 0) != 0) {
+    } else if (!StartAgain(fd)) {
       ::close(fd);
       fd = -1;
     }
-    size = 0;
+    size = mark.size();
     if (fd < 0) return;
   }
   if (!WriteAll(fd, text)) return Stop("it cannot be written");

@@ -1,11 +1,13 @@
 #pragma once
 // Where the log's lines go: runs of identical lines collapse into the first and a note with their count; the log
 // file is capped (rotated once to an older file, a longer line cut to the cap) and stops before the disk runs short
-// of the room a save needs. The files are opened without following a link, and only a regular file of one name
-// that holds nothing or our log is taken: anything else at either name is left as it is.
+// of the room a save needs. Each log file starts with a line of its own, the mark our log is known by. The files
+// are opened without following a link, and only a regular file of one name that holds nothing or starts with the
+// mark is taken: anything else at either name, whatever its first line, is left as it is.
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace eng::detail {
 
@@ -27,14 +29,17 @@ class LogFile {
  public:
   static constexpr std::uintmax_t defaultCap = 2u << 20;  // bytes a file holds before it rotates
   static constexpr std::uintmax_t reserve = 1u << 20;     // free room on the disk the log leaves to others
+  // The first line of every log file, which only the game writes; the cap counts it.
+  static constexpr std::string_view mark = "dogflow log: each run of the game starts this file again\n";
 
   LogFile() = default;
   ~LogFile();
   LogFile(LogFile&& other) noexcept;
   LogFile& operator=(LogFile&& other) noexcept;
 
-  // Starts the file empty (its folders made), rotating to older; false when it cannot be opened or when either
-  // name holds a link, a hard link, anything but a regular file, or a file that is not our log (left as it is).
+  // Starts the file afresh with its mark (its folders made), rotating to older; false when it cannot be opened or
+  // when either name holds a link, a hard link, anything but a regular file, or a file that is not our log (left
+  // as it is).
   bool Open(const std::filesystem::path& file, const std::filesystem::path& older, std::uintmax_t cap = defaultCap);
   // Writes what a run left open, then closes.
   void Close();

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/errors/error_kinds.hpp"
+#include "engine/errors/file_identity.hpp"
 
 namespace eng {
 
@@ -61,12 +62,10 @@ PathTarget ResolvePath(const std::filesystem::path& path, bool followLastLink) {
 }
 
 bool IsOwnStream(const std::filesystem::path& file) {
-  struct stat named {};
-  if (::stat(file.c_str(), &named) != 0) return false;
-  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-    struct stat stream {};
-    if (::fstat(fd, &stream) == 0 && stream.st_dev == named.st_dev && stream.st_ino == named.st_ino) return true;
-  }
+  const auto named = FileIdentity::Of(file);
+  if (!named) return false;
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+    if (FileIdentity::OfDescriptor(fd) == named) return true;
   return false;
 }
 

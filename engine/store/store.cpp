@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/errors/file_identity.hpp"
 #include "engine/store/sqlite_statement.hpp"
+#include "engine/store/store_check_folder.hpp"
 #include "engine/store/store_file_check.hpp"
 #include "engine/store/store_lock.hpp"
 #include "engine/store/store_path.hpp"
@@ -35,18 +37,11 @@ constexpr const char* memoryPath = ":memory:";
 // How long opening waits for another program that reads the file to let go.
 constexpr int busyTimeoutMs = 2000;
 
-// The identity of a file: the same device and inode is the same file.
-struct FileId {
-  dev_t device = 0;
-  ino_t inode = 0;
-  bool operator==(const FileId&) const = default;
-
-  static std::optional<FileId> Of(const std::filesystem::path& name) {
-    struct stat file {};
-    if (::stat(name.c_str(), &file) != 0) return std::nullopt;
-    return FileId{file.st_dev, file.st_ino};
-  }
-};
+// Whether the database holds no page yet: a new store.
+bool IsNew(sqlite3* db, const std::string& path) {
+  SqliteStatement pages(db, "PRAGMA page_count", path);
+  return pages.Step() && pages.ColumnInt(0) == 0;
+}
 
 // The files an open may make: the store file, its -wal and -journal. Those that were not there before are removed
 // when the open fails.
@@ -66,19 +61,19 @@ struct Leftovers {
   }
 };
 
-// The folders made for a store's path, removed again (when empty) unless kept.
+// The folders made for a store's resolved folder, removed again (when empty) unless kept.
 class MadeFolders {
  public:
-  explicit MadeFolders(const std::filesystem::path& path) {
+  explicit MadeFolders(const StorePath& names) {
     std::filesystem::path folder;
-    for (const std::filesystem::path& part : path.parent_path()) {
+    for (const std::filesystem::path& part : names.Folder()) {
       folder /= part;
       if (::mkdir(folder.c_str(), 0755) == 0) {
         made.push_back(folder);
       } else if (errno != EEXIST) {
         const std::string reason = SystemReason(errno);
         Remove();
-        throw StoreError("store " + path.string() + ": cannot create its folder " + folder.string() + ": " + reason);
+        throw StoreError("store " + names.Given() + ": cannot create its folder " + folder.string() + ": " + reason);
       }
     }
   }
@@ -120,6 +115,9 @@ struct Connection {
       if (sqlite3_db_readonly(db, "main") == 1) throw StoreError("store " + path + ": the file is not writable");
       sqlite3_busy_timeout(db, busyTimeoutMs);
       SqliteStatement(db, "PRAGMA locking_mode=EXCLUSIVE", path).Run();
+      // A new store's first write (its header, turned to WAL mode) makes no rollback journal on disk: a kill then
+      // leaves an empty file or a whole first page, never a journal that was not yet synced.
+      if (IsNew(db, path)) SqliteStatement(db, "PRAGMA journal_mode=MEMORY", path).Run();
       SqliteStatement(db, "PRAGMA journal_mode=WAL", path).Run();
       SqliteStatement(db, "PRAGMA synchronous=FULL", path).Run();
       SqliteStatement(db,
@@ -145,8 +143,8 @@ struct Database {
   std::string path;          // names the file in messages
   const StorePath* names;    // none for a store in memory
   Connection connection;
-  std::optional<FileId> id = names ? FileId::Of(names->File()) : std::nullopt;
-  std::optional<FileId> wal = names ? FileId::Of(names->Wal()) : std::nullopt;
+  std::optional<FileIdentity> id = names ? std::optional(connection.fileLock->Identity()) : std::nullopt;
+  std::optional<FileIdentity> wal = names ? FileIdentity::OfEntry(names->Wal()) : std::nullopt;
   SqliteStatement select{connection.db, "SELECT kind, value FROM store WHERE key = ?1", path};
   SqliteStatement upsert{connection.db, "INSERT OR REPLACE INTO store (key, kind, value) VALUES (?1, ?2, ?3)", path};
   SqliteStatement remove{connection.db, "DELETE FROM store WHERE key = ?1", path};
@@ -157,12 +155,12 @@ struct Database {
   Database(const std::string& path_, const StorePath* names_) : path(path_), names(names_), connection(path, names) {}
 
   // Whether the file at the path is still the one open (not removed or replaced).
-  bool StillAt() const { return !names || FileId::Of(names->File()) == id; }
+  bool StillAt() const { return !names || id->IsAt(names->File()); }
 
   // Lets go of a file no longer at the path: its -wal, still named beside the path, is removed first, so it is
   // never replayed into a file that takes the name.
   void Abandon() const {
-    if (wal && FileId::Of(names->Wal()) == wal) ::unlink(names->Wal().c_str());
+    if (wal && wal->IsAt(names->Wal())) ::unlink(names->Wal().c_str());
     sqlite3_db_config(connection.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   }
 };
@@ -194,9 +192,16 @@ struct Store::Impl {
       return;
     }
     names.emplace(path);  // the path's shape is checked before any folder is made
-    MadeFolders folders(path);
+    Open();
+  }
+
+  explicit Impl(StorePath names_) : path(names_.Given()), names(std::move(names_)) { Open(); }
+
+  void Open() {
+    MadeFolders folders(*names);
     try {
       lock.emplace(*names);
+      RemoveLeftoverCheckFolders(*names);
       db = std::make_unique<Database>(pathText, &*names);
     } catch (...) {
       lock.reset();
@@ -311,6 +316,8 @@ struct Store::Impl {
 
 Store::Store(const std::filesystem::path& path) : impl(std::make_unique<Impl>(path)) {}
 
+Store::Store(StorePath names) : impl(std::make_unique<Impl>(std::move(names))) {}
+
 Store::~Store() = default;
 
 std::filesystem::path Store::DefaultPath() {
@@ -332,12 +339,22 @@ Store& Store::Global() {
   return *slot;
 }
 
-Store& Store::OpenGlobal(const std::filesystem::path& path) {
+namespace {
+
+// Closes the global store, discarding what was not saved, before the next one opens.
+template <typename Opening>
+Store& ReplaceGlobal(Opening&& opening) {
   auto& slot = detail::ModuleState<detail::StoreState>().global;
   slot.reset();
-  slot = std::make_unique<Store>(path);
+  slot = std::make_unique<Store>(std::forward<Opening>(opening));
   return *slot;
 }
+
+}  // namespace
+
+Store& Store::OpenGlobal(const std::filesystem::path& path) { return ReplaceGlobal(path); }
+
+Store& Store::OpenGlobal(StorePath names) { return ReplaceGlobal(std::move(names)); }
 
 const std::filesystem::path& Store::Path() const { return impl->path; }
 

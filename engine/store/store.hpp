@@ -24,8 +24,11 @@ class Store {
   // is a plain file name, never a URI. Throws StoreError naming the path when StorePath refuses it, when the file is
   // not a readable, writable, intact store, holds another program's objects, or is open, or when a file beside it
   // is not of its kind; a file refused is left byte for byte as it was, with its -wal, -shm and -journal, and a
-  // failed first open leaves no file or folder it made.
+  // failed first open leaves no file or folder it made. A first open killed at any point leaves files the next
+  // open takes. Holding the lock, an open removes the check folders a killed check left beside the store.
   explicit Store(const std::filesystem::path& path);
+  // Opens the store at names, resolved already (a start hands on the names it checked).
+  explicit Store(StorePath names);
   // Discards what was not saved.
   ~Store();
   Store(const Store&) = delete;
@@ -38,6 +41,7 @@ class Store {
   static Store& Global();
   // Closes the global store (discarding what was not saved) and opens the one at path in its place.
   static Store& OpenGlobal(const std::filesystem::path& path);
+  static Store& OpenGlobal(StorePath names);
 
   const std::filesystem::path& Path() const;
   // The names of the store's files; throws InvalidOperation for the store in memory.

@@ -10,16 +10,15 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/store/sqlite_statement.hpp"
+#include "engine/store/store_check_folder.hpp"
 #include "engine/store/store_error.hpp"
 #include "engine/store/store_reason.hpp"
 
@@ -106,21 +105,6 @@ std::string ImmutableUri(const std::string& file) {
   return uri + "?immutable=1";
 }
 
-// A private folder beside the store, removed with the copy and what SQLite made beside it when it goes.
-struct CheckFolder {
-  std::string folder;
-  explicit CheckFolder(const StorePath& names) : folder(names.CheckFolderPattern()) {
-    if (!::mkdtemp(folder.data()))
-      throw StoreError("store " + names.Given() + ": cannot make a folder beside it to check its journal in: " +
-                       SystemReason(errno));
-  }
-  ~CheckFolder() {
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) ::unlink(Copy(suffix).c_str());
-    ::rmdir(folder.c_str());
-  }
-  std::string Copy(const char* suffix) const { return folder + "/" + StorePath::checkCopy + suffix; }
-};
-
 // Copies from to to, failing with a StoreError naming the store.
 void CopyFile(const std::string& path, const std::filesystem::path& from, const std::string& to) {
   std::error_code error;
@@ -184,18 +168,18 @@ void CheckStoreFile(const StorePath& names) {
   if (*size > 0 && (got != static_cast<ssize_t>(magic.size()) || std::memcmp(magic.data(), sqliteMagic, magic.size()) != 0))
     throw StoreError("store " + path + " is not a store: the file is not an SQLite database");
 
-  std::vector<std::pair<std::filesystem::path, const char*>> journals;
-  for (const auto& [journal, suffix] : {std::pair{names.Wal(), "-wal"}, std::pair{names.Journal(), "-journal"}})
-    if (const auto length = SizeOf(path, journal.string()); length && *length > 0) journals.emplace_back(journal, suffix);
+  std::vector<StorePath::Side> journals;
+  for (const StorePath::Side side : {StorePath::Side::wal, StorePath::Side::journal})
+    if (const auto length = SizeOf(path, names.Beside(side).string()); length && *length > 0) journals.push_back(side);
   if (journals.empty()) {
     if (*size > 0) Judge(path, ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     return;
   }
   // SQLite would replay or roll back the journal into the file: that is done, and judged, on a copy.
   const CheckFolder copy(names);
-  CopyFile(path, file, copy.Copy(""));
-  for (const auto& [journal, suffix] : journals) CopyFile(path, journal, copy.Copy(suffix));
-  Judge(path, copy.Copy(""), SQLITE_OPEN_READWRITE);
+  CopyFile(path, file, copy.Copy());
+  for (const StorePath::Side side : journals) CopyFile(path, names.Beside(side), copy.Copy(side));
+  Judge(path, copy.Copy(), SQLITE_OPEN_READWRITE);
 }
 
 }  // namespace eng

@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <set>
-#include <utility>
 
 #include "engine/store/store_error.hpp"
 #include "engine/store/store_reason.hpp"
@@ -21,11 +20,11 @@ constexpr int takeTries = 8;
 
 constexpr int openFlags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
 
-// The store files this process holds open, by device and inode. Like the record locks it guards, it belongs to the
-// process, not to a module: a reset leaves the stores open elsewhere open. Never destroyed, since stores held in
-// static state close at exit.
-std::set<std::pair<dev_t, ino_t>>& HeldFiles() {
-  static auto& held = *new std::set<std::pair<dev_t, ino_t>>();
+// The store files this process holds open. Like the record locks it guards, it belongs to the process, not to a
+// module: a reset leaves the stores open elsewhere open. Never destroyed, since stores held in static state close
+// at exit.
+std::set<FileIdentity>& HeldFiles() {
+  static auto& held = *new std::set<FileIdentity>();
   return held;
 }
 
@@ -56,9 +55,9 @@ void StoreLock::Take() {
   for (int tries = 0; tries < takeTries; ++tries) {
     fd = Open(file, O_CREAT);
     if (fd < 0) throw StoreError("store " + store + ": cannot make its lock file " + file + ": " + SystemReason(errno));
-    struct stat held {};
+    struct stat found {};
     // A lock file of ours holds nothing; a stale one left by a killed game is taken over.
-    const bool ours = ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_nlink == 1 && held.st_size == 0;
+    const bool ours = ::fstat(fd, &found) == 0 && S_ISREG(found.st_mode) && found.st_nlink == 1 && found.st_size == 0;
     if (!ours) {
       ::close(fd);
       fd = -1;
@@ -71,8 +70,7 @@ void StoreLock::Take() {
       if (error == EWOULDBLOCK) throw InUse(store);
       throw StoreError("store " + store + ": cannot lock " + file + ": " + SystemReason(error));
     }
-    device = held.st_dev;
-    inode = held.st_ino;
+    held = FileIdentity::OfDescriptor(fd);
     if (StillAt()) return;
     ::close(fd);
     fd = -1;
@@ -80,26 +78,20 @@ void StoreLock::Take() {
   throw StoreError("store " + store + ": its lock file " + file + " keeps changing");
 }
 
-bool StoreLock::StillAt() const {
-  struct stat now {};
-  return ::lstat(file.c_str(), &now) == 0 && now.st_dev == device && now.st_ino == inode;
-}
+bool StoreLock::StillAt() const { return held && held->IsAt(file); }
 
 StoreFileLock::StoreFileLock(const StorePath& names) {
   const std::string& store = names.Given();
   const std::string file = names.File().string();
-  struct stat found {};
-  if (::stat(file.c_str(), &found) == 0 && HeldFiles().contains({found.st_dev, found.st_ino})) throw InUse(store);
+  if (const auto found = FileIdentity::Of(file); found && HeldFiles().contains(*found)) throw InUse(store);
   fd = Open(file, O_CREAT);
   if (fd < 0) throw StoreError("store " + store + ": cannot open it for writing: " + SystemReason(errno));
+  struct stat found {};
   const bool regular = ::fstat(fd, &found) == 0 && S_ISREG(found.st_mode);
   const int locked = regular ? ::flock(fd, LOCK_EX | LOCK_NB) : 0;
   const int error = errno;
-  if (regular && locked == 0 && HeldFiles().insert({found.st_dev, found.st_ino}).second) {
-    device = found.st_dev;
-    inode = found.st_ino;
-    return;
-  }
+  identity = FileIdentity::OfDescriptor(fd);
+  if (regular && locked == 0 && identity && HeldFiles().insert(*identity).second) return;
   ::close(fd);
   if (!regular) throw StoreError("store " + store + " is not a regular file");
   if (locked != 0 && error != EWOULDBLOCK)
@@ -108,7 +100,7 @@ StoreFileLock::StoreFileLock(const StorePath& names) {
 }
 
 StoreFileLock::~StoreFileLock() {
-  HeldFiles().erase({device, inode});
+  HeldFiles().erase(*identity);
   ::close(fd);
 }
 

@@ -5,10 +5,10 @@
 // - StoreFileLock, on the store file itself, so a game on any other name of the file (a hard link) meets it. A lock
 //   of its own kind, apart from SQLite's record locks on the file, and no descriptor of a file this process holds
 //   open as a store is ever closed, since that would drop SQLite's record locks.
-#include <sys/types.h>
-
+#include <optional>
 #include <string>
 
+#include "engine/errors/file_identity.hpp"
 #include "engine/store/store_path.hpp"
 
 namespace eng {
@@ -33,8 +33,7 @@ class StoreLock {
   std::string store;
   std::string file;
   int fd = -1;
-  dev_t device = 0;
-  ino_t inode = 0;
+  std::optional<FileIdentity> held;  // the lock file fd holds
 };
 
 class StoreFileLock {
@@ -47,10 +46,12 @@ class StoreFileLock {
   StoreFileLock(const StoreFileLock&) = delete;
   StoreFileLock& operator=(const StoreFileLock&) = delete;
 
+  // The store file locked.
+  const FileIdentity& Identity() const { return *identity; }
+
  private:
   int fd = -1;
-  dev_t device = 0;
-  ino_t inode = 0;
+  std::optional<FileIdentity> identity;
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/log_file.hpp"
 #include "tests/engine/core/core_fixture.hpp"
 #include "tests/support/small_disk.hpp"
 #include "tests/support/test_support.hpp"
@@ -13,6 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using eng::Log;
+
+// The first line of every log file.
+const std::string mark(eng::detail::LogFile::mark);
 
 // The older file a log at file moves to.
 fs::path Older(const fs::path& file) { return file.string() + ".1"; }
@@ -31,7 +35,7 @@ TEST_F(LogFileTest, ARunOfIdenticalLinesIsWrittenOnceWithItsCount) {
   ASSERT_TRUE(Log::SetFile(file.Path(), Older(file.Path())));
   for (const char* message : {"a", "a", "a", "b", "a", "a", "c", "c"}) Log::Info(message);
   EXPECT_EQ(ReadAll(file.Path()),
-            "[Info] a\n[Repeated] the line above 2 more times\n[Info] b\n[Info] a\n"
+            mark + "[Info] a\n[Repeated] the line above 2 more times\n[Info] b\n[Info] a\n"
             "[Repeated] the line above 1 more time\n[Info] c\n")
       << "the last run is counted when the file closes";
   EXPECT_EQ(logged.size(), 8u) << "hooks see every entry";
@@ -63,7 +67,7 @@ TEST_F(LogFileTest, ALineLongerThanTheCapIsCutToIt) {
   Log::Info(std::string(3000, 'x'));
   Log::Info(std::string(3000, 'y'));
   EXPECT_EQ(fs::file_size(file.Path()), cap);
-  EXPECT_EQ(ReadAll(file.Path()), "[Info] " + std::string(cap - 8, 'y') + "\n");
+  EXPECT_EQ(ReadAll(file.Path()), mark + "[Info] " + std::string(cap - 8 - mark.size(), 'y') + "\n");
   EXPECT_LE(fs::file_size(Older(file.Path())), cap);
 }
 
@@ -93,15 +97,30 @@ TEST_F(LogFileTest, AFileNotOurLogAtEitherNameIsLeftAsItIs) {
   }
   // Our own log, from an earlier run, starts again.
   const std::uintmax_t cap = 4096;
-  std::ofstream(file.Path()) << "[Info] an earlier run\n";
+  std::ofstream(file.Path()) << mark << "[Info] an earlier run\n";
   EXPECT_TRUE(Log::SetFile(file.Path(), older, cap));
-  EXPECT_EQ(ReadAll(file.Path()), "");
+  EXPECT_EQ(ReadAll(file.Path()), mark);
   // A file that takes the older name during the run is not replaced: the full file starts again by itself.
   std::ofstream(older) << "notes\n";
   for (int i = 0; i < 1000; ++i) Log::Info("line number " + std::to_string(i));
   EXPECT_EQ(ReadAll(older), "notes\n");
   EXPECT_LE(fs::file_size(file.Path()), cap);
   EXPECT_TRUE(ReadAll(file.Path()).ends_with("[Info] line number 999\n"));
+}
+
+TEST_F(LogFileTest, WhatTheGameDidNotStartIsNotOurLogWhateverItsFirstLine) {
+  testsupport::TempPath file("x.db.log");
+  const fs::path older = Older(file.Path());
+  for (const char* text : {"[Note] buy milk\n", "[Info] a log of an older build\n", "[Repeated] 3\n"}) {
+    for (const fs::path& taken : {file.Path(), older}) {
+      SCOPED_TRACE(taken.string() + ": " + text);
+      std::ofstream(taken) << text;
+      EXPECT_FALSE(Log::SetFile(file.Path(), older));
+      Log::Info("a line");
+      EXPECT_EQ(ReadAll(taken), text);
+      fs::remove(taken);
+    }
+  }
 }
 
 TEST_F(LogFileTest, TheLogStopsBeforeTheDiskIsShortOfRoom) {

@@ -2,11 +2,16 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -311,6 +316,97 @@ TEST(StoreOpenTest, ANameTooLongForTheFilesBesideItIsRefusedBeforeAnyFileIsMade)
     EXPECT_FALSE(fs::exists(path));
   }
   EXPECT_NO_THROW((void)eng::StorePath(root.Path().parent_path() / std::string(247, 'n')));
+}
+
+TEST(StoreOpenTest, TheFoldersMadeForANewStoreAreThoseOfItsResolvedPath) {
+  testsupport::TempPath root("x");
+  const fs::path base = root.Path().parent_path();
+  {
+    Store store(base / "passed" / ".." / "made" / "s.db");
+    store.SetInt(u"k", 1);
+    EXPECT_TRUE(store.Save());
+  }
+  EXPECT_EQ(Store(base / "made" / "s.db").GetInt(u"k"), 1);
+  EXPECT_FALSE(fs::exists(base / "passed")) << "the path only passes through it";
+}
+
+// The kind and bytes of every file under path and of path itself, a link as its target, not followed.
+std::map<std::string, std::string> Tree(const fs::path& path) {
+  std::map<std::string, std::string> files;
+  const auto one = [&files](const fs::path& at, const std::string& name) {
+    if (fs::is_symlink(at)) files[name] = "-> " + fs::read_symlink(at).string();
+    else if (fs::is_regular_file(at)) files[name] = ReadAll(at);
+    else if (fs::is_directory(at)) files[name] = "folder";
+  };
+  one(path, ".");
+  if (fs::is_directory(fs::symlink_status(path)))
+    for (const auto& entry : fs::recursive_directory_iterator(path))
+      one(entry.path(), fs::relative(entry.path(), path).string());
+  return files;
+}
+
+TEST(StoreOpenTest, AnOpenRemovesTheCheckFoldersAnEarlierRunLeftAndNothingElse) {
+  testsupport::TempPath file("s.db");
+  MakeDatabase(file.Path(), "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+                            "WITHOUT ROWID; INSERT INTO store VALUES ('Level', 1, 4)");
+  const fs::path folder = file.Path().parent_path();
+  const auto copies = [](std::vector<std::string> names) {
+    return [names](const fs::path& at) {
+      fs::create_directory(at);
+      for (const std::string& name : names) WriteAll(at / name, "copy " + name);
+    };
+  };
+  const auto precious = folder / "precious";
+  WriteAll(precious, "keep me");
+  fs::create_directory(folder / "elsewhere");
+  WriteAll(folder / "elsewhere" / "s", "not a copy");
+  int running = -1;  // a check that runs now holds its folder locked
+  struct Leftover {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    bool removed;
+  };
+  const Leftover leftovers[] = {
+      {".dogflow-check-aB3dE1", copies({"s", "s-wal", "s-shm"}), true},
+      {".dogflow-check-aB3dE2", copies({"s", "s-journal"}), true},
+      {".dogflow-check-aB3dE3", copies({}), true},
+      {".dogflow-check-aB3dE4", copies({"s", "notes.txt"}), false},
+      {".dogflow-check-aB3dE5", [](const fs::path& at) { fs::create_directories(at / "s"); }, false},
+      {".dogflow-check-aB3d", copies({"s"}), false},
+      {".dogflow-check-aB3dE6", [](const fs::path& at) { WriteAll(at, "a file"); }, false},
+      {".dogflow-check-aB3dE7", [&](const fs::path& at) { fs::create_directory_symlink(folder / "elsewhere", at); },
+       false},
+      {".dogflow-check-aB3dE8",
+       [&](const fs::path& at) {
+         fs::create_directory(at);
+         fs::create_symlink(precious, at / "s");
+       },
+       false},
+      {".dogflow-check-aB3dE9",
+       [&](const fs::path& at) {
+         copies({"s"})(at);
+         running = ::open(at.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+         ASSERT_EQ(::flock(running, LOCK_EX | LOCK_NB), 0);
+       },
+       false},
+  };
+  std::map<std::string, std::map<std::string, std::string>> before;
+  for (const Leftover& leftover : leftovers) {
+    leftover.make(folder / leftover.name);
+    before[leftover.name] = Tree(folder / leftover.name);
+  }
+  EXPECT_EQ(Store(file.Path()).GetInt(u"Level"), 4);
+  ::close(running);
+  for (const Leftover& leftover : leftovers) {
+    SCOPED_TRACE(leftover.name);
+    if (leftover.removed) {
+      EXPECT_FALSE(fs::exists(fs::symlink_status(folder / leftover.name)));
+    } else {
+      EXPECT_EQ(Tree(folder / leftover.name), before[leftover.name]);
+    }
+  }
+  EXPECT_EQ(ReadAll(precious), "keep me");
+  EXPECT_EQ(ReadAll(folder / "elsewhere" / "s"), "not a copy");
 }
 
 }  // namespace
