@@ -6,18 +6,19 @@
 #include "content/content.hpp"
 #include "engine/app/app.hpp"
 #include "engine/app/editor_pause.hpp"
+#include "engine/app/process_start.hpp"
 
 int main(int argc, char** argv) {
-  eng::CatchQuitSignals();
-  std::vector<std::string_view> arguments(argv + 1, argv + argc);
   try {
+    eng::StartProcess();
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const eng::AppOptions options = eng::ParseCommandLine(arguments);
     if (options.help) {
       std::fputs(eng::Usage().c_str(), stdout);
       std::fputs(eng::editorPauseUsage, stdout);
       return 0;
     }
-    return eng::RunApp(options, {RegisterContent, ContentSummary});
+    return eng::RunApp(eng::CheckStart(options), {RegisterContent, ContentSummary});
   } catch (const eng::CommandLineError& error) {
     std::fprintf(stderr, "dogflow: %s (see dogflow --help)\n", error.what());
     return 2;

@@ -1,9 +1,11 @@
 #pragma once
-// The game's frame loop, in a window or headless, and the summary line it prints on exit.
+// The game's run, in a window or headless, after its start was checked (start_check.hpp), and the summary line it
+// prints on exit.
 #include <functional>
 #include <string>
 
 #include "engine/app/command_line.hpp"
+#include "engine/app/start_check.hpp"
 
 namespace eng {
 
@@ -14,12 +16,11 @@ struct GameHooks {
   std::function<std::string()> summary;
 };
 
-// From now on SIGTERM, SIGINT and SIGHUP ask the frame loop to quit (through the quit path) instead of ending the
-// program; SDL leaves handlers that are set alone. The program does this first of all.
-void CatchQuitSignals();
-
-// Runs until --frames frames have run or the game asks to quit; prints the summary line to stdout.
-// Returns the process exit code: 1 when the store cannot be saved, else the code a quit asked for (0 by default).
-int RunApp(const AppOptions& options, const GameHooks& hooks);
+// Runs what the check resolved: enters the --editor project, starts a fresh engine, opens the store and its log,
+// then the window (on the display the check found), the off-screen surface of a headless screenshot, or nothing,
+// and runs frames until --frames frames have run or the game asks to quit (a quit signal, see process_start.hpp,
+// asks too); prints the summary line to stdout. Returns the process exit code: 1 when the store cannot be saved or
+// the screenshot was not drawn, else the code a quit asked for (0 by default).
+int RunApp(CheckedStart start, const GameHooks& hooks);
 
 }  // namespace eng

@@ -5,12 +5,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/app/primitive_colliders.hpp"
-#include "engine/backends/default_backends.hpp"
+#include "engine/app/engine_start.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/input/input.hpp"
-#include "engine/math/random.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/store/store.hpp"
 
@@ -35,11 +33,10 @@ struct Harness::TempStore {
   }
 };
 
+// The game's start, with a screen of its own in place of the window and a temporary store in place of the player's.
 Harness::Harness(HarnessOptions options) {
-  Engine::Reset();
+  StartEngine({.seed = options.seed, .echo = options.echoLog});
   Platform::SetScreenSize(options.screenWidth, options.screenHeight);
-  Random::InitState(static_cast<int>(options.seed));
-  Log::SetEcho(options.echoLog);
   Log::AddHook([this](const String& message, const String& stackTrace, LogType type) {
     logs.push_back({type, message, stackTrace});
   });

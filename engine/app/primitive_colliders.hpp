@@ -8,8 +8,8 @@ namespace eng {
 void InstallPrimitiveColliders();
 
 namespace detail {
-// The app keeps no state to register with; its entry points (the harness, RunApp) include this header, so
-// every program that runs the app layer registers its init.
+// The app keeps no state to register with; the engine's start (engine_start.cpp), which the harness and the run
+// both take, includes this header, so every program that runs the app layer registers its init.
 [[maybe_unused]] static const bool appRegistered =
     RegisterModule(Module::App, {&InstallPrimitiveColliders, nullptr});
 }  // namespace detail

@@ -14,7 +14,7 @@
 
 namespace eng {
 
-void CheckScreenshotPath(const std::filesystem::path& file, const StorePath* store) {
+PathTarget CheckScreenshotPath(const std::filesystem::path& file, const StorePath* store) {
   const std::string given = file.string();
   PathTarget target;
   try {
@@ -41,6 +41,7 @@ void CheckScreenshotPath(const std::filesystem::path& file, const StorePath* sto
     throw CommandLineError("--screenshot " + given + ": its folder " + folder +
                            (missing ? " cannot be used (" : " takes no new file (") + std::strerror(errno) + ")");
   }
+  return target;
 }
 
 }  // namespace eng

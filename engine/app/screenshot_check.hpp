@@ -7,9 +7,10 @@
 
 namespace eng {
 
-// Throws CommandLineError when file cannot take the screenshot: it names the store or a file beside it (store,
-// when given, compared on the real files, not the spelling), one of the program's own streams, a folder or anything
-// but a regular file or a link, or its folder is missing or cannot take a new file.
-void CheckScreenshotPath(const std::filesystem::path& file, const StorePath* store);
+// Where file leads (its last name unfollowed), the place the screenshot is saved. Throws CommandLineError when file
+// cannot take the screenshot: it names the store or a file beside it (store, when given, compared on the real
+// files, not the spelling), one of the program's own streams, a folder or anything but a regular file or a link, or
+// its folder is missing or cannot take a new file.
+PathTarget CheckScreenshotPath(const std::filesystem::path& file, const StorePath* store);
 
 }  // namespace eng

@@ -1,7 +1,7 @@
 #pragma once
 // The backends module's init and reset: after every Engine::Reset the null backends draw and play, until a program
-// sets others, and the window's display watch starts fresh. The app's entry points (the harness, RunApp) include
-// this header, so every program that runs the app layer registers the pair.
+// sets others, and the window's display watch starts fresh. The app's engine start (engine_start.cpp), which the
+// harness and the run both take, includes this header, so every program that runs the app layer registers the pair.
 #include "engine/backends/backends_state.hpp"
 #include "engine/core/modules.hpp"
 

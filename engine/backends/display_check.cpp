@@ -18,19 +18,36 @@ bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || dri
 
 }  // namespace
 
-std::string MissingDisplay() {
+std::unique_ptr<SdlVideo> SdlVideo::Start(std::string& missing) {
   std::string named;
+  int namedCount = 0;
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
-    if (const std::string value = Variable(name); !value.empty())
+    if (const std::string value = Variable(name); !value.empty()) {
       named += (named.empty() ? "" : " and ") + std::string(name) + "=" + value;
+      ++namedCount;
+    }
   const std::string chosen = Variable("SDL_VIDEODRIVER");
-  if (named.empty() && chosen.empty()) return "DISPLAY and WAYLAND_DISPLAY are unset";
-  const std::string asked = named.empty() ? "SDL_VIDEODRIVER=" + chosen : named;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return asked + " does not answer: " + SDL_GetError();
-  const std::string driver = SDL_GetCurrentVideoDriver();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  if (chosen.empty() && ShowsNothing(driver)) return asked + " does not answer";
-  return "";
+  if (named.empty() && chosen.empty()) {
+    missing = "DISPLAY and WAYLAND_DISPLAY are unset";
+    return nullptr;
+  }
+  // SDL tries every display named before it gives up, so none of them answered.
+  std::string silent = named.empty() ? "SDL_VIDEODRIVER=" + chosen : named;
+  silent += namedCount > 1 ? " do not answer" : " does not answer";
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    missing = silent + ": " + SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<SdlVideo> video(new SdlVideo());
+  if (chosen.empty() && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+    missing = silent;
+    return nullptr;
+  }
+  return video;
+}
+
+SdlVideo::~SdlVideo() {
+  if (!left_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace eng

@@ -1,12 +1,30 @@
 #pragma once
-// Whether a window can be shown, asked before a windowed run opens or writes anything: DISPLAY or WAYLAND_DISPLAY
-// names a display and SDL's video starts on it (not on a driver that shows nothing, which SDL falls back to when
-// the named server does not answer), or SDL_VIDEODRIVER chooses a driver by name and it starts.
+// Whether a window can be shown, the one answer for a run, asked before it opens or writes anything: DISPLAY or
+// WAYLAND_DISPLAY names a display and SDL's video starts on it (not on a driver that shows nothing, which SDL falls
+// back to when the named server does not answer), or SDL_VIDEODRIVER chooses a driver by name and it starts. The
+// video started for the answer is the one the window then runs on.
+#include <memory>
 #include <string>
 
 namespace eng {
 
-// Empty when a window can be shown; else why not, for a message.
-std::string MissingDisplay();
+// SDL's video subsystem started on a display that answers; quit when it goes, unless it was left to the process's
+// end.
+class SdlVideo {
+ public:
+  // The video, or null with why no window can be shown in missing (for a message).
+  static std::unique_ptr<SdlVideo> Start(std::string& missing);
+  ~SdlVideo();
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+
+  // For a display that was lost: quitting would talk to a server that is gone, so the subsystem stays started.
+  void LeaveToProcessEnd() noexcept { left_ = true; }
+
+ private:
+  SdlVideo() = default;
+
+  bool left_ = false;
+};
 
 }  // namespace eng

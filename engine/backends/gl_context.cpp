@@ -4,8 +4,7 @@
 #include <EGL/eglext.h>
 #include <SDL2/SDL.h>
 
-#include <cstdlib>
-
+#include "engine/backends/display_watch.hpp"
 #include "engine/core/leak_checked.hpp"
 
 #ifdef DOGFLOW_LEAK_CHECKED
@@ -20,15 +19,6 @@ extern "C" const char* __lsan_default_options() { return "intercept_tls_get_addr
 namespace eng {
 namespace {
 
-// Reference-counted by SDL; each success is paired with SDL_QuitSubSystem.
-bool InitSdlVideo(std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("SDL video: ") + SDL_GetError();
-    return false;
-  }
-  return true;
-}
-
 void CoreProfileAttributes() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -39,10 +29,10 @@ void CoreProfileAttributes() {
 
 }  // namespace
 
-std::unique_ptr<GlContext> GlContext::CreateWindowed(const char* title, int width, int height, std::string& error) {
-  if (!InitSdlVideo(error)) return nullptr;
+std::unique_ptr<GlContext> GlContext::CreateWindowed(std::unique_ptr<SdlVideo> video, const char* title, int width,
+                                                     int height, std::string& error) {
   std::unique_ptr<GlContext> context(new GlContext());
-  context->ownsSdlVideo_ = true;
+  context->video_ = std::move(video);
   CoreProfileAttributes();
   context->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
@@ -94,10 +84,10 @@ std::unique_ptr<GlContext> GlContext::CreateOffscreen(std::string& error) {
   }
 
   // A hidden SDL window on the display.
-  std::string sdlError = "no display";
-  if ((std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) && InitSdlVideo(sdlError)) {
+  std::string sdlError;
+  if (auto video = SdlVideo::Start(sdlError)) {
     std::unique_ptr<GlContext> context(new GlContext());
-    context->ownsSdlVideo_ = true;  // released again if this fails
+    context->video_ = std::move(video);  // released again if this fails
     CoreProfileAttributes();
     context->window_ = SDL_CreateWindow("offscreen", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (context->window_) context->sdlContext_ = SDL_GL_CreateContext(context->window_);
@@ -116,9 +106,14 @@ GlContext::~GlContext() {
     // allocations would then show as leaks.
     eglReleaseThread();
   }
+  // Releasing the window of a display that was lost would talk to a server that is gone, and may wait for its
+  // answer for ever: the window, its context and the video are left to the process's end.
+  if (shown_ && DisplayLost()) {
+    video_->LeaveToProcessEnd();
+    return;
+  }
   if (sdlContext_) SDL_GL_DeleteContext(sdlContext_);
   if (window_) SDL_DestroyWindow(window_);
-  if (ownsSdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void GlContext::DrawableSize(int& width, int& height) const {
@@ -127,7 +122,7 @@ void GlContext::DrawableSize(int& width, int& height) const {
 }
 
 void GlContext::Swap() {
-  if (shown_) SDL_GL_SwapWindow(window_);
+  if (shown_ && !DisplayLost()) SDL_GL_SwapWindow(window_);
 }
 
 }  // namespace eng

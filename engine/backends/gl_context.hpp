@@ -1,8 +1,12 @@
 #pragma once
 // An OpenGL 3.3 core context: in an SDL window, or off-screen (an EGL context without a surface, else a
-// hidden SDL window on the display). Made current on creation.
+// hidden SDL window on the display). Made current on creation. Once the window's display is lost (see
+// display_watch.hpp) nothing more is sent to it: no frame is shown, and the window, the context and SDL's video
+// are left to the process's end.
 #include <memory>
 #include <string>
+
+#include "engine/backends/display_check.hpp"
 
 struct SDL_Window;
 
@@ -10,9 +14,10 @@ namespace eng {
 
 class GlContext {
  public:
-  // Null (with the reason in error) when no context can be made. The window starts hidden, for the caller to
-  // place and show.
-  static std::unique_ptr<GlContext> CreateWindowed(const char* title, int width, int height, std::string& error);
+  // Null (with the reason in error) when no context can be made. The window, on the display video started on,
+  // starts hidden, for the caller to place and show.
+  static std::unique_ptr<GlContext> CreateWindowed(std::unique_ptr<SdlVideo> video, const char* title, int width,
+                                                   int height, std::string& error);
   static std::unique_ptr<GlContext> CreateOffscreen(std::string& error);
 
   ~GlContext();
@@ -33,7 +38,7 @@ class GlContext {
   bool shown_ = false;
   void* eglDisplay_ = nullptr;
   void* eglContext_ = nullptr;
-  bool ownsSdlVideo_ = false;
+  std::unique_ptr<SdlVideo> video_;  // the video the SDL window runs on, quit after it
 };
 
 }  // namespace eng

@@ -63,9 +63,10 @@ void FitToDisplay(SDL_Window* window, const Frame& frame) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(std::string& error, const char* title) {
-  auto context = GlContext::CreateWindowed(title, viewAspectWidth, viewAspectHeight, error);
+std::unique_ptr<Window> Window::Open(std::unique_ptr<SdlVideo> video, std::string& error, const char* title) {
+  auto context = GlContext::CreateWindowed(std::move(video), title, viewAspectWidth, viewAspectHeight, error);
   if (!context) return nullptr;
+  SDL_SetWindowMinimumSize(context->Window(), smallestViewWidth, smallestViewHeight);
   const Frame frame = ReadFrame(context->Window());
   FitToDisplay(context->Window(), frame);
   SDL_ShowWindow(context->Window());
@@ -99,8 +100,10 @@ std::unique_ptr<Window> Window::OpenOffscreen(std::string& error, int width, int
 }
 
 Window::~Window() {
-  StopWatchingDisplay();
   RenderSystem::SetBackend(std::make_unique<NullBackend>());
+  // The context asks the watch whether its display was lost before it lets go of the window.
+  context_.reset();
+  StopWatchingDisplay();
 }
 
 void Window::PumpEvents(const std::function<void(const SDL_Event&, const WindowView&)>& forward) {

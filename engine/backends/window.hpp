@@ -3,11 +3,12 @@
 // game's aspect, up to 540 x 960, that fits the display's usable area together with the window manager's frame
 // (fitted again once the frame is known, which is after the window is shown). The game view keeps its aspect in a window
 // of any shape (bars beside or above it); the platform's screen size is the view's. Closing the window, or losing
-// it or its display, requests the quit.
+// it or its display, requests the quit; after a lost display nothing more is sent to it (see gl_context.hpp).
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/backends/display_check.hpp"
 #include "engine/backends/gl_context.hpp"
 #include "engine/input/view_box.hpp"
 
@@ -17,8 +18,10 @@ namespace eng {
 
 class Window {
  public:
-  // Null (with the reason in error) when no window or context can be made.
-  static std::unique_ptr<Window> Open(std::string& error, const char* title = "dogflow");
+  // A window on the display video started on; null (with the reason in error) when no window or context can be
+  // made.
+  static std::unique_ptr<Window> Open(std::unique_ptr<SdlVideo> video, std::string& error,
+                                      const char* title = "dogflow");
   // Off-screen drawing of width x height (for --screenshot without a window); same contract.
   static std::unique_ptr<Window> OpenOffscreen(std::string& error, int width = 540, int height = 960);
   ~Window();

@@ -7,6 +7,9 @@ namespace eng {
 
 inline constexpr int viewAspectWidth = 540;
 inline constexpr int viewAspectHeight = 960;
+// The smallest window: a view of 225 x 400, where the texts still read and a panel has room above a 200-unit corner.
+inline constexpr int smallestViewWidth = 225;
+inline constexpr int smallestViewHeight = 400;
 
 struct ViewBox {
   int x = 0;  // from the window's left edge

@@ -68,13 +68,14 @@ class DogflowProcess : public ::testing::Test {
     return outcome;
   }
 
-  // Starts the program in the background, its output going to the files out and err; on the X display given.
-  pid_t Start(const std::vector<std::string>& arguments, const std::string& display = "") {
+  // Starts the program in the background, its output going to the files out and err, named with tag after them; on
+  // the X display given.
+  pid_t Start(const std::vector<std::string>& arguments, const std::string& display = "", const std::string& tag = "") {
     const pid_t child = fork();
     if (child != 0) return child;
     if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
-    const int out = ::open((folder / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = ::open((folder / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int out = ::open((folder / ("out" + tag)).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = ::open((folder / ("err" + tag)).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -83,9 +84,13 @@ class DogflowProcess : public ::testing::Test {
     _exit(127);
   }
 
-  // Waits until the file holds text at least count times; false when the child ended first or after a long bound.
+  // How long a wait on the child goes on: a bound only a run that hangs reaches, however loaded the machine.
+  static constexpr std::chrono::minutes longestWait{5};
+
+  // Waits until the file holds text at least count times; false when the child ended first or after longestWait.
   static bool WaitFor(pid_t child, const fs::path& file, const std::string& text, int count = 1) {
-    for (int tries = 0; tries < 120 * 100; ++tries) {
+    for (const auto deadline = std::chrono::steady_clock::now() + longestWait;
+         std::chrono::steady_clock::now() < deadline;) {
       const std::string content = ReadAll(file);
       int seen = 0;
       for (auto at = content.find(text); at != std::string::npos; at = content.find(text, at + text.size())) ++seen;
@@ -97,20 +102,33 @@ class DogflowProcess : public ::testing::Test {
     return false;
   }
 
-  // The exit code of the child, or -signal when a signal ended it; a child still running after two minutes is
-  // killed and gives -1000, so a hung run fails its test instead of outliving it.
-  static int Wait(pid_t child) {
-    int status = 0;
-    for (int tries = 0; tries < 120 * 100; ++tries) {
-      const pid_t ended = waitpid(child, &status, WNOHANG);
-      if (ended == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-      if (ended < 0) return -1000;
+  // The exit code of each child, or -signal when a signal ended it; children still running after longestWait are
+  // killed and give -1000, so a hung run fails its test instead of outliving it.
+  static std::vector<int> WaitAll(const std::vector<pid_t>& children) {
+    std::vector<int> codes(children.size(), -1000);
+    std::vector<bool> ended(children.size(), false);
+    std::size_t left = children.size();
+    for (const auto deadline = std::chrono::steady_clock::now() + longestWait;
+         left > 0 && std::chrono::steady_clock::now() < deadline;) {
+      for (std::size_t i = 0; i < children.size(); ++i) {
+        if (ended[i]) continue;
+        int status = 0;
+        const pid_t got = waitpid(children[i], &status, WNOHANG);
+        if (got == 0) continue;
+        if (got == children[i]) codes[i] = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+        ended[i] = true;
+        --left;
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    return -1000;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      if (ended[i]) continue;
+      kill(children[i], SIGKILL);
+      waitpid(children[i], nullptr, 0);
+    }
+    return codes;
   }
+  static int Wait(pid_t child) { return WaitAll({child}).front(); }
 
   // Plays on store until a level is completed (and saved), then ends the game with SIGKILL; false when the level
   // was not completed.
@@ -133,6 +151,12 @@ inline void MakeStore(const fs::path& path, int level) {
   eng::Store store(path);
   store.SetInt(u"Level", level);
   store.Save();
+}
+
+// The folders of a project that the editor's start-up reads from, empty.
+inline void MakeProject(const fs::path& project) {
+  for (const char* sub : {"ProjectSettings", "Assets/Main/Scripts/Other/Tools", "Assets/Main/Scripts/Main"})
+    fs::create_directories(project / sub);
 }
 
 // Sets or clears the immutable flag of file; false when the file system or the rights refuse it.

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -73,12 +74,6 @@ TEST_F(DogflowProcess, EqualsFormRunsAndPrintsTheSummary) {
   EXPECT_EQ(outcome.code, 0) << outcome.err;
   EXPECT_NE(outcome.out.find("frames=30 "), std::string::npos) << outcome.out;
   EXPECT_NE(outcome.out.find(" level=1"), std::string::npos) << outcome.out;
-}
-
-// The folders of a project that the editor's start-up reads from, empty.
-void MakeProject(const fs::path& project) {
-  for (const char* sub : {"ProjectSettings", "Assets/Main/Scripts/Other/Tools", "Assets/Main/Scripts/Main"})
-    fs::create_directories(project / sub);
 }
 
 TEST_F(DogflowProcess, EditorModeRunsTheProjectToolsInTheProjectFolder) {
@@ -293,7 +288,8 @@ TEST_F(DogflowProcess, TheTerminalShowsInfoOnlyWhenVerboseAndTheLogBesideTheStor
       Run({"--headless", "--autoplay", "--frames", "300", "--seed", "1", "--store", store, "--verbose"});
   EXPECT_EQ(verbose.code, 0) << verbose.err;
   EXPECT_NE(verbose.err.find(std::string("[Info] ") + dogMade), std::string::npos) << verbose.err;
-  EXPECT_EQ(ReadAll(LogOf(store)), verbose.err) << "each run starts the log afresh";
+  EXPECT_EQ(ReadAll(LogOf(store)), "dogflow log: each run of the game starts this file again\n" + verbose.err)
+      << "each run starts the log afresh, after its mark";
 }
 
 // An X server of the test's own, on a free display with a screen of the size given; none when Xvfb cannot be run.
@@ -340,21 +336,42 @@ struct OwnDisplay {
   }
 };
 
+// Eight games at once, each on a display of its own, whose server then ends: each game quits through the quit path
+// and ends, and its store is free for the next game.
 TEST_F(DogflowProcess, ALostDisplayQuitsThroughTheQuitPath) {
+  constexpr int games = 8;
   for (const int signal : {SIGTERM, SIGKILL}) {
     SCOPED_TRACE(signal);
-    OwnDisplay display;
-    if (display.name.empty()) GTEST_SKIP() << "no Xvfb to run";
-    const fs::path store = folder / ("s" + std::to_string(signal) + ".db");
-    const pid_t child = Start({"--frames", "1000000", "--seed", "1", "--store", store.string()}, display.name);
-    const bool started = WaitFor(child, LogOf(store), dogMade);
-    display.Close(signal);
-    const int exitCode = Wait(child);
-    ASSERT_TRUE(started) << ReadAll(folder / "err");
-    EXPECT_NE(exitCode, -1000) << "still running after its display was gone";
-    EXPECT_NE(ReadAll(folder / "out").find("frames="), std::string::npos) << ReadAll(folder / "err");
-    EXPECT_NE(ReadAll(folder / "err").find("display was lost"), std::string::npos) << ReadAll(folder / "err");
-    EXPECT_TRUE(eng::Store(store).HasKey(u"Coin")) << "quit callbacks ran and were saved";
+    std::vector<std::unique_ptr<OwnDisplay>> displays;
+    for (int i = 0; i < games; ++i) {
+      displays.push_back(std::make_unique<OwnDisplay>());
+      if (displays.back()->name.empty()) GTEST_SKIP() << "no Xvfb to run";
+    }
+    const auto tag = [signal](int i) { return std::to_string(signal) + "-" + std::to_string(i); };
+    std::vector<fs::path> stores;
+    std::vector<pid_t> children;
+    for (int i = 0; i < games; ++i) {
+      stores.push_back(folder / ("s" + tag(i) + ".db"));
+      children.push_back(Start({"--frames", "1000000", "--seed", "1", "--store", stores[i].string()},
+                               displays[i]->name, tag(i)));
+    }
+    std::vector<bool> started;
+    for (int i = 0; i < games; ++i) started.push_back(WaitFor(children[i], LogOf(stores[i]), dogMade));
+    for (const auto& display : displays) display->Close(signal);
+    const std::vector<int> codes = WaitAll(children);
+    for (int i = 0; i < games; ++i) {
+      SCOPED_TRACE(i);
+      const std::string err = ReadAll(folder / ("err" + tag(i)));
+      ASSERT_TRUE(started[i]) << err;
+      // Its exit code is left alone: the leak checker of a sanitizer build counts what the system's libraries
+      // leave behind at a windowed exit.
+      EXPECT_NE(codes[i], -1000) << "still running after its display was gone";
+      EXPECT_NE(ReadAll(folder / ("out" + tag(i))).find("frames="), std::string::npos) << err;
+      EXPECT_NE(err.find("display was lost"), std::string::npos) << err;
+      EXPECT_TRUE(eng::Store(stores[i]).HasKey(u"Coin")) << "quit callbacks ran and were saved";
+      const Outcome next = Run({"--headless", "--frames", "5", "--store", stores[i].string()}, tag(i) + "-next");
+      EXPECT_EQ(next.code, 0) << "the store is free once the game is gone: " << next.err;
+    }
   }
 }
 
@@ -489,8 +506,15 @@ TEST_F(DogflowProcess, ADisplayThatDoesNotAnswerIsNoDisplay) {
   fs::create_directories(given);
   fs::create_directories(data);
   const std::string x11 = UnheldDisplay();
-  const std::pair<std::string, std::string> displays[] = {{x11, ""}, {"", "wayland-93"}};  // X11, Wayland
-  for (const auto& [display, wayland] : displays) {
+  struct Case {
+    std::string display;
+    std::string wayland;
+    std::string said;
+  };
+  const Case cases[] = {{x11, "", "DISPLAY=" + x11 + " does not answer"},
+                        {"", "wayland-93", "WAYLAND_DISPLAY=wayland-93 does not answer"},
+                        {x11, "wayland-93", "DISPLAY=" + x11 + " and WAYLAND_DISPLAY=wayland-93 do not answer"}};
+  for (const auto& [display, wayland, said] : cases) {
     for (const bool storeGiven : {true, false}) {
       SCOPED_TRACE("DISPLAY=" + display + " WAYLAND_DISPLAY=" + wayland + (storeGiven ? " --store" : ""));
       const auto setOrUnset = [](const std::string& value) { return value.empty() ? nullptr : value.c_str(); };
@@ -504,7 +528,7 @@ TEST_F(DogflowProcess, ADisplayThatDoesNotAnswerIsNoDisplay) {
       EXPECT_EQ(Wait(Start(arguments)), 2) << ReadAll(folder / "err");
       const std::string err = ReadAll(folder / "err");
       EXPECT_NE(err.find("there is no display"), std::string::npos) << err;
-      EXPECT_NE(err.find("does not answer"), std::string::npos) << err;
+      EXPECT_NE(err.find(said), std::string::npos) << err;
       EXPECT_TRUE(fs::is_empty(given));
       EXPECT_TRUE(fs::is_empty(data));
     }

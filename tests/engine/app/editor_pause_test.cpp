@@ -89,7 +89,7 @@ TEST(EditorPauseTest, ThePausedLoopStillDrawsItsFrames) {
                           stepped = Time::FrameCount();
                           return std::string();
                         }};
-  EXPECT_EQ(RunApp(options, hooks), 0);
+  EXPECT_EQ(RunApp(CheckStart(options), hooks), 0);
   const bool saved = fs::exists(*options.screenshot);
   fs::current_path(before);
   fs::remove_all(folder);

@@ -67,7 +67,7 @@ TEST(HeadlessRun, DrawsOnlyTheFramesWhoseScreenIsSaved) {
     options.headless = true;
     options.frames = 6;
     options.store = store.Path();
-    EXPECT_EQ(RunApp(options, hooks), 0);
+    EXPECT_EQ(RunApp(CheckStart(options), hooks), 0);
     EXPECT_EQ(seen.draws, c.draws);
     // A frame not drawn still ends: its overlay does not pile up into the next.
     if (c.draws > 0) {

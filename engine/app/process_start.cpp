@@ -1,0 +1,55 @@
+#include "engine/app/process_start.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <string>
+
+#include "engine/errors/error_kinds.hpp"
+#include "engine/errors/system_reason.hpp"
+
+namespace eng {
+namespace {
+
+// Set by SIGTERM, SIGINT or SIGHUP; the loop turns it into a quit request.
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void OnQuitSignal(int) { quitSignal = 1; }
+
+// Opened in order, each closed stream takes the lowest free descriptor: its own.
+void OpenClosedStreamsOnNull() {
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+    if (::open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY) >= 0) continue;
+    const std::string reason = SystemReason(errno);
+    throw InvalidOperation("standard stream " + std::to_string(stream) + " is closed and /dev/null cannot take its place: " +
+                           reason);
+  }
+}
+
+void CatchQuitSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  sigemptyset(&action.sa_mask);
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    sigaction(signal, &action, nullptr);
+    sigaddset(&ending, signal);
+  }
+  // Blocked by the parent, they would never reach the handler.
+  sigprocmask(SIG_UNBLOCK, &ending, nullptr);
+}
+
+}  // namespace
+
+void StartProcess() {
+  OpenClosedStreamsOnNull();
+  CatchQuitSignals();
+}
+
+bool QuitSignalled() noexcept { return quitSignal != 0; }
+
+}  // namespace eng

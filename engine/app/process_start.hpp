@@ -1,0 +1,13 @@
+#pragma once
+// The program's first steps, before it opens anything: standard input, output and error that are closed are opened
+// on /dev/null, so no file the game opens (the store, its lock, its log) takes descriptors 0–2 and no terminal line
+// lands in one; then SIGTERM, SIGINT and SIGHUP ask the frame loop to quit (through the quit path) instead of ending
+// the program. SDL leaves handlers that are set alone.
+namespace eng {
+
+// Throws InvalidOperation when a closed stream cannot be opened on /dev/null.
+void StartProcess();
+// Whether a quit signal arrived since StartProcess.
+bool QuitSignalled() noexcept;
+
+}  // namespace eng
