@@ -14,6 +14,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/hud/game_over_enable.hpp"
+#include "game/hud/text_floor.hpp"
 #include "game/hud/ui_button.hpp"
 
 namespace {
@@ -129,11 +130,12 @@ Ref<LeaderBoard> Board(const Ref<SceneObject>& parent, bool isHud, int rows, Vec
     auto score = Write(Ui(row, u"Score", {60, rowSize.y}, {-12, 0}, {1, 0.5f}), u"", font, isHud ? white : ink,
                        eng::TextAnchor::MiddleRight);
     // An edge that contrasts with each text's colour, so the records' colours read on any panel or level behind;
-    // a long name shrinks to stay on its row's line.
+    // a long name shrinks to stay on its row's line, down to a size that still reads, and is cut beyond it.
     for (const auto& text : {name, score}) {
       AddReadableEdge(text->GetSceneObject(), 1.5f);
       text->SetWordWrap(false);
       text->SetBestFit(true);
+      text->GetSceneObject()->AddComponent<TextFloor>();
     }
   }
   // Rows are collected when the board is created, so its links are set first.

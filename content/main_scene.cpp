@@ -107,6 +107,9 @@ void BuildMainScene(const eng::AppOptions& options) {
   // The menu holds the name field and the pause panel its controls: only their buttons start and resume play.
   gc->isStartButton = true;
   gc->isPauseButton = true;
+  // The player's row of the HUD leaderboard stands out from the others' by its solid dark ground, on which the
+  // player's red name and the white score read over any level.
+  gc->LbhPlayerCol = {0, 0, 0, 217};
   if (options.headless && !options.autoplay) gc->go()->AddComponent<HeadlessStart>();
   BuildPlayer(options, hud);
   BuildWorkerScene(camera);

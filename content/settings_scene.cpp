@@ -5,6 +5,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/toggle.hpp"
+#include "game/corner_clearance.hpp"
 #include "game/settings_panel.hpp"
 #include "game/hud/text_effects.hpp"
 
@@ -26,11 +27,6 @@ const Color red{0.9f, 0.22f, 0.21f, 1};
 constexpr Vector2 top{0.5f, 1}, topRight{1, 1}, bottom{0.5f, 0}, bottomLeft{0, 0}, bottomRight{1, 0};
 constexpr float rowHeight = 64;
 constexpr float controlHeight = 52;
-// The card stands clear of the lower-left corner whose presses open and close the panel: 200 screen pixels are
-// 320.5 canvas units on the smallest window the game opens at (337 x 600; the canvas is 540 units wide), and
-// less on any larger one. So no press on a row or a button is a corner press.
-constexpr float cornerUnits = 200 / (337.0f / 540);
-constexpr float cardBottom = cornerUnits + 20;
 constexpr Vector2 cardSize{480, 572};
 
 // An "InputField" row control: a white box with its text, caret and selection highlight.
@@ -58,7 +54,9 @@ void BuildSettings(const Ref<SceneObject>& canvas, const Ref<Cc>& cc) {
   card->SetAnchorMin(bottom);
   card->SetAnchorMax(bottom);
   card->SetPivot(bottom);
-  card->SetAnchoredPosition({0, cardBottom});
+  // Above the lower-left corner whose presses open and close the panel, shrunk to the room there on a small
+  // window: no press on a row or a button is a corner press.
+  box->AddComponent<CornerClearance>();
   Label(box, u"设置", 44, ink, {440, 60}, {0, -20}, top);
 
   struct Row {

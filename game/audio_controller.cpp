@@ -12,12 +12,16 @@ void Ac::OnCreate() {
   for (auto& sound : sounds) {
     sound.source = go()->AddComponent<eng::AudioSource>();
     sound.source->SetClip(sound.clip);
-    storedVolume = eng::Store::Global().GetFloat(volumeKey, 0.0f);
-    sound.source->SetVolume(storedVolume);
-    audioSoure->SetValue(storedVolume);
     sound.source->SetPitch(sound.pitch);
     sound.source->SetLoop(sound.isLoop);
   }
+  if (!sounds.empty()) ReadStored();
+}
+
+void Ac::ReadStored() {
+  storedVolume = eng::Store::Global().GetFloat(volumeKey, 0.0f);
+  audioSoure->SetValue(storedVolume);
+  for (auto& sound : sounds) sound.source->SetVolume(storedVolume);
 }
 
 void Ac::OnFrame() {

@@ -10,7 +10,7 @@
 #include "engine/store/store.hpp"
 #include "game/color_picker.hpp"
 #include "game/game_controller.hpp"
-#include "game/hud/hud_controller.hpp"
+#include "game/stored_view.hpp"
 #include "toolkit/data/stored_settings.hpp"
 #include "toolkit/data/string_parsers.hpp"
 #include "toolkit/data/value_texts.hpp"
@@ -25,7 +25,6 @@ namespace ExtData = Velmor::ExtData;
 using Velmor::ExtTypeCast::tS;
 
 constexpr float tapGap = 0.5f;
-constexpr float cornerSize = 200;
 constexpr int tapCount = 5;
 
 // f on value when it holds a T; false otherwise.
@@ -80,21 +79,14 @@ void Gs::Done() {
 void Gs::Save() {
   for (const auto& row : datas) SaveData(row.key, row.go);
   eng::Store::Global().Save();
+  StoredView::StoreChanged();
 }
 
 void Gs::Clear() {
   eng::Store::Global().DeleteAll();
   eng::Store::Global().Save();
   for (const auto& row : datas) ResetData(row.key, row.go);
-  // The menu's name field, the HUD numbers and the level bar show the defaults too.
-  const auto cc = eng::FindObjectOfType<Cc>();
-  if (!cc.Present()) return;
-  cc->ReadPlayerName();
-  cc->Score();
-  cc->Best();
-  cc->Coin();
-  cc->Diamond();
-  cc->LevelBar(Gc::Level, 0, 0, u"", 1, true);
+  StoredView::StoreChanged();
 }
 
 const eng::FieldInfo& Gs::RowField(Data key) {

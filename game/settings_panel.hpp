@@ -24,6 +24,9 @@ struct StoreKeyData {
 
 class Gs : public Singleton<Gs> {
  public:
+  // The side of the lower-left corner square, in screen pixels, whose presses count toward the five.
+  static constexpr float cornerSize = 200;
+
   std::vector<StoreKeyData> datas;
 
   // Done when the panel is shown, else Show.
@@ -33,10 +36,11 @@ class Gs : public Singleton<Gs> {
   // Time scale 1, the panel hidden, the saved state back; nothing is stored.
   void Done();
   // Every row's control into its field, and the field stored under its key; each row then shows what is stored.
-  // A Level row refuses a number below 1 (text that does not parse reads as 0). The store is committed.
+  // A Level row refuses a number below 1 (text that does not parse reads as 0). The store is committed, and
+  // every stored view shows the stored values.
   void Save();
-  // Deletes every stored key and commits; every row's control and field, the menu's name field, the HUD
-  // numbers and the level bar take the key's default.
+  // Deletes every stored key and commits; every row's control and field take the key's default, and every
+  // stored view shows the defaults.
   void Clear();
 
   void OnCreate() override;

@@ -13,14 +13,14 @@ constexpr int off = 1;
 void VibratorController::OnStart() {
   Instance = eng::Ref<VibratorController>::FromThis(this);
   vibratorToggle->onValueChanged.AddListener(&VibratorController::vibratorToggleonValueChanged);
+  ReadStored();
+}
+
+void VibratorController::ReadStored() {
   const int stored = eng::Store::Global().GetInt(vibratorKey, on);
-  if (stored == on) {
-    vibratorToggle->SetIsOn(true);
-    vibratorBool = true;
-  } else if (stored == off) {
-    vibratorToggle->SetIsOn(false);
-    vibratorBool = false;
-  }
+  if (stored != on && stored != off) return;
+  vibratorBool = stored == on;
+  vibratorToggle->SetIsOnWithoutNotify(vibratorBool);
 }
 
 void VibratorController::vibratorToggleonValueChanged(bool value) {

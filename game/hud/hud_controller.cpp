@@ -53,9 +53,28 @@ void Cc::ReadPlayerName() {
   const auto field = FindActive(u"PlayerName");
   if (!field.Present()) return;
   playerNameInp = Velmor::ExtGo::Inp(field, Velmor::GcTp::Get);
+  ShowStoredName();
+}
+
+void Cc::ShowStoredName() {
   if (!playerNameInp.Present()) return;
   Gc::PlayerName = ExtData::S(Data::PlayerName);
   playerNameInp->SetText(Gc::PlayerName);
+}
+
+void Cc::ReadStored() {
+  // The field found at start, also while the menu is hidden.
+  ShowStoredName();
+  Score();
+  Best();
+  Coin();
+  Diamond();
+  LevelBar(Gc::Level, 0, 0, u"", 1, true);
+  // The HUD shows the player's record from play on, until a result panel takes its place; its board at once,
+  // also while paused.
+  if (!hud.Present() || !hud->ActiveSelf()) return;
+  LeaderBoardData::SetPlayerData(Gc::PlayerName);
+  LeaderBoard(LeaderBoardData::GetDatas());
 }
 
 void Cc::Score() { Score(Gc::Score); }

@@ -1,7 +1,8 @@
 #pragma once
 // The HUD and panels controller: shows the menu, the HUD, the pause panel and the result panels, fills the HUD
 // texts, runs the level's countdown and refreshes the HUD leaderboard while playing. Every link may be empty;
-// an operation whose link is empty does nothing.
+// an operation whose link is empty does nothing. As a stored view it shows the stored name, the HUD numbers and
+// the level bar again after the store changed.
 #include <vector>
 
 #include "engine/core/scene_object.hpp"
@@ -16,10 +17,11 @@
 #include "game/hud/level_completed.hpp"
 #include "game/hud/new_best.hpp"
 #include "game/leader_board_data.hpp"
+#include "game/stored_view.hpp"
 #include "toolkit/scene/game_state.hpp"
 #include "toolkit/scene/singleton.hpp"
 
-class Cc : public Singleton<Cc> {
+class Cc : public Singleton<Cc>, public StoredView {
  public:
   eng::Ref<eng::SceneObject> menu;
   eng::Ref<eng::SceneObject> hud;
@@ -43,6 +45,10 @@ class Cc : public Singleton<Cc> {
 
   // Finds the name field on "PlayerName" and fills it and Gc::PlayerName from the stored name.
   void ReadPlayerName();
+  // The name field (and Gc::PlayerName) and the HUD numbers and level bar from the store and the game
+  // controller; while the HUD is shown, the player's leaderboard record and tag take the name too, and the
+  // HUD board shows it.
+  void ReadStored() override;
 
   // Each refreshes one HUD number from the game controller, or writes the given value.
   void Score();
@@ -82,6 +88,8 @@ class Cc : public Singleton<Cc> {
   static void Hide(const eng::Ref<eng::Component>& com);
 
  private:
+  // Gc::PlayerName and the name field found at start from the stored name; nothing without the field.
+  void ShowStoredName();
   eng::Sequence GameOverCor(float time_, float score_, float best_, int level, std::vector<LeaderBoardData> datas,
                             bool isComplete);
   eng::Sequence NewBestCor(float time_, float score_, int level, std::vector<LeaderBoardData> datas);

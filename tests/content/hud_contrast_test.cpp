@@ -7,10 +7,12 @@
 #include "engine/core/instantiate.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/outline.hpp"
 #include "game/hud/hud_controller.hpp"
 #include "tests/content/level_fixture.hpp"
 #include "toolkit/data/value_texts.hpp"
+#include "toolkit/scene/ext_go_children.hpp"
 
 namespace {
 
@@ -55,6 +57,35 @@ TEST_F(LevelScene, TextsOverTheLevelKeepAReadableEdgeOnEveryGround) {
       EXPECT_EQ(edge.a, 1.0f);
       EXPECT_GE(outline->effectDistance.x, 1.0f) << "wide enough to see";
     }
+  }
+}
+
+// The player's own row of the HUD leaderboard: its name and its score read at 3:1 or better against the row as it
+// shows over each level's ground (its background blended over the ground).
+TEST_F(LevelScene, ThePlayersRowOfTheHudBoardReadsOnEveryGround) {
+  for (int level = 1; level <= 15; ++level) {
+    SCOPED_TRACE(level);
+    Load(level);
+    const eng::Color ground = Ground();
+    const auto cc = Cc::I();
+    cc->Play();
+    harness.Step(1);
+    int rows = 0;
+    for (const auto& row : Velmor::ExtGo::ChildGos(cc->leaderBoard->go())) {
+      const auto name = row->GetTransform()->Find(u"Name")->GetSceneObject()->GetComponent<eng::Text>();
+      if (!row->ActiveSelf() || !name->GetText().ends_with(Gc::PlayerName)) continue;
+      ++rows;
+      const eng::Color bg = row->GetComponent<eng::Image>()->GetColor();
+      eng::Color shown = eng::Color::Lerp(ground, bg, bg.a);
+      shown.a = 1;
+      const auto score = row->GetTransform()->Find(u"Score")->GetSceneObject()->GetComponent<eng::Text>();
+      for (const auto& text : {name, score}) {
+        EXPECT_GE(ContrastRatio(text->GetColor(), shown), 3.0f)
+            << eng::ToUtf8(text->GetText()) << " in " << eng::ToUtf8(Velmor::ExtTypeCast::tS(text->GetColor()))
+            << " on " << eng::ToUtf8(Velmor::ExtTypeCast::tS(shown));
+      }
+    }
+    EXPECT_EQ(rows, 1) << "the player's row";
   }
 }
 

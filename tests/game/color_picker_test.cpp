@@ -88,7 +88,7 @@ TEST_F(ColorPickerTest, TheCatalogueFetchesThePicker) {
   EXPECT_TRUE(Velmor::ExtGo::Cp(bare, Velmor::GcTp::GetAdd) == added);
 }
 
-TEST_F(ColorPickerTest, HsvOfThePartsExamplesAndBackToRgb) {
+TEST_F(ColorPickerTest, HsvOfPureMixedAndGreyColoursAndBackToRgb) {
   struct Case {
     Color c;
     float h, s, v;

@@ -6,12 +6,20 @@
 #include "engine/app/harness.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/input/view_box.hpp"
+#include "engine/math/vector_int.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/game_controller.hpp"
 #include "game/hud/hud_controller.hpp"
 #include "game/toolkit_host.hpp"
+
+// Harness options whose screen is the game's view in a window of that size.
+inline eng::HarnessOptions InAWindow(eng::Vector2Int window) {
+  const eng::ViewBox view = eng::FitView(window.x, window.y);
+  return {.screenWidth = view.width, .screenHeight = view.height};
+}
 
 class HudTest : public ::testing::Test {
  protected:

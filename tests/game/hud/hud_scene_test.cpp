@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
+#include <string>
 
 #include "content/content.hpp"
 #include "content/readable_edge.hpp"
@@ -23,6 +25,7 @@
 #include "game/toolkit_host.hpp"
 #include "toolkit/data/stored_settings.hpp"
 #include "toolkit/data/value_texts.hpp"
+#include "tests/game/hud/hud_fixture.hpp"
 #include "toolkit/scene/ext_go_children.hpp"
 #include "toolkit/values/colour_table.hpp"
 
@@ -34,7 +37,7 @@ namespace ExtData = Velmor::ExtData;
 // Scene 0 with level 1, driven by taps on its buttons.
 class HudScene : public ::testing::Test {
  protected:
-  HudScene() {
+  explicit HudScene(eng::HarnessOptions window = {}) : harness(window) {
     InstallToolkitHost();
     ExtData::Set(Data::PlayerName, u"Alice");
     eng::AppOptions options;
@@ -207,6 +210,66 @@ TEST_F(HudScene, ALongNameStaysOnOneLineInTheFieldAndOnEveryBoard) {
     EXPECT_GE(names, 1 + 8 * static_cast<int>(boards.size() - 1)) << "the HUD's player row and every list row";
   }
 }
+
+// A player's name on the HUD board shrinks to fit its row down to a size that still reads on the screen (10
+// pixels, or the board's own size where that is smaller), and is cut beyond it, ending in "…": on a small window
+// a name of twelve Chinese characters, on a large one a name longer than the menu's field takes.
+struct BoardName {
+  eng::Vector2Int window;
+  const char16_t* name;
+  bool cut;
+};
+
+void PrintTo(const BoardName& c, std::ostream* os) {
+  *os << c.window.x << " x " << c.window.y << ", " << eng::ToUtf8(c.name);
+}
+
+class HudSceneOnAWindow : public HudScene, public ::testing::WithParamInterface<BoardName> {
+ protected:
+  HudSceneOnAWindow() : HudScene(InAWindow(GetParam().window)) {}
+};
+
+TEST_P(HudSceneOnAWindow, APlayersNameKeepsAReadableSizeOnTheHudBoardAndIsCutBeyondIt) {
+  const BoardName& c = GetParam();
+  const auto cc = Cc::I();
+  Tap(Ui(cc->menu, u"Play"));
+  ASSERT_EQ(Gc::State, GameState::Playing);
+  LeaderBoardData::SetPlayerData(c.name);
+  harness.Step(2);
+  eng::Ref<eng::Text> shown;
+  for (const auto& text : cc->leaderBoard->GetSceneObject()->GetComponentsInChildren<eng::Text>(false))
+    if (text->GetSceneObject()->Name() == u"Name" && text->GetColor() == Gc::I()->playerCol) shown = text;
+  ASSERT_TRUE(shown.Present()) << "the player's row";
+  const eng::String& text = shown->GetText();
+  const float pixelsPerUnit = shown->GetTransform()->LossyScale().x;
+  EXPECT_GE(static_cast<float>(shown->ShownFontSize()) * pixelsPerUnit + 1e-3f,
+            std::min(10.0f, static_cast<float>(shown->FontSize()) * pixelsPerUnit))
+      << eng::ToUtf8(text);
+  const eng::TextLayout drawn = Drawn(*shown);
+  EXPECT_EQ(drawn.lineCount, 1);
+  EXPECT_LE(drawn.size.x, shown->GetRectTransform().Size().x);
+  const std::size_t at = text.find(u"  ");
+  ASSERT_NE(at, eng::String::npos) << eng::ToUtf8(text);
+  const eng::String name = text.substr(at + 2);
+  if (c.cut) {
+    ASSERT_TRUE(name.ends_with(u"…")) << eng::ToUtf8(text);
+    const eng::String kept = name.substr(0, name.size() - 1);
+    EXPECT_GE(kept.size(), 4u) << "a cut name keeps what fits";
+    EXPECT_TRUE(eng::String(c.name).starts_with(kept)) << eng::ToUtf8(text);
+  } else {
+    EXPECT_EQ(name, c.name);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, HudSceneOnAWindow,
+    ::testing::Values(BoardName{{323, 575}, u"名字名字名字名字名字名字", true},
+                      BoardName{{540, 960}, u"名字名字名字名字名字名字", false}, BoardName{{323, 575}, u"Ann", false},
+                      BoardName{{540, 960}, u"WWWWWWWWWWWWWWWWWWWWWWWW", true}),
+    [](const auto& info) {
+      const eng::Vector2Int window = info.param.window;
+      return std::to_string(window.x) + "x" + std::to_string(window.y) + "_" + std::to_string(info.index);
+    });
 
 TEST_F(HudScene, PauseButtonsStopAndResumeAndReplayReloadsWithTheGateSet) {
   const auto cc = Cc::I();
