@@ -6,7 +6,7 @@
 #include "toolkit/values/random_picks.hpp"
 #include "toolkit/values/scalar_rounding.hpp"
 
-using Polygon::PolyGrid;
+using Polygon::Poly;
 using Velmor::ItemAt;
 using Velmor::Tf;
 
@@ -81,7 +81,7 @@ void PolyCity::CrtApartment(const Tr& parTf, Vector3 p, float ry, int floorCnt, 
                             LargeSign largeSign, int cover, int stair, int door, int floor, int roof, bool isCorner,
                             bool isShop, bool isFireEscape, bool isRoofAccess, Mat mt) {
   const Tf house = Tf::PR(p, ry);
-  const Tr group = PolyGrid::NewGoTf(u"Apartment", house, parTf);
+  const Tr group = Poly::NewGoTf(u"Apartment", house, parTf);
   const Mtl mat = GetMat(mt);
   const auto place = [&](const eng::String& path, Vector3 at, Vector3 euler = Vector3::zero) {
     Place(path, house * Tf::PR(at, euler), group, mat);

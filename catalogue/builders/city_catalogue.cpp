@@ -11,7 +11,7 @@
 #include "toolkit/scene/app_loading.hpp"
 #include "toolkit/values/angles.hpp"
 
-using Polygon::PolyGrid;
+using Polygon::Poly;
 
 std::map<PolyCity::Tile, PolyCity::Go>& PolyCity::TilePfDic = eng::detail::ModuleState<BuildersStatics>().tilePfDic;
 
@@ -77,11 +77,11 @@ void PolyCity::CrtTile(const Tr& parTf, Vector3 p, Vector3 dp, float ry, TileRot
     throw eng::KeyNotFound("PolyCity: no tile table entry for " + eng::ToUtf8(name) + " (TilePfDicInit has not run)");
   if (it->second.IsNull()) throw eng::KeyNotFound("no object template at \"" + eng::ToUtf8(EnvPf(name)) + "\"");
   const bool isBr = Velmor::ExtStr::IsS(name, u"GrassPath") || Velmor::ExtStr::IsS(name, u"Bridge");
-  PolyGrid::CrtTile(it->second, p, ry, dp, type.second, isBr ? PolyGrid::Tile::BR : PolyGrid::Tile::BL, Sz, parTf, mat);
+  Poly::CrtTile(it->second, p, ry, dp, type.second, isBr ? Poly::Tile::BR : Poly::Tile::BL, Sz, parTf, mat);
 }
 
 PolyCity::Go PolyCity::Place(std::u16string_view path, const Velmor::Tf& pose, const Tr& par, const Mtl& mat) {
-  return PolyGrid::CrtPfGo(PolyGrid::LoadPf(path), pose, par, mat);
+  return Poly::CrtPfGo(Poly::LoadPf(path), pose, par, mat);
 }
 
 eng::Vector3 PolyCity::Ahead(Vector3 p, float ry, float d) {

@@ -6,7 +6,7 @@
 #include "toolkit/values/random_picks.hpp"
 #include "toolkit/values/scalar_rounding.hpp"
 
-using Polygon::PolyGrid;
+using Polygon::Poly;
 using Velmor::Tf;
 
 namespace Rnd = Velmor::Rnd;
@@ -56,7 +56,7 @@ void PolyCity::CrtRndOffices(const Tr& parTf, Vector3 p, float ry, float len, bo
 void PolyCity::CrtOffice(const Tr& parTf, Vector3 p, float ry, Office office, int floorCnt, int /*floor*/, Mat mt) {
   using enum PolyCityTypes::Office;
   const Tf frame = Tf::PR(p, ry);
-  const Tr group = PolyGrid::NewGoTf(u"Office", frame, parTf);
+  const Tr group = Poly::NewGoTf(u"Office", frame, parTf);
   const Mtl mat = GetMat(mt);
   const eng::String name = eng::EnumName(office);
   const eng::String n = Velmor::ExtStr::Rmv(name, u"_2");
@@ -91,7 +91,7 @@ void PolyCity::CrtStation(const Tr& parTf, Vector3 p, float ry, StationSign stat
                           bool isStationL, bool isStationB, bool isStationR, bool isL, Mat mt) {
   const float x = isL ? (isStationL ? -15.0f : -5.0f) : (isStationR ? 15.0f : 5.0f);
   const Tf frame = Tf::PR(p, isL ? ry + 90.0f : ry - 90.0f) * Tf::P(Vector3(x, 0, -5));
-  const Tr group = PolyGrid::NewGoTf(u"Station", frame, parTf);
+  const Tr group = Poly::NewGoTf(u"Station", frame, parTf);
   const Mtl mat = GetMat(mt);
   if (stationSign != StationSign::None)
     Place(PrpPf(u"Sign_" + eng::EnumName(stationSign) + u"_01"), frame * Tf::P(Vector3(0, 5, 3.95f)), group, mat);

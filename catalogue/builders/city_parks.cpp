@@ -4,7 +4,7 @@
 #include "toolkit/values/random_picks.hpp"
 #include "toolkit/values/scalar_rounding.hpp"
 
-using Polygon::PolyGrid;
+using Polygon::Poly;
 using Velmor::Tf;
 
 const std::vector<eng::String> PolyCity::Park3x3 = {u".-. .-.", u"|0o║o0|", u"._* o_.", u" ═ ╬ ═ ",
@@ -81,7 +81,7 @@ void PolyCity::CrtPark(const Tr& parTf, Vector3 p, float ry, const std::vector<e
   const Vector3 q = isL ? p : Ahead(p, ry, Sz * static_cast<float>((w - 1) / 2));
   const float ry2 = isL ? ry - 90.0f : ry + 90.0f;
   const Tf frame = Tf::PR(q, ry2);
-  const Tr park = PolyGrid::NewGoTf(u"Park", frame, parTf);
+  const Tr park = Poly::NewGoTf(u"Park", frame, parTf);
   const Mtl mat = GetMat(mt);
   const int h = static_cast<int>(parkData.size());
   for (int i = 0; i < h; ++i) {

@@ -6,7 +6,7 @@
 #include "toolkit/values/random_picks.hpp"
 #include "toolkit/values/scalar_rounding.hpp"
 
-using Polygon::PolyGrid;
+using Polygon::Poly;
 using Velmor::Tf;
 
 void PolyCity::CrtRoads(const Tr& parTf, Vector3 p, float ry, float len, const Types& types, Mat mt, MatRoad mtR) {
@@ -19,7 +19,7 @@ void PolyCity::CrtRoads(const Tr& parTf, Vector3 p, float ry, float len, const T
 }
 
 void PolyCity::CrtRoad(const Tr& parTf, Vector3 p, float ry, Oaa lightPole, const Types& types, Mat mt, MatRoad mtR) {
-  const Tr road = PolyGrid::NewGoTf(u"Road", Tf::PR(p, ry), parTf);
+  const Tr road = Poly::NewGoTf(u"Road", Tf::PR(p, ry), parTf);
   const Tf frame = Tf::PR(p, ry);
   const int n = static_cast<int>(types.size());
   const float a = static_cast<float>(1 - n) / 2.0f;
@@ -56,7 +56,7 @@ PolyCity::TileRot Corner(RoadJunction k, RoadJunction next) {
 
 void PolyCity::CrtRoadJunction(const Tr& parTf, Vector3 p, float ry, int n, RoadJunction l, RoadJunction f,
                                RoadJunction r, RoadJunction b, Mat mt, MatRoad mtR) {
-  const Tr junction = PolyGrid::NewGoTf(u"RoadJunction", Tf::PR(p, ry), parTf);
+  const Tr junction = Poly::NewGoTf(u"RoadJunction", Tf::PR(p, ry), parTf);
   if (n <= 0) return;
   const Tf frame = Tf::PR(p, ry);
   const Mtl matR = GetMatRoad(mtR);
@@ -99,7 +99,7 @@ void PolyCity::CrtRoadJunction(const Tr& parTf, Vector3 p, float ry, int n, Road
 }
 
 void PolyCity::CrtSideWalk(const Tr& parTf, Vector3 p, float ry, float lenX, float lenZ, bool isL, Mat mt) {
-  const Tr walk = PolyGrid::NewGoTf(u"SideWalk", Tf::PR(p, ry), parTf);
+  const Tr walk = Poly::NewGoTf(u"SideWalk", Tf::PR(p, ry), parTf);
   const Mtl mat = GetMat(mt);
   const int nx = Velmor::M::RoundI(lenX / Sz);
   const int nz = Velmor::M::RoundI(lenZ / Sz);
@@ -114,7 +114,7 @@ void PolyCity::CrtSideWalk(const Tr& parTf, Vector3 p, float ry, float lenX, flo
 
 void PolyCity::CrtLightPole(const Tr& parTf, Vector3 p, float ry, bool isLights1, bool isLights2, bool isCrossLights,
                             bool isCrossButton, bool isBox, bool isArm, Mat mt) {
-  const Tr pole = PolyGrid::NewGoTf(u"LightPole", Tf::PR(p, ry), parTf);
+  const Tr pole = Poly::NewGoTf(u"LightPole", Tf::PR(p, ry), parTf);
   const Mtl mat = GetMat(mt);
   const auto part = [&](std::u16string_view name, bool isOn, float turn = 0.0f) {
     if (isOn) Place(PrpPf(name), Tf::PR(p, ry + turn), pole, mat);

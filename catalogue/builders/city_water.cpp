@@ -4,7 +4,7 @@
 #include "toolkit/values/random_picks.hpp"
 #include "toolkit/values/scalar_rounding.hpp"
 
-using Polygon::PolyGrid;
+using Polygon::Poly;
 using Velmor::Tf;
 
 void PolyCity::CrtBridges(const Tr& parTf, Vector3 p, float ry, float len, const Types& types, Mat mt, MatRoad mtR) {
@@ -18,7 +18,7 @@ void PolyCity::CrtBridges(const Tr& parTf, Vector3 p, float ry, float len, const
 void PolyCity::CrtBridge(const Tr& parTf, Vector3 p, float ry, bool isSupport, Onp pillar, Onp wall, const Types& types,
                          Mat mt, MatRoad mtR) {
   const Tf frame = Tf::PR(p, ry);
-  const Tr bridge = PolyGrid::NewGoTf(u"Bridge", frame, parTf);
+  const Tr bridge = Poly::NewGoTf(u"Bridge", frame, parTf);
   const Mtl matR = GetMatRoad(mtR);
   const Mtl mat = GetMat(mt);
   const int n = static_cast<int>(types.size());
@@ -48,14 +48,14 @@ void PolyCity::CrtBridge(const Tr& parTf, Vector3 p, float ry, bool isSupport, O
 
 void PolyCity::CrtWaterEdge(const Tr& parTf, Vector3 p, float ry, bool isFlip, std::u16string_view data, Mat mt) {
   const Tf frame = Tf::PR(p, ry);
-  const Tr edge = PolyGrid::NewGoTf(u"WaterEdge", frame, parTf);
+  const Tr edge = Poly::NewGoTf(u"WaterEdge", frame, parTf);
   const Mtl mat = GetMat(mt);
-  const Go s1 = PolyGrid::LoadPf(EnvPf(u"WaterEdge_Straight_01"));
-  const Go s2 = PolyGrid::LoadPf(EnvPf(u"WaterEdge_Straight_02"));
-  const Go s3 = PolyGrid::LoadPf(EnvPf(u"WaterEdge_Straight_03"));
-  const Go c1 = PolyGrid::LoadPf(EnvPf(u"WaterEdge_Corner_01"));
-  const Go c2 = PolyGrid::LoadPf(EnvPf(u"WaterEdge_Corner_02"));
-  const Go pipe = PolyGrid::LoadPf(EnvPf(u"WaterEdge_Pipe_01"));
+  const Go s1 = Poly::LoadPf(EnvPf(u"WaterEdge_Straight_01"));
+  const Go s2 = Poly::LoadPf(EnvPf(u"WaterEdge_Straight_02"));
+  const Go s3 = Poly::LoadPf(EnvPf(u"WaterEdge_Straight_03"));
+  const Go c1 = Poly::LoadPf(EnvPf(u"WaterEdge_Corner_01"));
+  const Go c2 = Poly::LoadPf(EnvPf(u"WaterEdge_Corner_02"));
+  const Go pipe = Poly::LoadPf(EnvPf(u"WaterEdge_Pipe_01"));
   // Tokens between single blanks; the empty ones that doubled blanks leave are skipped.
   std::vector<eng::String> tokens;
   for (eng::String& token : Velmor::ExtStr::RgxSplit(Velmor::ExtStr::L(data), u" "))
@@ -67,12 +67,12 @@ void PolyCity::CrtWaterEdge(const Tr& parTf, Vector3 p, float ry, bool isFlip, s
   bool c = false;
   for (int i = 0; i < n; ++i) {
     const std::u16string_view token = tokens[static_cast<std::size_t>(i)];
-    const int e = PolyGrid::DirI(token[0]);
-    const int f = i + 1 < n ? PolyGrid::DirI(tokens[static_cast<std::size_t>(i + 1)][0]) : -1;
+    const int e = Poly::DirI(token[0]);
+    const int f = i + 1 < n ? Poly::DirI(tokens[static_cast<std::size_t>(i + 1)][0]) : -1;
     const int g = isFlip ? f : e;
     const int h = isFlip ? e : f;
     const float heading = static_cast<float>(90 * e + 180 * b + 180);
-    const Vector3 half = PolyGrid::DirV3(e) * (Sz / 2);
+    const Vector3 half = Poly::DirV3(e) * (Sz / 2);
     const bool isMiddle = i > 0 && i < n - 1;
     if (isMiddle) {
       const int count = Velmor::M::RoundI(Velmor::ExtStr::F(token.substr(1)) / Sz);
@@ -84,9 +84,9 @@ void PolyCity::CrtWaterEdge(const Tr& parTf, Vector3 p, float ry, bool isFlip, s
           const bool isMark = r >= 1 && r % 3 == 0;
           const Go& straight = isMark ? s1 : (Velmor::Rnd::B() ? s2 : s3);
           const Tf step = Tf::PR(q, heading);
-          PolyGrid::CrtPfGo(straight, frame * Tf::PR(step.Pnt(Vector3(-Sz / 2, 0, 0)), heading), edge, mat);
+          Poly::CrtPfGo(straight, frame * Tf::PR(step.Pnt(Vector3(-Sz / 2, 0, 0)), heading), edge, mat);
           if (r >= 1 && r % 6 == 0)
-            PolyGrid::CrtPfGo(pipe, frame * Tf::PR(step.Pnt(Vector3(0, -2.5f, -1.5f)), heading), edge, mat);
+            Poly::CrtPfGo(pipe, frame * Tf::PR(step.Pnt(Vector3(0, -2.5f, -1.5f)), heading), edge, mat);
         }
         if (j == 0) c = h == (g + 1) % 4;
         q += half;
@@ -98,6 +98,6 @@ void PolyCity::CrtWaterEdge(const Tr& parTf, Vector3 p, float ry, bool isFlip, s
     const bool isCorner =
         (i == 0 && e >= 0) || (i == n - 2 && f >= 0) || (isMiddle && i < n - 2 && (g == (h + 1) % 4 || c));
     if (i < n - 1 && isCorner)
-      PolyGrid::CrtPfGo(c ? c1 : c2, frame * Tf::PR(q, c != isFlip ? heading + 90.0f : heading), edge, mat);
+      Poly::CrtPfGo(c ? c1 : c2, frame * Tf::PR(q, c != isFlip ? heading + 90.0f : heading), edge, mat);
   }
 }

@@ -1,7 +1,6 @@
 // Poly's animal placement.
 #include <optional>
 
-#include "catalogue/builders/poly_grid.hpp"
 #include "catalogue/poly.hpp"
 #include "engine/core/instantiate.hpp"
 #include "engine/errors/error_kinds.hpp"
@@ -14,11 +13,11 @@ namespace Polygon {
 
 namespace {
 
-using Go = PolyGrid::Go;
-using Parent = PolyGrid::Tr;
+using Go = eng::Ref<eng::SceneObject>;
+using Parent = eng::Ref<eng::Transform>;
 
 Go Place(const Parent& parTf, std::u16string_view path) {
-  return eng::Instantiate(PolyGrid::LoadPf(path), parTf, false);
+  return eng::Instantiate(Poly::LoadPf(path), parTf, false);
 }
 
 void SetMat(const Go& go, const eng::String& path) {

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/builders/poly_grid.hpp"
 #include "catalogue/poly.hpp"
 #include "engine/core/enum_table.hpp"
 #include "toolkit/scene/mb.hpp"
@@ -57,9 +56,9 @@ class PolyCity : public Mb {
   using Oab = PolyCityTypes::Oab;
   using Oaa = PolyCityTypes::Oaa;
   using Onp = PolyCityTypes::Onp;
-  using Go = Polygon::PolyGrid::Go;
-  using Tr = Polygon::PolyGrid::Tr;
-  using Mtl = Polygon::PolyGrid::Mtl;
+  using Go = eng::Ref<eng::SceneObject>;
+  using Tr = eng::Ref<eng::Transform>;
+  using Mtl = eng::Ref<eng::Material>;
   using Vector3 = eng::Vector3;
   // A tile of a cross section and its rotation in degrees.
   using TileRot = std::pair<Tile, float>;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/builders/poly_grid.hpp"
+#include "catalogue/poly.hpp"
 #include "engine/core/enum_table.hpp"
 #include "engine/math/vector4.hpp"
 #include "toolkit/scene/mb.hpp"
@@ -42,9 +42,9 @@ class PolyKnights : public Mb {
   using Mat = PolyKnightsTypes::Mat;
   using MatChr = PolyKnightsTypes::MatChr;
   using Nature = PolyKnightsTypes::Nature;
-  using Go = Polygon::PolyGrid::Go;
-  using Tr = Polygon::PolyGrid::Tr;
-  using Mtl = Polygon::PolyGrid::Mtl;
+  using Go = eng::Ref<eng::SceneObject>;
+  using Tr = eng::Ref<eng::Transform>;
+  using Mtl = eng::Ref<eng::Material>;
   using Tf = Velmor::Tf;
   using Vector3 = eng::Vector3;
   using Vector4 = eng::Vector4;
@@ -75,7 +75,7 @@ class PolyKnights : public Mb {
   static Go CrtNature(const Tr& parTf, const Tf& tf, Nature nature, bool isSnow, Mat mt);
   static Go CrtOther(const Tr& parTf, Vector3 p, float ry, Other other, bool isSnow, Mat mt);
 
-  // Paved areas, path strips, canals, canal bridges and large stairs; direction strings as PolyGrid reads them.
+  // Paved areas, path strips, canals, canal bridges and large stairs; direction strings as Poly reads them.
   static void CrtPath(const Tr& parTf, Vector3 p, float ry, float lenX, float lenZ, bool isCobble, bool isSnow, Mat mt);
   static void CrtPathTile(const Tr& parTf, Vector3 p, float ry, std::u16string_view data, bool isSnow, Mat mt);
   static void CrtCanal(const Tr& parTf, Vector3 p, float ry, std::u16string_view data, Mat mt);

@@ -9,7 +9,7 @@
 #include "toolkit/values/angles.hpp"
 #include "toolkit/values/float_text.hpp"
 
-using Polygon::PolyGrid;
+using Polygon::Poly;
 using Velmor::Tf;
 
 namespace {
@@ -30,7 +30,7 @@ char16_t Lower(char16_t c) { return IsUpper(c) ? static_cast<char16_t>(c - u'A' 
 
 void PolyKnights::CrtCastle(const Tr& parTf, Vector3 p, float ry, std::u16string_view data, Ct type, Mat mt) {
   const Tf frame = Tf::PR(p, ry);
-  const Tr group = PolyGrid::NewGoTf(u"Castle", frame, parTf);
+  const Tr group = Poly::NewGoTf(u"Castle", frame, parTf);
   std::vector<eng::String> tokens;
   for (eng::String& token : Velmor::ExtStr::RgxSplitSpc(data))
     if (!token.empty()) tokens.push_back(std::move(token));
@@ -59,7 +59,7 @@ void PolyKnights::CrtCastle(const Tr& parTf, Vector3 p, float ry, std::u16string
 
 void PolyKnights::CrtCastleTower(const Tr& parTf, Vector3 p, float ry, std::u16string_view data, Ct type, Mat mt) {
   const Tf frame = Tf::PR(p, ry);
-  const Tr group = PolyGrid::NewGoTf(u"CastleTower", frame, parTf);
+  const Tr group = Poly::NewGoTf(u"CastleTower", frame, parTf);
   const Mtl mat = GetMat(mt);
   const std::vector<eng::String> parts = Velmor::ExtStr::RgxSplit(data, u",");
   if (parts.size() < 2 || parts[1].empty()) Unbuildable(u"tower without level letters", data);
@@ -105,7 +105,7 @@ void PolyKnights::CrtCastleTower(const Tr& parTf, Vector3 p, float ry, std::u16s
 
 void PolyKnights::CrtCastleWall(const Tr& parTf, Vector3 p, float ry, std::u16string_view data, Ct type, Mat mt) {
   const Tf frame = Tf::PR(p, ry);
-  const Tr group = PolyGrid::NewGoTf(u"CastleWall", frame, parTf);
+  const Tr group = Poly::NewGoTf(u"CastleWall", frame, parTf);
   const Mtl mat = GetMat(mt);
   if (data.size() < 3) Unbuildable(u"wall description shorter than three characters", data);
   const int count = Velmor::ExtStr::I(data.substr(3));

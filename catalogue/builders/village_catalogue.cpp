@@ -1,7 +1,7 @@
 #include "catalogue/builders/poly_knights.hpp"
 #include "toolkit/scene/app_loading.hpp"
 
-using Polygon::PolyGrid;
+using Polygon::Poly;
 using Velmor::Tf;
 
 eng::String PolyKnights::MatPath(Mat mt) { return u"PolygonKnights/Materials/PolyKnights_Mat" + eng::EnumName(mt); }
@@ -30,12 +30,12 @@ PolyKnights::Go PolyKnights::CrtOther(const Tr& parTf, Vector3 p, float ry, Othe
 }
 
 PolyKnights::Go PolyKnights::Place(std::u16string_view path, const Tf& pose, const Tr& par, const Mtl& mat) {
-  return PolyGrid::CrtPfGo(PolyGrid::LoadPf(path), pose, par, mat);
+  return Poly::CrtPfGo(Poly::LoadPf(path), pose, par, mat);
 }
 
 int PolyKnights::Turn(int d1, int d2) noexcept {
   const auto isDir = [](int d) { return d >= 0 && d < 4; };
-  return isDir(d1) && isDir(d2) ? PolyGrid::DirCor(d1, d2) : 0;
+  return isDir(d1) && isDir(d2) ? Poly::DirCor(d1, d2) : 0;
 }
 
 eng::String PolyKnights::StyleSuffix(Ct type) { return type == Ct::Block ? u"" : u"_" + eng::EnumName(type); }

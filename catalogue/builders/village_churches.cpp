@@ -5,7 +5,7 @@
 #include "toolkit/data/string_parsers.hpp"
 #include "toolkit/values/angles.hpp"
 
-using Polygon::PolyGrid;
+using Polygon::Poly;
 using Velmor::Tf;
 
 namespace {
@@ -28,7 +28,7 @@ RockKind KindOf(char16_t c) {
 
 void PolyKnights::CrtRockwall(const Tr& parTf, Vector3 p, float ry, std::u16string_view data, bool isSnow, Mat mt) {
   const Tf frame = Tf::PR(p, ry);
-  const Tr group = PolyGrid::NewGoTf(u"Rockwall", frame, parTf);
+  const Tr group = Poly::NewGoTf(u"Rockwall", frame, parTf);
   const Mtl mat = GetMat(mt);
   Vector3 q;
   int before = 0;
@@ -62,7 +62,7 @@ void PolyKnights::CrtRockwall(const Tr& parTf, Vector3 p, float ry, std::u16stri
 void PolyKnights::CrtChurch(const Tr& parTf, Vector3 p, float ry, std::u16string_view tower,
                             std::u16string_view window, bool isExt, Ct type, Mat mt) {
   const Tf frame = Tf::PR(p, ry);
-  const Tr group = PolyGrid::NewGoTf(u"Church", frame, parTf);
+  const Tr group = Poly::NewGoTf(u"Church", frame, parTf);
   const Mtl mat = GetMat(mt);
   const eng::String suffix = StyleSuffix(type);
   const bool snow = type == Ct::Snow;
@@ -71,7 +71,7 @@ void PolyKnights::CrtChurch(const Tr& parTf, Vector3 p, float ry, std::u16string
   Place(BldPf(snow ? u"Church_Door_01_Snow" : u"Church_Door_01", snow),
         frame * Tf::P(Vector3(0, 0, isExt ? 5.2f : 2.6f)), group, mat);
   CrtChurchTower(group, frame.Pnt(Vector3(0, 0, -5)), ry, tower, type, mt);
-  const Tr windows = PolyGrid::NewGoTf(u"Church_Window", frame, group);
+  const Tr windows = Poly::NewGoTf(u"Church_Window", frame, group);
   const int n = std::min(6, static_cast<int>(window.size()));
   for (int k = 0; k < n; ++k) {
     if (window[static_cast<std::size_t>(k)] == u'_') continue;
@@ -84,7 +84,7 @@ void PolyKnights::CrtChurch(const Tr& parTf, Vector3 p, float ry, std::u16string
 void PolyKnights::CrtChurchTower(const Tr& parTf, Vector3 p, float ry, std::u16string_view tower, Ct type, Mat mt) {
   if (tower.empty()) return;
   const Tf frame = Tf::PR(p, ry);
-  const Tr group = PolyGrid::NewGoTf(u"Church_Tower", frame, parTf);
+  const Tr group = Poly::NewGoTf(u"Church_Tower", frame, parTf);
   const Mtl mat = GetMat(mt);
   const eng::String suffix = StyleSuffix(type);
   const eng::String lite = LiteSuffix(type);

@@ -6,7 +6,7 @@
 #include "toolkit/data/string_parsers.hpp"
 #include "toolkit/values/float_text.hpp"
 
-using Polygon::PolyGrid;
+using Polygon::Poly;
 using Velmor::Tf;
 
 const std::map<eng::String, eng::String> PolyKnights::HouseAbrDic = {
@@ -123,8 +123,8 @@ void PolyKnights::CrtHouseRoom(const Tr& parTf, Vector3 p, float ry, HouseRoom r
                                bool isWindow4, bool isSnow, Mat mt) {
   const Tf tf = Tf::PR(p, ry);
   const eng::String name = eng::EnumName(room);
-  const Tr group = PolyGrid::NewGoTf(name.substr(0, name.size() - 3), tf, parTf);
-  const Tr windows = PolyGrid::NewGoTf(u"Window", tf, group);
+  const Tr group = Poly::NewGoTf(name.substr(0, name.size() - 3), tf, parTf);
+  const Tr windows = Poly::NewGoTf(u"Window", tf, group);
   const bool isFoundation = room == HouseRoom::Foundation_07 || room == HouseRoom::Foundation_Beams_01 ||
                             room == HouseRoom::FoundationRock_01;
   const bool snowy = isSnow && !isFoundation;
@@ -150,8 +150,8 @@ PolyKnights::Go PolyKnights::CrtHouseExt(const Tr& parTf, const Tf& tf, HouseExt
 void PolyKnights::CrtHouse(const Tr& parTf, Vector3 p, float ry, int floorCnt, bool isBeam, bool isWindow,
                            bool isRoomTall, bool isTopRoomSmall, bool isSnow, Mat mt) {
   const Tf house = Tf::PR(p, ry);
-  const Tr houseTf = PolyGrid::NewGoTf(u"House", house, parTf);
-  const Tr floor1 = PolyGrid::NewGoTf(u"Floor_1", house, houseTf);
+  const Tr houseTf = Poly::NewGoTf(u"House", house, parTf);
+  const Tr floor1 = Poly::NewGoTf(u"Floor_1", house, houseTf);
   const auto room = [&](const Tr& par, const Tf& pose, HouseRoom r) {
     CrtHouseRoom(par, pose->p, pose->r.y, r, u"oooooo", true, isSnow, mt);
   };
@@ -178,7 +178,7 @@ void PolyKnights::CrtHouse(const Tr& parTf, Vector3 p, float ry, int floorCnt, b
                             : Tf::PR(Vector3(0, 4.0f * static_cast<float>(i - 1) + 2.7f, isEven ? -1.5f : 0.0f),
                                      isEven ? 180.0f : 0.0f);
     const Tf frame = house * storey;
-    const Tr par = isOne ? floor1 : PolyGrid::NewGoTf(u"Floor_" + Velmor::IntText(i + 1), frame, houseTf);
+    const Tr par = isOne ? floor1 : Poly::NewGoTf(u"Floor_" + Velmor::IntText(i + 1), frame, houseTf);
     if (i == top) {
       Vector3 at = isRoomTall ? Vector3(0, 4, 0) : (isTopRoomSmall ? Vector3(2, 3, -1.5f) : Vector3(2, 1.2f, 0));
       if (floorCnt <= 2) at.y -= 0.4f;
@@ -208,7 +208,7 @@ void PolyKnights::CrtHouse(const Tr& parTf, Vector3 p, float ry, int floorCnt, b
 
 void PolyKnights::CrtHouse(const Tr& parTf, Vector3 p, float ry, std::u16string_view data, bool isSnow, Mat mt) {
   const Tf house = Tf::PR(p, ry);
-  const Tr houseTf = PolyGrid::NewGoTf(u"House", house, parTf);
+  const Tr houseTf = Poly::NewGoTf(u"House", house, parTf);
   for (const eng::String& token : Velmor::ExtStr::RgxSplitSpc(data)) {
     if (token.empty()) continue;
     const auto abr = HouseAbrDic.find(Velmor::ExtStr::L(token));

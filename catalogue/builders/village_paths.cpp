@@ -8,7 +8,7 @@
 #include "toolkit/values/random_picks.hpp"
 #include "toolkit/values/scalar_rounding.hpp"
 
-using Polygon::PolyGrid;
+using Polygon::Poly;
 using Velmor::Tf;
 
 namespace {
@@ -24,16 +24,16 @@ std::vector<Run> Runs(std::u16string_view data, bool isStairs) {
   std::vector<Run> runs;
   for (const eng::String& token : Velmor::ExtStr::RgxSplitSpc(data)) {
     if (token.empty()) continue;
-    const bool isDouble = isStairs && token.size() > 1 && PolyGrid::DirI(token[1]) >= 0;
+    const bool isDouble = isStairs && token.size() > 1 && Poly::DirI(token[1]) >= 0;
     const std::u16string_view count = std::u16string_view(token).substr(isDouble ? 2 : 1);
-    runs.push_back({PolyGrid::DirI(token[0]), Velmor::ExtStr::I(count), isDouble ? 2 : 1});
+    runs.push_back({Poly::DirI(token[0]), Velmor::ExtStr::I(count), isDouble ? 2 : 1});
   }
   return runs;
 }
 
 bool IsClosed(const std::vector<Run>& runs) {
   eng::Vector2Int sum;
-  for (const Run& r : runs) sum += PolyGrid::DirV2I(r.d) * r.count;
+  for (const Run& r : runs) sum += Poly::DirV2I(r.d) * r.count;
   return sum == eng::Vector2Int(0, 0);
 }
 
@@ -42,7 +42,7 @@ bool IsClosed(const std::vector<Run>& runs) {
 void PolyKnights::CrtPath(const Tr& parTf, Vector3 p, float ry, float lenX, float lenZ, bool isCobble, bool isSnow,
                           Mat mt) {
   const Tf frame = Tf::PR(p, ry);
-  const Tr group = PolyGrid::NewGoTf(u"Path", frame, parTf);
+  const Tr group = Poly::NewGoTf(u"Path", frame, parTf);
   const Mtl mat = GetMat(mt);
   const int nx = Velmor::M::RoundI(lenX / PathSz);
   const int nz = Velmor::M::RoundI(lenZ / PathSz);
@@ -71,7 +71,7 @@ void Strip(const std::vector<Run>& runs, bool closed, float sz,
   for (std::size_t i = 0; i < n; ++i) {
     const Run& run = runs[i];
     for (int j = 0; j < run.count; ++j) {
-      if (i > 0 || j > 0) q += PolyGrid::DirV3(run.d) * sz;
+      if (i > 0 || j > 0) q += Poly::DirV3(run.d) * sz;
       int b = 0;
       if (j == run.count - 1) {
         if (i + 1 < n) b = turn(run.d, runs[i + 1].d);
@@ -86,7 +86,7 @@ void Strip(const std::vector<Run>& runs, bool closed, float sz,
 
 void PolyKnights::CrtPathTile(const Tr& parTf, Vector3 p, float ry, std::u16string_view data, bool isSnow, Mat mt) {
   const Tf frame = Tf::PR(p, ry);
-  const Tr group = PolyGrid::NewGoTf(u"Path_Tile", frame, parTf);
+  const Tr group = Poly::NewGoTf(u"Path_Tile", frame, parTf);
   const Mtl mat = GetMat(mt);
   const auto lay = [&](const Run& run, int b, Vector3 q) {
     const eng::String variant = b != 0 ? u"Corner_01" : u"0" + Velmor::IntText(Velmor::Rnd::RngIn(1, 2));
@@ -94,22 +94,22 @@ void PolyKnights::CrtPathTile(const Tr& parTf, Vector3 p, float ry, std::u16stri
     const float heading = static_cast<float>(b <= 0 ? (run.d + 1) * 90 : run.d * 90);
     Place(EnvPf(name, isSnow), frame * Tf::PR(q, heading) * Tf::P(Vector3(PathSz / 2, 0, PathSz / 2)), group, mat);
   };
-  Strip(Runs(data, false), PolyGrid::IsFill(data), PathSz, lay, Turn);
+  Strip(Runs(data, false), Poly::IsFill(data), PathSz, lay, Turn);
 }
 
 void PolyKnights::CrtCanal(const Tr& parTf, Vector3 p, float ry, std::u16string_view data, Mat mt) {
   const Tf frame = Tf::PR(p, ry);
-  const Tr group = PolyGrid::NewGoTf(u"Canal", frame, parTf);
+  const Tr group = Poly::NewGoTf(u"Canal", frame, parTf);
   const Mtl mat = GetMat(mt);
   const std::vector<Run> runs = Runs(data, false);
   const std::size_t n = runs.size();
-  const int closing = n > 0 && PolyGrid::IsFill(data) ? Turn(runs[n - 1].d, runs[0].d) : 0;
+  const int closing = n > 0 && Poly::IsFill(data) ? Turn(runs[n - 1].d, runs[0].d) : 0;
   Vector3 q;
   int prev = closing;
   for (std::size_t i = 0; i < n; ++i) {
     const Run& run = runs[i];
     const int turn = i + 1 < n ? Turn(run.d, runs[i + 1].d) : closing;
-    const Vector3 half = PolyGrid::DirV3(run.d) * (PathSz / 2);
+    const Vector3 half = Poly::DirV3(run.d) * (PathSz / 2);
     for (int j = 0; j < run.count; ++j) {
       q += half;
       // The corner of the previous run covers this run's first step.
@@ -130,7 +130,7 @@ void PolyKnights::CrtCanal(const Tr& parTf, Vector3 p, float ry, std::u16string_
 
 void PolyKnights::CrtCanalBridge(const Tr& parTf, Vector3 p, float ry, float len, bool isSnow, Mat mt) {
   const Tf frame = Tf::PR(p, ry);
-  const Tr group = PolyGrid::NewGoTf(u"Canal_Bridge", frame, parTf);
+  const Tr group = Poly::NewGoTf(u"Canal_Bridge", frame, parTf);
   const Mtl mat = GetMat(mt);
   const int count = Velmor::M::RoundI(len / PathSz);
   const eng::String path = EnvPf(isSnow ? u"Canal_Bridge_01_Snow" : u"Canal_Bridge_01", isSnow);
@@ -141,7 +141,7 @@ void PolyKnights::CrtCanalBridge(const Tr& parTf, Vector3 p, float ry, float len
 void PolyKnights::CrtStairsLarge(const Tr& parTf, Vector3 p, float ry, std::u16string_view data, bool isSnow,
                                  Mat mt) {
   const Tf frame = Tf::PR(p, ry);
-  const Tr group = PolyGrid::NewGoTf(u"Stairs_Large", frame, parTf);
+  const Tr group = Poly::NewGoTf(u"Stairs_Large", frame, parTf);
   const Mtl mat = GetMat(mt);
   const auto lay = [&](const Run& run, int b, Vector3 q) {
     const eng::String name = u"StairsLarge_" + eng::String(b != 0 ? u"Corner_" : u"") + u"0" +

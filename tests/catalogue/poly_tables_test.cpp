@@ -27,7 +27,7 @@ TEST(PolyTables, BuildOnceWhenTwoThreadsStartIt) {
   EXPECT_EQ(seen[0]->size(), 741u);
 }
 
-TEST(PolyAnimDic, RowsExistWhereThePartSays) {
+TEST(PolyAnimDic, RowsSkipOnlyTheActionKindsAndQuorinIdleToWarriorCombo) {
   const auto& rows = Poly::AnimDic();
   EXPECT_EQ(rows.size(), 741u);
   for (int v = 0; v < 838; ++v) {

@@ -1,4 +1,4 @@
-#include "catalogue/builders/poly_grid.hpp"
+#include "catalogue/poly.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,25 +15,25 @@
 
 namespace {
 
-using Polygon::PolyGrid;
-using Tile = PolyGrid::Tile;
+using Polygon::Poly;
+using Tile = Poly::Tile;
 
-TEST(PolyGrid, DirectionIndices) {
+TEST(PolyTileGrid, DirectionIndices) {
   struct Case {
     char16_t c;
     int i;
   };
   for (const Case& k :
        {Case{u'<', 0}, Case{u'^', 1}, Case{u'>', 2}, Case{u'v', 3}, Case{u'V', 3}, Case{u'x', -1}, Case{u' ', -1}}) {
-    EXPECT_EQ(PolyGrid::DirI(k.c), k.i) << static_cast<int>(k.c);
+    EXPECT_EQ(Poly::DirI(k.c), k.i) << static_cast<int>(k.c);
   }
-  EXPECT_EQ(PolyGrid::DirI('V'), 3);
-  EXPECT_EQ(PolyGrid::DirI(u"^>", 1), 2);
-  EXPECT_EQ(PolyGrid::DirI(u"^>", 2), 9);
-  EXPECT_EQ(PolyGrid::DirI(u"^>", -1), 9);
+  EXPECT_EQ(Poly::DirI('V'), 3);
+  EXPECT_EQ(Poly::DirI(u"^>", 1), 2);
+  EXPECT_EQ(Poly::DirI(u"^>", 2), 9);
+  EXPECT_EQ(Poly::DirI(u"^>", -1), 9);
 }
 
-TEST(PolyGrid, StepsOfEachDirection) {
+TEST(PolyTileGrid, StepsOfEachDirection) {
   struct Case {
     int d;
     eng::Vector2Int v2;
@@ -41,14 +41,14 @@ TEST(PolyGrid, StepsOfEachDirection) {
   };
   for (const Case& k : {Case{0, {-1, 0}, {-1, 0, 0}}, Case{1, {0, 1}, {0, 0, 1}}, Case{2, {1, 0}, {1, 0, 0}},
                         Case{3, {0, -1}, {0, 0, -1}}, Case{-1, {0, 0}, {0, 0, 0}}, Case{9, {0, 0}, {0, 0, 0}}}) {
-    EXPECT_EQ(PolyGrid::DirV2I(k.d), k.v2) << k.d;
-    EXPECT_EQ(PolyGrid::DirV3(k.d), k.v3) << k.d;
+    EXPECT_EQ(Poly::DirV2I(k.d), k.v2) << k.d;
+    EXPECT_EQ(Poly::DirV3(k.d), k.v3) << k.d;
   }
-  EXPECT_EQ(PolyGrid::DirV2I(u'>'), eng::Vector2Int(1, 0));
-  EXPECT_EQ(PolyGrid::DirV3('v'), eng::Vector3(0, 0, -1));
+  EXPECT_EQ(Poly::DirV2I(u'>'), eng::Vector2Int(1, 0));
+  EXPECT_EQ(Poly::DirV3('v'), eng::Vector3(0, 0, -1));
 }
 
-TEST(PolyGrid, TurnsBetweenRuns) {
+TEST(PolyTileGrid, TurnsBetweenRuns) {
   struct Case {
     char c1;
     char c2;
@@ -57,15 +57,15 @@ TEST(PolyGrid, TurnsBetweenRuns) {
   for (const Case& k :
        {Case{'<', '^', 1}, Case{'^', '>', 1}, Case{'v', '<', 1}, Case{'>', 'v', 1}, Case{'^', '<', -1},
         Case{'<', 'v', -1}, Case{'<', '>', 0}, Case{'^', '^', 0}, Case{'x', '^', 0}, Case{'v', 'x', 0}}) {
-    EXPECT_EQ(PolyGrid::DirCor(k.c1, k.c2), k.turn) << k.c1 << k.c2;
+    EXPECT_EQ(Poly::DirCor(k.c1, k.c2), k.turn) << k.c1 << k.c2;
   }
-  EXPECT_EQ(PolyGrid::DirCor(9, 0), 0);
-  EXPECT_EQ(PolyGrid::DirCor(-1, 0), 1);  // k = 4 lies inside the table
+  EXPECT_EQ(Poly::DirCor(9, 0), 0);
+  EXPECT_EQ(Poly::DirCor(-1, 0), 1);  // k = 4 lies inside the table
 }
 
 // Whether a direction string closes, and the turns between its runs: three rights for a square walked clockwise,
 // three lefts the other way round; tokens that name no direction add no step and no turn.
-TEST(PolyGrid, DirectionStringRoundTrip) {
+TEST(PolyTileGrid, DirectionStringRoundTrip) {
   struct Case {
     std::u16string data;
     bool isFill;
@@ -74,7 +74,7 @@ TEST(PolyGrid, DirectionStringRoundTrip) {
   for (const Case& k : {Case{u"^2 >2 v2 <2", true, 3}, Case{u"^2 >2 v2", false, 2}, Case{u"", true, 0},
                         Case{u"  ^3   >1 v3 <1 ", true, 3}, Case{u"^2 <2 v2 >2", true, -3}, Case{u"^2 x5 v2", true, 0},
                         Case{u"^a v0", true, 0}, Case{u"^1 ^1 V2", true, 0}}) {
-    EXPECT_EQ(PolyGrid::IsFill(k.data), k.isFill) << std::string(k.data.begin(), k.data.end());
+    EXPECT_EQ(Poly::IsFill(k.data), k.isFill) << std::string(k.data.begin(), k.data.end());
     std::vector<char16_t> heads;
     bool isStart = true;
     for (const char16_t ch : k.data) {
@@ -86,12 +86,12 @@ TEST(PolyGrid, DirectionStringRoundTrip) {
       }
     }
     int turns = 0;
-    for (std::size_t i = 0; i + 1 < heads.size(); ++i) turns += PolyGrid::DirCor(heads[i], heads[i + 1]);
+    for (std::size_t i = 0; i + 1 < heads.size(); ++i) turns += Poly::DirCor(heads[i], heads[i + 1]);
     EXPECT_EQ(turns, k.turns) << std::string(k.data.begin(), k.data.end());
   }
 }
 
-TEST(PolyGrid, MirroredQuadrants) {
+TEST(PolyTileGrid, MirroredQuadrants) {
   struct Case {
     Tile t;
     bool x;
@@ -102,47 +102,47 @@ TEST(PolyGrid, MirroredQuadrants) {
                         Case{Tile::BR, true, false, Tile::BL}, Case{Tile::BR, false, true, Tile::FR},
                         Case{Tile::FL, true, false, Tile::FR}, Case{Tile::FL, false, true, Tile::BL},
                         Case{Tile::O, true, true, Tile::O}, Case{Tile::BL, false, false, Tile::BL}}) {
-    EXPECT_EQ(PolyGrid::TileRev(k.t, k.x, k.z), k.result);
+    EXPECT_EQ(Poly::TileRev(k.t, k.x, k.z), k.result);
   }
 }
 
-TEST(PolyGrid, TileOffsetsAndPlacement) {
-  testsupport::ExpectNear(PolyGrid::TileTf(Tile::FR, 5, 0)->p, {2.5f, 0, 2.5f}, 1e-5f, "FR");
-  testsupport::ExpectNear(PolyGrid::TileTf(Tile::BL, 4, 30)->p, {-2, 0, -2}, 1e-5f, "BL");
-  testsupport::ExpectNear(PolyGrid::TileTf(Tile::O, 5, 0)->p, {0, 0, 0}, 1e-5f, "O");
-  EXPECT_FLOAT_EQ(PolyGrid::TileTf(Tile::BL, 4, 30)->r.y, 30);
-  testsupport::ExpectNear(PolyGrid::TileRevTf(Tile::BR, 5, 0, true, true)->p, {-2.5f, 0, 2.5f}, 1e-5f, "rev");
+TEST(PolyTileGrid, TileOffsetsAndPlacement) {
+  testsupport::ExpectNear(Poly::TileTf(Tile::FR, 5, 0)->p, {2.5f, 0, 2.5f}, 1e-5f, "FR");
+  testsupport::ExpectNear(Poly::TileTf(Tile::BL, 4, 30)->p, {-2, 0, -2}, 1e-5f, "BL");
+  testsupport::ExpectNear(Poly::TileTf(Tile::O, 5, 0)->p, {0, 0, 0}, 1e-5f, "O");
+  EXPECT_FLOAT_EQ(Poly::TileTf(Tile::BL, 4, 30)->r.y, 30);
+  testsupport::ExpectNear(Poly::TileRevTf(Tile::BR, 5, 0, true, true)->p, {-2.5f, 0, 2.5f}, 1e-5f, "rev");
 
   eng::Harness harness;
   eng::Resources::AddTemplate(u"Test/Tile", [] { return eng::SceneObject::Create(u"Tile"); });
   const auto parent = eng::SceneObject::Create(u"Parent")->GetTransform();
   parent->SetPosition({100, 0, 0});
-  PolyGrid::CrtTile(PolyGrid::LoadPf(u"Test/Tile"), {}, 0, {}, 0, Tile::BL, 5, parent, nullptr);
+  Poly::CrtTile(Poly::LoadPf(u"Test/Tile"), {}, 0, {}, 0, Tile::BL, 5, parent, nullptr);
   // Group frame (10, 0, 0) turned 90, cell (0, 0, 5) turned 90 inside it: the pivot offset turns with both.
-  PolyGrid::CrtTile(PolyGrid::LoadPf(u"Test/Tile"), {10, 0, 0}, 90, {0, 0, 5}, 90, Tile::BL, 5, parent, nullptr);
+  Poly::CrtTile(Poly::LoadPf(u"Test/Tile"), {10, 0, 0}, 90, {0, 0, 5}, 90, Tile::BL, 5, parent, nullptr);
   ASSERT_EQ(parent->ChildCount(), 2);
   testsupport::ExpectNear(parent->GetChild(0)->Position(), {2.5f, 0, 2.5f}, 1e-4f, "origin");
   testsupport::ExpectNear(parent->GetChild(1)->Position(), {12.5f, 0, -2.5f}, 1e-4f, "turned");
   EXPECT_NEAR(parent->GetChild(1)->EulerAngles().y, 180, 1e-3f);
 }
 
-TEST(PolyGrid, NearOrigin) {
-  EXPECT_TRUE(PolyGrid::IsXz0({0.0009f, 7, -0.0009f}));
-  EXPECT_FALSE(PolyGrid::IsXz0({0.001f, 0, 0}));
-  EXPECT_FALSE(PolyGrid::IsXz0({0, 0, -0.001f}));
+TEST(PolyTileGrid, NearOrigin) {
+  EXPECT_TRUE(Poly::IsXz0({0.0009f, 7, -0.0009f}));
+  EXPECT_FALSE(Poly::IsXz0({0.001f, 0, 0}));
+  EXPECT_FALSE(Poly::IsXz0({0, 0, -0.001f}));
 }
 
-TEST(PolyGrid, GroupsAndCopiesKeepTheirWorldPose) {
+TEST(PolyTileGrid, GroupsAndCopiesKeepTheirWorldPose) {
   eng::Harness harness;
   eng::Resources::AddTemplate(u"Test/Box", [] { return eng::SceneObject::Create(u"Box"); });
   const auto parent = eng::SceneObject::Create(u"Parent")->GetTransform();
   parent->SetPosition({5, 1, 0});
-  const auto group = PolyGrid::NewGoTf(u"Road", Velmor::Tf::PR({1, 2, 3}, 90), parent);
+  const auto group = Poly::NewGoTf(u"Road", Velmor::Tf::PR({1, 2, 3}, 90), parent);
   EXPECT_EQ(group->GetSceneObject()->Name(), u"Road");
   EXPECT_EQ(group->Parent(), parent);
   testsupport::ExpectNear(group->Position(), {1, 2, 3}, 1e-5f, "group");
-  const auto copy = PolyGrid::CrtPfGo(PolyGrid::LoadPf(u"Test/Box"),
-                                      Velmor::Tf::PRS({4, 0, 4}, eng::Vector3(0, 45, 0), 2.0f), group, nullptr);
+  const auto copy = Poly::CrtPfGo(Poly::LoadPf(u"Test/Box"),
+                                  Velmor::Tf::PRS({4, 0, 4}, eng::Vector3(0, 45, 0), 2.0f), group, nullptr);
   EXPECT_EQ(copy->Name(), u"Box");
   testsupport::ExpectNear(copy->GetTransform()->Position(), {4, 0, 4}, 1e-4f, "copy");
   EXPECT_NEAR(copy->GetTransform()->EulerAngles().y, 45, 1e-3f);
@@ -150,7 +150,7 @@ TEST(PolyGrid, GroupsAndCopiesKeepTheirWorldPose) {
 }
 
 // A template the resources lack stops the builder with an error naming its path; what was built before stays.
-TEST(PolyGrid, MissingTemplateStopsWithItsPath) {
+TEST(PolyTileGrid, MissingTemplateStopsWithItsPath) {
   eng::Harness harness;
   const auto parent = eng::SceneObject::Create(u"Parent")->GetTransform();
   try {
