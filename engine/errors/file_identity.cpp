@@ -4,22 +4,24 @@
 
 namespace eng {
 
+std::optional<FileIdentity> FileIdentity::From(int result, const struct stat& file) {
+  if (result != 0) return std::nullopt;
+  return FileIdentity(file.st_dev, file.st_ino);
+}
+
 std::optional<FileIdentity> FileIdentity::Of(const std::filesystem::path& path) {
   struct stat file {};
-  if (::stat(path.c_str(), &file) != 0) return std::nullopt;
-  return FileIdentity(file.st_dev, file.st_ino);
+  return From(::stat(path.c_str(), &file), file);
 }
 
 std::optional<FileIdentity> FileIdentity::OfEntry(const std::filesystem::path& path) {
   struct stat file {};
-  if (::lstat(path.c_str(), &file) != 0) return std::nullopt;
-  return FileIdentity(file.st_dev, file.st_ino);
+  return From(::lstat(path.c_str(), &file), file);
 }
 
 std::optional<FileIdentity> FileIdentity::OfDescriptor(int fd) {
   struct stat file {};
-  if (::fstat(fd, &file) != 0) return std::nullopt;
-  return FileIdentity(file.st_dev, file.st_ino);
+  return From(::fstat(fd, &file), file);
 }
 
 }  // namespace eng

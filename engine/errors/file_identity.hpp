@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <optional>
 
+struct stat;
+
 namespace eng {
 
 class FileIdentity {
@@ -25,6 +27,8 @@ class FileIdentity {
 
  private:
   FileIdentity(dev_t device_, ino_t inode_) : device(device_), inode(inode_) {}
+  // The identity in file when the stat call that filled it returned 0.
+  static std::optional<FileIdentity> From(int result, const struct stat& file);
 
   dev_t device;
   ino_t inode;

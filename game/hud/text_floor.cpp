@@ -24,9 +24,15 @@ int TextFloor::MinSize() const {
 void TextFloor::OnLateFrame() {
   const auto text = GetComponent<eng::Text>();
   if (!text.Present() || !text->BestFit()) return;
+  const eng::Vector2 box = text->GetRectTransform().Size();
+  const float scale = tf()->LossyScale().x;
+  if (text->GetText() == judgedText && box == judgedBox && scale == judgedScale) return;
+  judgedBox = box;
+  judgedScale = scale;
   const int floor = MinSize();
-  if (text->ShownFontSize() >= floor) return;
   const eng::String whole = text->GetText();
+  judgedText = whole;
+  if (text->ShownFontSize() >= floor) return;
   const auto cutAt = [&](std::size_t n) {
     // A character of two UTF-16 halves is kept or cut whole.
     if (n > 0 && n < whole.size() && IsTrailingHalf(whole[n])) --n;
@@ -42,4 +48,5 @@ void TextFloor::OnLateFrame() {
     else tooLong = mid;
   }
   cutAt(fits);
+  judgedText = text->GetText();
 }
