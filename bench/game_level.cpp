@@ -1,9 +1,13 @@
 // The game: frames of level 14 with 300 dogs in play, headless; the physics counter is the physics step's share
 // of the frame. Then level 1 drawn off-screen with the OpenGL backend, unpaced, counting the texture uploads per
-// frame after the first.
+// frame after the first. Last level 1 played headless without a tap until its slide room bursts: frames before
+// the burst beside frames long after it, when the walls it threw off have fallen far below (the depth counter:
+// the lowest of them).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "bench/support/work_check.hpp"
 #include "content/content.hpp"
@@ -15,6 +19,7 @@
 #include "engine/core/finders.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/physics/mesh_collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "game/game_controller.hpp"
@@ -95,6 +100,46 @@ void LevelOneDrawn(benchmark::State& state) {
   eng::RenderSystem::SetBackend(nullptr);  // before its context goes
 }
 BENCHMARK(LevelOneDrawn)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void PlayLevelOneHeadless() {
+  eng::AppOptions options;
+  options.level = 1;
+  options.headless = true;
+  RegisterContent(options);
+  eng::Scenes::LoadNow(0);
+}
+
+// The bodies of the walls thrown off by a burst: the mesh colliders that belong to a rigid body.
+std::vector<eng::Ref<eng::RigidBody>> ThrownWalls() {
+  std::vector<eng::Ref<eng::RigidBody>> walls;
+  for (const auto& hull : eng::FindObjectsOfType<eng::MeshCollider>())
+    if (auto body = hull->AttachedRigidBody(); !body.IsNull()) walls.push_back(body);
+  return walls;
+}
+
+void LevelOneBeforeBurst(benchmark::State& state) {
+  eng::Harness harness;
+  PlayLevelOneHeadless();
+  harness.Step(300);  // dogs in the slide room
+  for (auto _ : state) harness.Step(1);
+  benchwork::Does(state, Gc::State == GameState::Playing && ThrownWalls().empty(), "frames before the burst");
+}
+BENCHMARK(LevelOneBeforeBurst)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void LevelOneAfterBurst(benchmark::State& state) {
+  eng::Harness harness;
+  PlayLevelOneHeadless();
+  harness.RunUntil([] { return Gc::State == GameState::GameOver; }, 1800);
+  harness.Step(1500);  // 25 s of falling
+  const auto walls = ThrownWalls();
+  if (!benchwork::Does(state, !walls.empty(), "a burst that threw walls off")) return;
+  for (auto _ : state) harness.Step(1);
+  float depth = 0;
+  for (const auto& wall : walls) depth = std::min(depth, wall->GetTransform()->Position().y);
+  state.counters["walls"] = static_cast<double>(walls.size());
+  state.counters["depth"] = depth;
+}
+BENCHMARK(LevelOneAfterBurst)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

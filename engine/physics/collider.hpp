@@ -10,6 +10,7 @@
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/physics/collider_shape.hpp"
+#include "engine/physics/local_pose_chain.hpp"
 #include "engine/physics/physic_material.hpp"
 
 class btCollisionObject;
@@ -76,7 +77,8 @@ class Collider : public Component {
     int compoundIndex = -1;
     std::uint64_t version = 0;
     Vector3 scale;
-    Vector3 position;
+    LocalPoseChain chain;  // up to the owner body, as its compound was built
+    Vector3 position;      // world pose of its own object
     Quaternion rotation;
     int layer = 0;
     std::size_t slot = 0;

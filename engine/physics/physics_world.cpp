@@ -265,9 +265,8 @@ void PhysicsWorld::RebuildBody(RigidBody& body) {
     cs.version = collider->shapeVersion_;
     cs.shape = collider->BuildShape(cs.scale);
     cs.compoundIndex = -1;
+    cs.chain.Record(ct, t);
     const RelativePose pose = RelativeTo(t, ct, collider->ShapeCentre());
-    cs.position = pose.position;
-    cs.rotation = pose.rotation;
     if (!cs.shape.shape) continue;
     children.push_back({collider, pose});
     volume += cs.shape.volume;
@@ -345,12 +344,7 @@ void PhysicsWorld::SyncCollider(Collider& collider, bool reparented) {
     return;
   }
   if (sim.body && !sim.trigger) {
-    if (reshape) {
-      sim.body->sim_.shapeDirty = true;
-    } else if (&t != &sim.body->Owner()->TransformRaw()) {
-      const RelativePose pose = RelativeTo(sim.body->Owner()->TransformRaw(), t, collider.ShapeCentre());
-      if (!(pose.position == sim.position) || !(pose.rotation == sim.rotation)) sim.body->sim_.shapeDirty = true;
-    }
+    if (reshape || !sim.chain.Matches(t, sim.body->Owner()->TransformRaw())) sim.body->sim_.shapeDirty = true;
     return;
   }
   if (reshape || collider.Owner()->Layer() != sim.layer) {
