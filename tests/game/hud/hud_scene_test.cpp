@@ -3,10 +3,12 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "content/content.hpp"
 #include "content/readable_edge.hpp"
 #include "engine/app/harness.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/core/time.hpp"
@@ -169,6 +171,24 @@ eng::TextLayout Drawn(const eng::Text& text) {
   return eng::LayoutText(text.GetText(), settings, text.GetRectTransform().Size());
 }
 
+// Eight records of the name, the first the player's.
+std::vector<LeaderBoardData> Records(const eng::String& name) {
+  std::vector<LeaderBoardData> datas;
+  for (int i = 0; i < 8; ++i) datas.emplace_back(name, 0.0f, 0, i == 0, true, Gc::I()->playerCol);
+  return datas;
+}
+
+// Every board, the result panels' lists shown with the records of the name.
+std::vector<eng::Ref<LeaderBoard>> BoardsListing(const eng::String& name) {
+  const auto boards = eng::FindObjectsOfType<LeaderBoard>(true);
+  for (const auto& board : boards) {
+    if (board->isHud) continue;
+    for (auto t = board->GetTransform(); t.Present(); t = t->Parent()) t->GetSceneObject()->SetActive(true);
+    board->Data(Records(name));
+  }
+  return boards;
+}
+
 // A name as long as the field takes, Latin or Chinese, stays on one line inside the field and on every board's
 // rows: the HUD's, with the place before it, and the result panels'.
 TEST_F(HudScene, ALongNameStaysOnOneLineInTheFieldAndOnEveryBoard) {
@@ -191,15 +211,8 @@ TEST_F(HudScene, ALongNameStaysOnOneLineInTheFieldAndOnEveryBoard) {
     Tap(Ui(cc->menu, u"Play"));
     ASSERT_EQ(Gc::State, GameState::Playing);
     // The result panels' lists, shown with a full list of such names.
-    const auto boards = eng::FindObjectsOfType<LeaderBoard>(true);
+    const auto boards = BoardsListing(name);
     ASSERT_GE(boards.size(), 2u);
-    std::vector<LeaderBoardData> datas;
-    for (int i = 0; i < 8; ++i) datas.emplace_back(name, 0.0f, 0, i == 0, true, Gc::I()->playerCol);
-    for (const auto& board : boards) {
-      if (board->isHud) continue;
-      for (auto t = board->GetTransform(); t.Present(); t = t->Parent()) t->GetSceneObject()->SetActive(true);
-      board->Data(datas);
-    }
     harness.Step(1);
     int names = 0;
     for (const auto& board : boards)
@@ -212,8 +225,8 @@ TEST_F(HudScene, ALongNameStaysOnOneLineInTheFieldAndOnEveryBoard) {
 }
 
 // A player's name on the HUD board shrinks to fit its row down to a size that still reads on the screen (10
-// pixels, or the board's own size where that is smaller), and is cut beyond it, ending in "…": on a small window
-// a name of twelve Chinese characters, on a large one a name longer than the menu's field takes.
+// pixels, raised to that where the board's own size is smaller), and is cut beyond it, ending in "…": on small
+// windows a name of twelve Chinese characters or W's, on a large one a name longer than the menu's field takes.
 struct BoardName {
   eng::Vector2Int window;
   const char16_t* name;
@@ -227,27 +240,34 @@ void PrintTo(const BoardName& c, std::ostream* os) {
 class HudSceneOnAWindow : public HudScene, public ::testing::WithParamInterface<BoardName> {
  protected:
   HudSceneOnAWindow() : HudScene(InAWindow(GetParam().window)) {}
+  // The level started, the table's name the player's.
+  void PlayAsTheName() {
+    Tap(Ui(Cc::I()->menu, u"Play"));
+    ASSERT_EQ(Gc::State, GameState::Playing);
+    LeaderBoardData::SetPlayerData(GetParam().name);
+  }
 };
+
+// A board's text as drawn: at 10 screen pixels or larger, on one line inside its box.
+void ExpectReadable(const eng::Text& text) {
+  const float pixelsPerUnit = text.GetTransform()->LossyScale().x;
+  EXPECT_GE(static_cast<float>(text.ShownFontSize()) * pixelsPerUnit + 1e-3f, 10.0f) << eng::ToUtf8(text.GetText());
+  const eng::TextLayout drawn = Drawn(text);
+  EXPECT_EQ(drawn.lineCount, 1) << eng::ToUtf8(text.GetText());
+  EXPECT_LE(drawn.size.x, text.GetRectTransform().Size().x) << eng::ToUtf8(text.GetText());
+}
 
 TEST_P(HudSceneOnAWindow, APlayersNameKeepsAReadableSizeOnTheHudBoardAndIsCutBeyondIt) {
   const BoardName& c = GetParam();
   const auto cc = Cc::I();
-  Tap(Ui(cc->menu, u"Play"));
-  ASSERT_EQ(Gc::State, GameState::Playing);
-  LeaderBoardData::SetPlayerData(c.name);
+  ASSERT_NO_FATAL_FAILURE(PlayAsTheName());
   harness.Step(2);
   eng::Ref<eng::Text> shown;
   for (const auto& text : cc->leaderBoard->GetSceneObject()->GetComponentsInChildren<eng::Text>(false))
     if (text->GetSceneObject()->Name() == u"Name" && text->GetColor() == Gc::I()->playerCol) shown = text;
   ASSERT_TRUE(shown.Present()) << "the player's row";
   const eng::String& text = shown->GetText();
-  const float pixelsPerUnit = shown->GetTransform()->LossyScale().x;
-  EXPECT_GE(static_cast<float>(shown->ShownFontSize()) * pixelsPerUnit + 1e-3f,
-            std::min(10.0f, static_cast<float>(shown->FontSize()) * pixelsPerUnit))
-      << eng::ToUtf8(text);
-  const eng::TextLayout drawn = Drawn(*shown);
-  EXPECT_EQ(drawn.lineCount, 1);
-  EXPECT_LE(drawn.size.x, shown->GetRectTransform().Size().x);
+  ExpectReadable(*shown);
   const std::size_t at = text.find(u"  ");
   ASSERT_NE(at, eng::String::npos) << eng::ToUtf8(text);
   const eng::String name = text.substr(at + 2);
@@ -261,15 +281,67 @@ TEST_P(HudSceneOnAWindow, APlayersNameKeepsAReadableSizeOnTheHudBoardAndIsCutBey
   }
 }
 
+// Every text of every board, the HUD's rows and the result panels' lists of such names, reads at 10 pixels.
+TEST_P(HudSceneOnAWindow, EveryBoardsTextsReadAtTenPixelsOrLarger) {
+  ASSERT_NO_FATAL_FAILURE(PlayAsTheName());
+  const auto boards = BoardsListing(GetParam().name);
+  harness.Step(2);
+  std::size_t texts = 0;
+  for (const auto& board : boards)
+    for (const auto& text : board->GetSceneObject()->GetComponentsInChildren<eng::Text>(false)) {
+      ExpectReadable(*text);
+      ++texts;
+    }
+  EXPECT_EQ(texts, 2 * (3 + 8 * (boards.size() - 1)))
+      << "a name and a score on the HUD's three rows and every list row";
+}
+
+constexpr eng::Vector2Int smallest{eng::smallestViewWidth, eng::smallestViewHeight};
+
 INSTANTIATE_TEST_SUITE_P(
     Windows, HudSceneOnAWindow,
     ::testing::Values(BoardName{{323, 575}, u"名字名字名字名字名字名字", true},
                       BoardName{{540, 960}, u"名字名字名字名字名字名字", false}, BoardName{{323, 575}, u"Ann", false},
-                      BoardName{{540, 960}, u"WWWWWWWWWWWWWWWWWWWWWWWW", true}),
+                      BoardName{{540, 960}, u"WWWWWWWWWWWWWWWWWWWWWWWW", true},
+                      BoardName{smallest, u"名字名字名字名字名字名字", true}, BoardName{smallest, u"WWWWWWWWWWWW", true},
+                      BoardName{smallest, u"Ann", false}),
     [](const auto& info) {
       const eng::Vector2Int window = info.param.window;
       return std::to_string(window.x) + "x" + std::to_string(window.y) + "_" + std::to_string(info.index);
     });
+
+// The level-completed panel pops in from nothing: its names are judged again as it grows, so at full size a name
+// that fits at 10 pixels shows whole, shrunk, as on a panel shown at once.
+TEST_F(HudScene, ANameOnAPanelThatPopsInEndsWholeOnceThePanelIsFullSize) {
+  const auto cc = Cc::I();
+  Tap(Ui(cc->menu, u"Play"));
+  ASSERT_EQ(Gc::State, GameState::Playing);
+  const eng::String name = u"WWWWWWWWWWWWWWWWWWWWWWWW";
+  int failures = 0;
+  const int hook = eng::Log::AddHook([&failures](const eng::String&, const eng::String&, eng::LogType type) {
+    failures += type == eng::LogType::Error || type == eng::LogType::Exception ? 1 : 0;
+  });
+  cc->LevelCompleted(0, 1, Records(name));
+  const auto card = cc->levelCompleted->GetTransform()->GetChild(0);
+  bool grown = false;
+  for (int n = 0; n < 55 && !(grown && card->LocalScale().x == 1); ++n) {
+    harness.Step(1);
+    grown = grown || card->LocalScale().x > 1;
+  }
+  eng::Log::RemoveHook(hook);
+  EXPECT_EQ(failures, 0) << "the names are fitted at every scale the card passes";
+  ASSERT_TRUE(grown && card->LocalScale().x == 1) << "the card's pop-in grows past full size and settles";
+  int names = 0;
+  const auto list = cc->levelCompleted->leaderBoard->GetSceneObject();
+  for (const auto& text : list->GetComponentsInChildren<eng::Text>(false)) {
+    if (text->GetSceneObject()->Name() != u"Name") continue;
+    ++names;
+    EXPECT_EQ(text->GetText(), name);
+    EXPECT_LT(text->ShownFontSize(), text->FontSize()) << "shrunk to fit";
+    ExpectReadable(*text);
+  }
+  EXPECT_EQ(names, 8);
+}
 
 TEST_F(HudScene, PauseButtonsStopAndResumeAndReplayReloadsWithTheGateSet) {
   const auto cc = Cc::I();
