@@ -8,8 +8,11 @@
 #include "content/templates.hpp"
 #include "content/worker_templates.hpp"
 #include "engine/core/enum_table.hpp"
+#include "engine/core/finders.hpp"
 #include "engine/core/scenes.hpp"
+#include "engine/core/time.hpp"
 #include "game/game_controller.hpp"
+#include "game/level_builder.hpp"
 #include "game/toolkit_host.hpp"
 
 void RegisterContent(const eng::AppOptions& options) {
@@ -33,7 +36,18 @@ void RegisterContent(const eng::AppOptions& options) {
   });
 }
 
+namespace {
+
+// The level to play next. Until the first frame the level builder has not settled it: it is the one it is to play.
+int NextLevel() {
+  if (eng::Time::FrameCount() > 0) return Gc::Level;
+  const eng::Ref<Ls> builder = eng::FindObjectOfType<Ls>();
+  return builder ? builder->StartLvl() : Gc::Level;
+}
+
+}  // namespace
+
 std::string ContentSummary() {
-  return "state=" + eng::ToUtf8(eng::EnumName(Gc::State)) + " level=" + std::to_string(Gc::Level) +
+  return "state=" + eng::ToUtf8(eng::EnumName(Gc::State)) + " level=" + std::to_string(NextLevel()) +
          " completed=" + std::to_string(Gc::LevelsCompleted) + " over=" + std::to_string(Gc::LevelsLost);
 }

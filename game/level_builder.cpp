@@ -39,10 +39,12 @@ void Colour(const eng::Ref<eng::Transform>& t, eng::Color c) {
 }  // namespace
 
 void Ls::Init() {
-  Gc::Level = useLvl ? lvl : PlayableLvl(Velmor::ExtData::I(Velmor::Data::Level));
+  Gc::Level = StartLvl();
   LoadLevel();
   LeaderBoardData::SetDatas();
 }
+
+int Ls::StartLvl() const { return useLvl ? lvl : PlayableLvl(Velmor::ExtData::I(Velmor::Data::Level)); }
 
 int Ls::DogMax(bool isPc, const eng::CapsuleCollider& dogCc) {
   const float area = sz * sz - (isPc ? 3.0f : 1.0f);

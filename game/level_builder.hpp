@@ -69,9 +69,11 @@ class Ls : public Singleton<Ls> {
   static const std::array<int, 10> EnvNums;
   static std::vector<Level> BuiltInLevels();
 
-  // Called by the game controller before its first frame: Gc::Level becomes lvl when useLvl is set, else the
-  // stored level; then the level is built and the leaderboard named.
+  // Called by the game controller before its first frame: Gc::Level becomes StartLvl(); then the level is built and
+  // the leaderboard named.
   void Init();
+  // The level Init plays: lvl when useLvl is set, else the stored level.
+  int StartLvl() const;
   // The level text number of Gc::Level, 1 to the number of texts.
   int Lvl() const;
   int LvlIdx() const { return Lvl() - 1; }

@@ -12,6 +12,7 @@
 
 #include "engine/app/editor_pause.hpp"
 #include "engine/app/engine_start.hpp"
+#include "engine/app/hidden_window.hpp"
 #include "engine/app/process_start.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/backends/sdl_audio_output.hpp"
@@ -41,7 +42,8 @@ bool Finished(const AppOptions& options, std::int64_t frames) {
 // The store, and its own log file beside it, before anything else can log or store.
 void OpenStore(StorePath names) {
   const StorePath& opened = Store::OpenGlobal(std::move(names)).Names();
-  if (!Log::SetFile(opened.Log(), opened.OlderLog())) Log::Warning("cannot write the log file " + opened.Log().string());
+  const std::string noLog = Log::SetFile(opened.Log(), opened.OlderLog());
+  if (!noLog.empty()) Log::Warning("cannot write the log file " + opened.Log().string() + ": " + noLog);
 }
 
 // The window, an off-screen surface for a headless screenshot, or nothing.
@@ -76,6 +78,11 @@ std::int64_t Run(const AppOptions& options, const std::optional<PathTarget>& scr
     const auto frameStart = Clock::now();
     float dt = headlessFrameTime;
     if (window) window->PumpEvents(FeedLoopEvent);
+    // The time the window stood hidden counts for nothing.
+    if (window && StandStillWhileHidden(*window, [&] { return Finished(options, frames); })) {
+      last = Clock::now();
+      continue;
+    }
     if (!options.headless) dt = std::min(std::chrono::duration<float>(frameStart - last).count(), longestFrameTime);
     last = frameStart;
     StepUnlessPaused(dt);
@@ -134,7 +141,7 @@ int RunApp(CheckedStart start, const GameHooks& hooks) {
   }
   const int exitCode = Platform::ExitCode();
   Engine::Shutdown();
-  const bool saved = Store::Global().Save();
+  const bool saved = Store::Global().SaveAtQuit();
   AudioDevice::SetOutput(nullptr);
   std::printf("%s\n", summary.c_str());
   std::fflush(stdout);

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <string>
 
+#include "engine/backends/display_watch.hpp"
 #include "engine/errors/error_kinds.hpp"
 #include "engine/errors/system_reason.hpp"
 
@@ -16,7 +17,21 @@ namespace {
 // Set by SIGTERM, SIGINT or SIGHUP; the loop turns it into a quit request.
 volatile std::sig_atomic_t quitSignal = 0;
 
-extern "C" void OnQuitSignal(int) { quitSignal = 1; }
+// How long a quit signal leaves the run before the display's connection is shut: a display that stopped answering
+// holds the run for ever in a call that waits on it.
+constexpr unsigned displayGraceSeconds = 2;
+
+extern "C" void OnQuitSignal(int) {
+  if (!quitSignal) alarm(displayGraceSeconds);
+  quitSignal = 1;
+}
+
+// The call waiting on the display returns, which then counts as lost.
+extern "C" void OnQuitGraceOver(int) {
+  const int saved = errno;
+  ShutDisplayConnection();
+  errno = saved;
+}
 
 // Opened in order, each closed stream takes the lowest free descriptor: its own.
 void OpenClosedStreamsOnNull() {
@@ -39,8 +54,23 @@ void CatchQuitSignals() {
     sigaction(signal, &action, nullptr);
     sigaddset(&ending, signal);
   }
+  struct sigaction grace {};
+  grace.sa_handler = OnQuitGraceOver;
+  grace.sa_flags = SA_RESTART;
+  sigemptyset(&grace.sa_mask);
+  sigaction(SIGALRM, &grace, nullptr);
+  sigaddset(&ending, SIGALRM);
   // Blocked by the parent, they would never reach the handler.
   sigprocmask(SIG_UNBLOCK, &ending, nullptr);
+}
+
+// A write to a closed pipe or past the file-size limit fails (EPIPE, EFBIG), as one to a full disk does, instead of
+// ending the program: the writer takes it as a failed write and the run goes on to its end.
+void FailWritesInsteadOfSignalling() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  for (int signal : {SIGPIPE, SIGXFSZ}) sigaction(signal, &ignore, nullptr);
 }
 
 }  // namespace
@@ -48,6 +78,7 @@ void CatchQuitSignals() {
 void StartProcess() {
   OpenClosedStreamsOnNull();
   CatchQuitSignals();
+  FailWritesInsteadOfSignalling();
 }
 
 bool QuitSignalled() noexcept { return quitSignal != 0; }

@@ -1,6 +1,5 @@
 #include "engine/app/start_check.hpp"
 
-#include <exception>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -24,7 +23,7 @@ AppOptions InProject(AppOptions options) {
 }
 
 // A refusal of --store ends the start as a bad value; one of the default store is kept for later.
-std::optional<StorePath> ResolveStore(const AppOptions& options, std::exception_ptr& defaultRefused) {
+std::optional<StorePath> ResolveStore(const AppOptions& options, std::optional<std::string>& defaultRefused) {
   if (options.store) {
     try {
       return StorePath(*options.store);
@@ -35,8 +34,8 @@ std::optional<StorePath> ResolveStore(const AppOptions& options, std::exception_
   try {
     const std::filesystem::path path = Store::DefaultPath();
     return StorePath(options.editorProject ? std::filesystem::absolute(path) : path);
-  } catch (const StoreError&) {
-    defaultRefused = std::current_exception();
+  } catch (const StoreError& refused) {
+    defaultRefused = refused.what();
     return std::nullopt;
   }
 }
@@ -59,12 +58,13 @@ CheckedStart CheckStart(const AppOptions& given) {
   if (given.editorProject && !std::filesystem::is_directory(*given.editorProject, error))
     throw CommandLineError("--editor needs an existing folder, not " + given.editorProject->string());
   AppOptions options = InProject(given);
-  std::exception_ptr defaultRefused;
+  std::optional<std::string> defaultRefused;
   std::optional<StorePath> store = ResolveStore(options, defaultRefused);
   std::optional<PathTarget> screenshot;
   if (options.screenshot) screenshot = CheckScreenshotPath(*options.screenshot, store ? &*store : nullptr);
   std::unique_ptr<SdlVideo> display = CheckDisplay(options);
-  if (defaultRefused) std::rethrow_exception(defaultRefused);
+  // Refused as a --store path is, after the display, as the opening of the store would be.
+  if (defaultRefused) throw CommandLineError(*defaultRefused);
   return CheckedStart{std::move(options), std::move(*store), std::move(screenshot), std::move(display)};
 }
 

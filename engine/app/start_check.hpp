@@ -22,8 +22,8 @@ struct CheckedStart {
   std::unique_ptr<SdlVideo> display;     // the display a windowed run opens its window on; null when headless
 };
 
-// Throws CommandLineError for a value no run can take (the exit code 2), and StoreError when no default store can be
-// named or its path takes no store (asked after the display, as the opening of the store would).
+// Throws CommandLineError for a value no run can take (the exit code 2), the default store included: when none can
+// be named or its path takes no store (asked after the display, as the opening of the store would).
 CheckedStart CheckStart(const AppOptions& given);
 
 }  // namespace eng

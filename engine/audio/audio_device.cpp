@@ -20,4 +20,8 @@ void AudioDevice::Advance(float seconds) {
   if (const auto& output = ModuleState<AudioState>().output) output->Advance(seconds);
 }
 
+void AudioDevice::SetPaused(bool paused) {
+  if (const auto& output = ModuleState<AudioState>().output) output->SetPaused(paused);
+}
+
 }  // namespace eng

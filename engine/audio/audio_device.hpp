@@ -15,6 +15,9 @@ class AudioDevice {
   // Output frames per second; 0 while there is no output.
   static int SampleRate() noexcept;
   static void Advance(float seconds);
+  // Pauses or resumes an output whose own thread plays (the sound device): paused, nothing is heard and no voice
+  // moves on. An output that frames advance stands still without frames.
+  static void SetPaused(bool paused);
 };
 
 }  // namespace eng

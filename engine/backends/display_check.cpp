@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/backends/display_watch.hpp"
+
 namespace eng {
 namespace {
 
@@ -34,7 +36,14 @@ std::unique_ptr<SdlVideo> SdlVideo::Start(std::string& missing) {
   // SDL tries every display named before it gives up, so none of them answered.
   std::string silent = named.empty() ? "SDL_VIDEODRIVER=" + chosen : named;
   silent += namedCount > 1 ? " do not answer" : " does not answer";
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  // A display that answered, then no more, leaves SDL's video as the loss found it, to the process's end.
+  int started = -1;
+  if (!WhileDisplayAnswers([&started] { started = SDL_InitSubSystem(SDL_INIT_VIDEO); })) {
+    missing = silent;
+    return nullptr;
+  }
+  if (started != 0) {
+    StopWatchingDisplay();  // SDL closed what it opened
     missing = silent + ": " + SDL_GetError();
     return nullptr;
   }
@@ -47,7 +56,9 @@ std::unique_ptr<SdlVideo> SdlVideo::Start(std::string& missing) {
 }
 
 SdlVideo::~SdlVideo() {
-  if (!left_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (left_) return;
+  StopWatchingDisplay();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace eng

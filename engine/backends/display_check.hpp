@@ -1,15 +1,16 @@
 #pragma once
 // Whether a window can be shown, the one answer for a run, asked before it opens or writes anything: DISPLAY or
 // WAYLAND_DISPLAY names a display and SDL's video starts on it (not on a driver that shows nothing, which SDL falls
-// back to when the named server does not answer), or SDL_VIDEODRIVER chooses a driver by name and it starts. The
-// video started for the answer is the one the window then runs on.
+// back to when the named server does not answer), or SDL_VIDEODRIVER chooses a driver by name and it starts; a
+// display lost while the video starts does not answer either. The video started for the answer, its display watched
+// (display_watch.hpp), is the one the window then runs on.
 #include <memory>
 #include <string>
 
 namespace eng {
 
-// SDL's video subsystem started on a display that answers; quit when it goes, unless it was left to the process's
-// end.
+// SDL's video subsystem started on a display that answers; quit (and its display no longer watched) when it goes,
+// unless it was left to the process's end.
 class SdlVideo {
  public:
   // The video, or null with why no window can be shown in missing (for a message).

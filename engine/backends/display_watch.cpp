@@ -1,57 +1,115 @@
 #include "engine/backends/display_watch.hpp"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sys/socket.h>
 
-#include "engine/backends/backends_state.hpp"
+#include <atomic>
+#include <csetjmp>
+
+#include "engine/core/leak_checked.hpp"
+
+#ifdef DOGFLOW_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace eng {
 namespace {
 
-DisplayWatch& Watch() { return detail::ModuleState<detail::BackendsState>().display; }
+// Process-wide, as Xlib's handlers and the video's connection are, and read by a signal handler.
+std::atomic<bool> lost{false};
+std::atomic<int> watchedSocket{-1};
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
 
-extern "C" void OnDisplayLost(Display*, void*) { Watch().lost = true; }
-extern "C" int OnDisplayError(Display*) {
-  Watch().lost = true;
+// Where a loss met by a call made through CallWhileDisplayAnswers goes back to, on the thread that made it.
+std::jmp_buf callStart;
+pthread_t callThread;
+std::atomic<bool> calling{false};
+
+extern "C" int OnBrokenConnection(Display*) {
+  lost = true;
+  if (calling && pthread_equal(pthread_self(), callThread)) {
+    calling = false;
+    std::longjmp(callStart, 1);
+  }
+  return 0;  // Xlib then calls the connection's exit handler
+}
+// Returning, it lets Xlib return from the call that met the loss, where Xlib's own would end the program.
+extern "C" void OnBrokenConnectionExit(Display*, void*) {}
+extern "C" int OnRequestError(Display*, XErrorEvent*) {
+  lost = true;
   return 0;
 }
-extern "C" int OnRequestError(Display*, XErrorEvent*) {
-  Watch().lost = true;
-  return 0;
+
+using SetExitHandler = void (*)(Display*, XIOErrorExitHandler, void*);
+
+// Sets Xlib's handlers for the process, once; the setter of a connection's exit handler, or null (and Xlib's
+// handlers left) when the Xlib has none.
+SetExitHandler SetXlibHandlers() {
+  static const SetExitHandler setExit = []() -> SetExitHandler {
+    using SetIoErrorHandler = XIOErrorHandler (*)(XIOErrorHandler);
+    using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
+    auto exitSetter = reinterpret_cast<SetExitHandler>(dlsym(RTLD_NEXT, "XSetIOErrorExitHandler"));
+    auto setIoError = reinterpret_cast<SetIoErrorHandler>(dlsym(RTLD_NEXT, "XSetIOErrorHandler"));
+    auto setError = reinterpret_cast<SetErrorHandler>(dlsym(RTLD_NEXT, "XSetErrorHandler"));
+    if (!exitSetter || !setIoError || !setError) return nullptr;
+    setIoError(OnBrokenConnection);
+    setError(OnRequestError);
+    return exitSetter;
+  }();
+  return setExit;
 }
 
 }  // namespace
 
-void WatchDisplay(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-  if (!x11) return;
-  using SetExitHandler = void (*)(Display*, XIOErrorExitHandler, void*);
-  using SetIoErrorHandler = XIOErrorHandler (*)(XIOErrorHandler);
-  using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
-  auto setExit = reinterpret_cast<SetExitHandler>(dlsym(x11, "XSetIOErrorExitHandler"));
-  auto setIoError = reinterpret_cast<SetIoErrorHandler>(dlsym(x11, "XSetIOErrorHandler"));
-  auto setError = reinterpret_cast<SetErrorHandler>(dlsym(x11, "XSetErrorHandler"));
-  Watch().socket = ConnectionNumber(info.info.x11.display);
-  if (setExit && setIoError && setError) {
-    setIoError(OnDisplayError);
-    setError(OnRequestError);
-    setExit(info.info.x11.display, OnDisplayLost, nullptr);
-  }
-  dlclose(x11);
+void StopWatchingDisplay() {
+  watchedSocket = -1;
+  lost = false;
 }
 
-void StopWatchingDisplay() { Watch().socket = -1; }
-
 bool DisplayLost() {
-  DisplayWatch& watch = Watch();
-  pollfd socket{watch.socket, 0, 0};
-  if (watch.socket >= 0 && poll(&socket, 1, 0) > 0 && (socket.revents & (POLLHUP | POLLERR))) watch.lost = true;
-  return watch.lost;
+  pollfd socket{watchedSocket, 0, 0};
+  if (socket.fd >= 0 && poll(&socket, 1, 0) > 0 && (socket.revents & (POLLHUP | POLLERR))) lost = true;
+  return lost;
+}
+
+void ShutDisplayConnection() noexcept {
+  if (const int socket = watchedSocket; socket >= 0) shutdown(socket, SHUT_RDWR);
+}
+
+bool CallWhileDisplayAnswers(void (*call)(void*), void* data) {
+  if (DisplayLost()) return false;
+#ifdef DOGFLOW_LEAK_CHECKED
+  // What the libraries hold when a loss ends the call is left to them; the leak checker does not count it.
+  __lsan_disable();
+#endif
+  callThread = pthread_self();
+  if (setjmp(callStart) == 0) {
+    calling = true;
+    call(data);
+  }
+  calling = false;
+#ifdef DOGFLOW_LEAK_CHECKED
+  __lsan_enable();
+#endif
+  return !DisplayLost();
 }
 
 }  // namespace eng
+
+// Xlib's, for every display the process opens (SDL opens its main connection first, then one it sends wake-ups
+// on): the watch's handlers are in place before the connection exists and its exit handler from the moment it
+// does, so no loss finds Xlib's own. The first connection opened while none is watched is the one watched.
+extern "C" Display* XOpenDisplay(const char* name) {
+  using Open = Display* (*)(const char*);
+  static const auto open = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "XOpenDisplay"));
+  const eng::SetExitHandler setExit = eng::SetXlibHandlers();
+  Display* display = open ? open(name) : nullptr;
+  if (!display) return nullptr;
+  if (setExit) setExit(display, eng::OnBrokenConnectionExit, nullptr);
+  int none = -1;
+  eng::watchedSocket.compare_exchange_strong(none, ConnectionNumber(display));
+  return display;
+}

@@ -418,7 +418,7 @@ void GlBackend::Draw(const RenderFrame& frame, const std::vector<OverlayBatch>& 
   s.SetLights(frame);
   for (const CameraView& view : frame.cameras) s.DrawCamera(frame, view);
   s.DrawOverlay(overlay);
-  if (s.context->Window()) {
+  if (s.context->Showing()) {
     int w = 0;
     int h = 0;
     s.context->DrawableSize(w, h);

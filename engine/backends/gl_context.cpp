@@ -33,20 +33,27 @@ std::unique_ptr<GlContext> GlContext::CreateWindowed(std::unique_ptr<SdlVideo> v
                                                      int height, std::string& error) {
   std::unique_ptr<GlContext> context(new GlContext());
   context->video_ = std::move(video);
+  context->shown_ = true;
   CoreProfileAttributes();
-  context->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-  if (!context->window_) {
+  // Xlib and the GL driver would go on with a connection that is gone, and fault: each step is taken while the
+  // display answers and ends where a loss is met, and a context whose display was lost on the way is handed back
+  // as far as it was made.
+  GlContext& made = *context;
+  constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  const bool answered = WhileDisplayAnswers([&made, title, width, height] {
+    made.window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (made.window_ && !DisplayLost()) made.sdlContext_ = SDL_GL_CreateContext(made.window_);
+    if (made.sdlContext_ && !DisplayLost()) SDL_GL_SetSwapInterval(0);
+  });
+  if (!answered) return context;
+  if (!made.window_) {
     error = std::string("SDL window: ") + SDL_GetError();
     return nullptr;
   }
-  context->sdlContext_ = SDL_GL_CreateContext(context->window_);
-  if (!context->sdlContext_) {
+  if (!made.sdlContext_) {
     error = std::string("OpenGL 3.3 core context: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_GL_SetSwapInterval(0);
-  context->shown_ = true;
   return context;
 }
 
@@ -106,14 +113,14 @@ GlContext::~GlContext() {
     // allocations would then show as leaks.
     eglReleaseThread();
   }
-  // Releasing the window of a display that was lost would talk to a server that is gone, and may wait for its
-  // answer for ever: the window, its context and the video are left to the process's end.
-  if (shown_ && DisplayLost()) {
-    video_->LeaveToProcessEnd();
-    return;
-  }
-  if (sdlContext_) SDL_GL_DeleteContext(sdlContext_);
-  if (window_) SDL_DestroyWindow(window_);
+  // An SDL window is released while its display answers (SDL waits for a shown window to be unmapped before it
+  // destroys it); releasing it on a display that was lost would talk to a server that is gone, and may wait for its
+  // answer for ever: the window, its context and the video are then left to the process's end.
+  const auto release = [this] {
+    if (sdlContext_) SDL_GL_DeleteContext(sdlContext_);
+    if (window_ && !DisplayLost()) SDL_DestroyWindow(window_);
+  };
+  if (video_ && !WhileDisplayAnswers(release)) video_->LeaveToProcessEnd();
 }
 
 void GlContext::DrawableSize(int& width, int& height) const {
@@ -121,8 +128,10 @@ void GlContext::DrawableSize(int& width, int& height) const {
   if (shown_) SDL_GL_GetDrawableSize(window_, &width, &height);
 }
 
+bool GlContext::Showing() const { return Window() && !DisplayLost(); }
+
 void GlContext::Swap() {
-  if (shown_ && !DisplayLost()) SDL_GL_SwapWindow(window_);
+  if (Showing()) SDL_GL_SwapWindow(window_);
 }
 
 }  // namespace eng

@@ -69,6 +69,8 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
   return output;
 }
 
+void SdlAudioOutput::SetPaused(bool paused) { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
+
 SdlAudioOutput::~SdlAudioOutput() {
   if (device_ == 0) return;
   SDL_CloseAudioDevice(device_);

@@ -18,6 +18,7 @@ class SdlAudioOutput final : public AudioOutput {
   int SampleRate() const noexcept override { return rate_; }
   // The device's own thread pulls the samples.
   void Advance(float) override {}
+  void SetPaused(bool paused) override;
 
  private:
   SdlAudioOutput() = default;

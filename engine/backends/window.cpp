@@ -61,20 +61,37 @@ void FitToDisplay(SDL_Window* window, const Frame& frame) {
             text(frame.bottom) + ", " + text(frame.right) + " (top, left, bottom, right)");
 }
 
+// Says once that the window or its display is gone, and asks for the quit.
+void QuitForLostDisplay() {
+  if (!Platform::QuitRequested()) Log::Error("the window or the display was lost; quitting");
+  Platform::RequestQuit();
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(std::unique_ptr<SdlVideo> video, std::string& error, const char* title) {
   auto context = GlContext::CreateWindowed(std::move(video), title, viewAspectWidth, viewAspectHeight, error);
   if (!context) return nullptr;
-  SDL_SetWindowMinimumSize(context->Window(), smallestViewWidth, smallestViewHeight);
-  const Frame frame = ReadFrame(context->Window());
-  FitToDisplay(context->Window(), frame);
-  SDL_ShowWindow(context->Window());
+  SDL_Window* shown = context->Window();
   std::unique_ptr<Window> window(new Window(std::move(context)));
+  // Placed and shown while the display answers, each step ended where a loss is met (Xlib would go on with a
+  // connection that is gone, and SDL wait for ever for the window to be mapped); a window whose display was lost on
+  // the way stays as it is, without the OpenGL backend, and the run quits. FitToDisplay logs after its last display
+  // call, so an end met early leaves no text of it behind.
+  Frame frame;
+  const bool placed = shown && WhileDisplayAnswers([shown, &frame] {
+    SDL_SetWindowMinimumSize(shown, smallestViewWidth, smallestViewHeight);
+    frame = ReadFrame(shown);
+    if (!DisplayLost()) FitToDisplay(shown, frame);
+    if (!DisplayLost()) SDL_ShowWindow(shown);
+  });
+  if (!placed) {
+    QuitForLostDisplay();
+    return window;
+  }
   window->frameFitted_ = frame.Known();
   window->FitViewToWindow();
   UseContext(*window->context_, Platform::ScreenWidth(), Platform::ScreenHeight());
-  WatchDisplay(window->context_->Window());
   return window;
 }
 
@@ -103,31 +120,55 @@ Window::~Window() {
   RenderSystem::SetBackend(std::make_unique<NullBackend>());
   // The context asks the watch whether its display was lost before it lets go of the window.
   context_.reset();
-  StopWatchingDisplay();
 }
 
-void Window::PumpEvents(const std::function<void(const SDL_Event&, const WindowView&)>& forward) {
+void Window::Handle(const SDL_Event& event, const Forward& forward) {
+  // The window's close button, or the window destroyed without one, ends the game like a quit.
+  if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
+    Platform::RequestQuit();
+  if (event.type == SDL_WINDOWEVENT) {
+    switch (event.window.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        FitViewToWindow();
+        break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN:
+        hidden_ = true;
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED:
+        hidden_ = false;
+        break;
+      default:
+        break;
+    }
+  }
+  if (forward) forward(event, view_);
+}
+
+void Window::PumpEvents(const Forward& forward) {
   if (!context_->Window()) return;
   if (DisplayLost()) {
-    if (!Platform::QuitRequested()) Log::Error("the window or the display was lost; quitting");
-    Platform::RequestQuit();
+    QuitForLostDisplay();
     return;
   }
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    // The window's close button, or the window destroyed without one, ends the game like a quit.
-    if (event.type == SDL_QUIT ||
-        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
-      Platform::RequestQuit();
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitViewToWindow();
-    if (forward) forward(event, view_);
-  }
+  while (SDL_PollEvent(&event)) Handle(event, forward);
   // A window manager frames the window once it is shown: the first frame read is fitted in, once.
   if (frameFitted_) return;
   const Frame frame = ReadFrame(context_->Window());
   if (!frame.Known()) return;
   FitToDisplay(context_->Window(), frame);
   frameFitted_ = true;
+}
+
+void Window::AwaitEvents(std::chrono::milliseconds longest, const Forward& forward) {
+  SDL_Event event;
+  if (context_->Window() && !DisplayLost() && SDL_WaitEventTimeout(&event, static_cast<int>(longest.count())))
+    Handle(event, forward);
+  PumpEvents(forward);
 }
 
 }  // namespace eng

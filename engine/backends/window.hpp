@@ -4,6 +4,7 @@
 // (fitted again once the frame is known, which is after the window is shown). The game view keeps its aspect in a window
 // of any shape (bars beside or above it); the platform's screen size is the view's. Closing the window, or losing
 // it or its display, requests the quit; after a lost display nothing more is sent to it (see gl_context.hpp).
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,18 +27,27 @@ class Window {
   static std::unique_ptr<Window> OpenOffscreen(std::string& error, int width = 540, int height = 960);
   ~Window();
 
-  // Handles window events (close, resize) and a frame that became known; every event is also passed to forward
-  // when given, with the mapping of window points to the view's screen.
-  void PumpEvents(const std::function<void(const SDL_Event&, const WindowView&)>& forward = {});
+  using Forward = std::function<void(const SDL_Event&, const WindowView&)>;
+
+  // Handles window events (close, resize, minimised or hidden and shown again) and a frame that became known;
+  // every event is also passed to forward when given, with the mapping of window points to the view's screen.
+  void PumpEvents(const Forward& forward = {});
+  // Waits up to longest for the window's next event, then handles it and those after it as PumpEvents does. Waits
+  // not at all once the display is lost.
+  void AwaitEvents(std::chrono::milliseconds longest, const Forward& forward = {});
+  // Whether the window system last said the window is minimised or hidden (never for the off-screen surface).
+  bool Hidden() const noexcept { return hidden_; }
 
  private:
   explicit Window(std::unique_ptr<GlContext> context) : context_(std::move(context)) {}
+  void Handle(const SDL_Event& event, const Forward& forward);
   // The view's box and screen size for the window's current size.
   void FitViewToWindow();
 
   std::unique_ptr<GlContext> context_;
   WindowView view_;
   bool frameFitted_ = false;  // the window manager's frame is known and the window fitted with it
+  bool hidden_ = false;
 };
 
 }  // namespace eng

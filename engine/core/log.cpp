@@ -126,7 +126,8 @@ void Log::SetEcho(bool echo) noexcept { ModuleState<CoreState>().log.echo = echo
 
 void Log::SetVerbose(bool verbose) noexcept { ModuleState<CoreState>().log.verbose = verbose; }
 
-bool Log::SetFile(const std::filesystem::path& path, const std::filesystem::path& older, std::uintmax_t capBytes) {
+std::string Log::SetFile(const std::filesystem::path& path, const std::filesystem::path& older,
+                         std::uintmax_t capBytes) {
   return ModuleState<CoreState>().log.file.Open(path, older, capBytes);
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "engine/core/enum_table.hpp"
@@ -56,12 +57,13 @@ class Log {
   static void SetEcho(bool echo) noexcept;
   // Whether info entries reach stderr too (default false).
   static void SetVerbose(bool verbose) noexcept;
-  // Writes every later entry to the file, which starts empty (its folders are made); false when it cannot be
-  // opened, or when either name holds anything but our log (left as it is). A run of identical lines is written
-  // once with a note of its count, on the terminal too; past capBytes the file moves to older (replacing our log
-  // there) and starts again; it stops when the disk has less than 1 MB free.
-  static bool SetFile(const std::filesystem::path& path, const std::filesystem::path& older,
-                      std::uintmax_t capBytes = detail::LogFile::defaultCap);
+  // Writes every later entry to the file, which starts empty (its folders are made). Returns why it does not, naming
+  // the file and its fault, when it cannot be opened or written, or when either name holds anything but our log
+  // (left as it is); empty when it does. A run of identical lines is written once with a note of its count, on the
+  // terminal too; past capBytes the file moves to older (replacing our log there) and starts again; it stops when
+  // the disk has less than 1 MB free.
+  static std::string SetFile(const std::filesystem::path& path, const std::filesystem::path& older,
+                             std::uintmax_t capBytes = detail::LogFile::defaultCap);
 };
 
 // Runs f; an exception leaving it is logged at exception level and swallowed. The frame loop runs every

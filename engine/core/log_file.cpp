@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/errors/system_reason.hpp"
+
 namespace eng::detail {
 
 namespace {
@@ -30,13 +32,29 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
-// Whether the file at fd is a regular file of one name that holds nothing or starts with our log's mark.
-bool HoldsOurLog(int fd) {
+// The end of a reason that names a file not ours: the game leaves it as it is.
+constexpr std::string_view leftAsItIs = "; it is left as it is";
+
+// Why the file at fd, named file, is not a regular file of one name that holds nothing or starts with our log's
+// mark; empty when it is.
+std::string NotOurLog(int fd, const std::filesystem::path& file) {
   struct stat found {};
-  if (::fstat(fd, &found) != 0 || !S_ISREG(found.st_mode) || found.st_nlink != 1) return false;
-  if (found.st_size == 0) return true;
+  if (::fstat(fd, &found) != 0) return "cannot look at " + file.string() + ": " + SystemReason(errno);
+  if (S_ISDIR(found.st_mode)) return file.string() + " is a folder" + std::string(leftAsItIs);
+  if (!S_ISREG(found.st_mode)) return file.string() + " is not a regular file" + std::string(leftAsItIs);
+  if (found.st_nlink != 1) return file.string() + " has other names (hard links)" + std::string(leftAsItIs);
+  if (found.st_size == 0) return {};
   std::string head(LogFile::mark.size(), '\0');
-  return ::pread(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size()) && head == LogFile::mark;
+  if (::pread(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size()) && head == LogFile::mark) return {};
+  return file.string() + " is not a log of this game's (it does not start with the log's first line)" +
+         std::string(leftAsItIs);
+}
+
+// Why file, which exists, cannot be opened.
+std::string CannotOpen(const std::filesystem::path& file, int error) {
+  if (error == ELOOP) return file.string() + " is a link" + std::string(leftAsItIs);
+  if (error == EISDIR) return file.string() + " is a folder" + std::string(leftAsItIs);
+  return "cannot open " + file.string() + ": " + SystemReason(error);
 }
 
 // Starts the log at the file open at fd (for appending) again: empty but for its mark; false when it cannot.
@@ -45,30 +63,40 @@ bool StartAgain(int fd) { return ::ftruncate(fd, 0) == 0 && WriteAll(fd, LogFile
 constexpr int openFlags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
 
 // Opens file for appending, without following a link, holding only the mark: a new file, or one that holds our
-// log. Anything else is left as it is.
-int OpenFresh(const std::filesystem::path& file) {
+// log. Anything else is left as it is. The descriptor, or -1 with why set.
+int OpenFresh(const std::filesystem::path& file, std::string& why) {
   int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | openFlags, 0644);
-  if (fd < 0 && errno == EEXIST) {
+  if (fd < 0 && errno != EEXIST) {
+    why = "cannot create " + file.string() + ": " + SystemReason(errno);
+    return -1;
+  }
+  if (fd < 0) {
     fd = ::open(file.c_str(), O_RDWR | O_APPEND | openFlags);
-    if (fd >= 0 && !HoldsOurLog(fd)) {
+    if (fd < 0) {
+      why = CannotOpen(file, errno);
+      return -1;
+    }
+    why = NotOurLog(fd, file);
+    if (!why.empty()) {
       ::close(fd);
       return -1;
     }
   }
-  if (fd >= 0 && !StartAgain(fd)) {
+  if (!StartAgain(fd)) {
+    why = "cannot write " + file.string() + ": " + SystemReason(errno);
     ::close(fd);
     return -1;
   }
   return fd;
 }
 
-// Whether nothing is at file, or our log.
-bool FreeForLog(const std::filesystem::path& file) {
+// Why file holds something else than nothing or our log; empty when it does not.
+std::string NotFreeForLog(const std::filesystem::path& file) {
   const int fd = ::open(file.c_str(), O_RDONLY | openFlags);
-  if (fd < 0) return errno == ENOENT;
-  const bool ours = HoldsOurLog(fd);
+  if (fd < 0) return errno == ENOENT ? std::string() : CannotOpen(file, errno);
+  std::string why = NotOurLog(fd, file);
   ::close(fd);
-  return ours;
+  return why;
 }
 
 // text cut to at most cap bytes, ending in a newline and not inside a UTF-8 character.
@@ -122,7 +150,7 @@ LogFile& LogFile::operator=(LogFile&& other) noexcept {
   return *this;
 }
 
-bool LogFile::Open(const std::filesystem::path& file, const std::filesystem::path& older_, std::uintmax_t cap_) {
+std::string LogFile::Open(const std::filesystem::path& file, const std::filesystem::path& older_, std::uintmax_t cap_) {
   Close();
   std::error_code error;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
@@ -132,8 +160,9 @@ bool LogFile::Open(const std::filesystem::path& file, const std::filesystem::pat
   size = mark.size();
   sinceCheck = 0;
   lines = {};
-  fd = FreeForLog(older) ? OpenFresh(path) : -1;
-  return fd >= 0;
+  std::string why = NotFreeForLog(older);
+  if (why.empty()) fd = OpenFresh(path, why);
+  return why;
 }
 
 void LogFile::Close() {
@@ -160,9 +189,10 @@ void LogFile::Append(const std::string& whole) {
   if (!fresh && size + text.size() > cap) {
     // One older file is kept: it takes the full one, and this one starts again; where something not ours took the
     // older file's name, this one starts again alone.
-    if (FreeForLog(older) && ::rename(path.c_str(), older.c_str()) == 0) {
+    if (NotFreeForLog(older).empty() && ::rename(path.c_str(), older.c_str()) == 0) {
       ::close(fd);
-      fd = OpenFresh(path);
+      std::string why;
+      fd = OpenFresh(path, why);
     } else if (!StartAgain(fd)) {
       ::close(fd);
       fd = -1;
@@ -170,7 +200,7 @@ void LogFile::Append(const std::string& whole) {
     size = mark.size();
     if (fd < 0) return;
   }
-  if (!WriteAll(fd, text)) return Stop("it cannot be written");
+  if (!WriteAll(fd, text)) return Stop("it cannot be written: " + SystemReason(errno));
   size += text.size();
   sinceCheck += text.size();
 }

@@ -37,10 +37,11 @@ class LogFile {
   LogFile(LogFile&& other) noexcept;
   LogFile& operator=(LogFile&& other) noexcept;
 
-  // Starts the file afresh with its mark (its folders made), rotating to older; false when it cannot be opened or
-  // when either name holds a link, a hard link, anything but a regular file, or a file that is not our log (left
-  // as it is).
-  bool Open(const std::filesystem::path& file, const std::filesystem::path& older, std::uintmax_t cap = defaultCap);
+  // Starts the file afresh with its mark (its folders made), rotating to older. Returns why there is no log, naming
+  // the file and its fault, when it cannot be opened or written or when either name holds a link, a hard link,
+  // anything but a regular file, or a file that is not our log (left as it is); empty when the log is open.
+  std::string Open(const std::filesystem::path& file, const std::filesystem::path& older,
+                   std::uintmax_t cap = defaultCap);
   // Writes what a run left open, then closes.
   void Close();
   bool IsOpen() const { return fd >= 0; }

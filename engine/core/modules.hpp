@@ -16,7 +16,7 @@ enum class Module {
   Ui,
   Audio,
   Device,
-  Backends,  // the window's display watch; its init sets the null backends
+  Backends,  // its init sets the null backends
   App,       // keeps no state; its init gives the primitives their colliders
 };
 inline constexpr int kModuleCount = static_cast<int>(Module::App) + 1;

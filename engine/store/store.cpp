@@ -71,7 +71,7 @@ class MadeFolders {
       if (::mkdir(folder.c_str(), 0755) == 0) {
         made.push_back(folder);
       } else if (errno != EEXIST) {
-        const std::string reason = SystemReason(errno);
+        const std::string reason = NewFileReason(folder.parent_path(), errno);
         Remove();
         throw StoreError("store " + names.Given() + ": cannot create its folder " + folder.string() + ": " + reason);
       }
@@ -404,7 +404,13 @@ void Store::DeleteAll() {
 
 void Store::KeepHighest(std::u16string_view key) { impl->highest.insert(ToUtf8(key)); }
 
-bool Store::Save() {
+bool Store::Save() { return SaveOrLog("not saved, the values are kept for the next save"); }
+
+bool Store::SaveAtQuit() {
+  return SaveOrLog("not saved: the game ends, so the values changed since the last save are lost");
+}
+
+bool Store::SaveOrLog(std::string_view unsaved) {
   try {
     // A lock file removed during the run is taken again before anything is written.
     if (impl->lock) impl->lock->Keep();
@@ -413,7 +419,7 @@ bool Store::Save() {
     impl->Commit();
     return true;
   } catch (const std::exception& error) {
-    Log::Error(std::string(error.what()) + "; not saved, the values are kept for the next save");
+    Log::Error(std::string(error.what()) + "; " + std::string(unsaved));
     return false;
   }
 }

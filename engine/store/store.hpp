@@ -64,10 +64,15 @@ class Store {
   // the path once that is checked as at an open; a file refused is left as it is and the values are kept for the
   // next save.
   bool Save();
+  // The last save of a run, at its end: as Save, but a failure says that the values changed since the last save
+  // are lost, since no save follows.
+  bool SaveAtQuit();
   // A save into a file that took the path during the run never lowers the int stored there under key.
   void KeepHighest(std::u16string_view key);
 
  private:
+  // Save, with what a failed save's error says of the values.
+  bool SaveOrLog(std::string_view unsaved);
   bool SaveAgainAtPath();
 
   struct Impl;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/errors/file_identity.hpp"
+#include "engine/store/sqlite_file_marks.hpp"
 #include "engine/store/store_error.hpp"
 #include "engine/store/store_reason.hpp"
 
@@ -29,17 +30,29 @@ constexpr int makeTries = 8;
 // needed: no start can lock a leftover there either.
 bool LockForCheck(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
 
-// Whether name, in a check folder, is the copy or a file SQLite keeps beside it.
-bool IsCopyName(std::string_view name) {
+// Whether the file open at fd, size bytes long and named name in a check folder, begins as the file a check makes
+// at that name: the copy as an SQLite database, a file SQLite keeps beside it with its mark.
+bool BeginsAsItsName(int fd, std::string_view name, off_t size) {
   const std::string copy(StorePath::checkCopy);
-  if (name == copy) return true;
+  if (name == copy) return BeginsWithSqliteHeader(fd);
   for (const StorePath::Side side : StorePath::sqliteSides)
-    if (name == copy + std::string(StorePath::Ending(side))) return true;
+    if (name == copy + std::string(StorePath::Ending(side))) return HoldsSideMark(fd, size, side);
   return false;
 }
 
-// The names in the folder open at fd when each is the copy or a file SQLite keeps beside it, a regular file;
-// nothing when anything else is there.
+// Whether name, in the folder open at folderFd, is a file a check makes: a regular file of our user, begun as its
+// name says.
+bool IsCheckFile(int folderFd, const char* name) {
+  const int fd = ::openat(folderFd, name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat found {};
+  const bool ours = ::fstat(fd, &found) == 0 && S_ISREG(found.st_mode) && found.st_uid == ::geteuid() &&
+                    BeginsAsItsName(fd, name, found.st_size);
+  ::close(fd);
+  return ours;
+}
+
+// The names in the folder open at fd when each is a file a check makes; nothing when anything else is there.
 std::optional<std::vector<std::string>> OnlyCopies(int fd) {
   const int listed = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);  // the listing closes its own descriptor
   DIR* listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
@@ -52,8 +65,7 @@ std::optional<std::vector<std::string>> OnlyCopies(int fd) {
   while (const dirent* entry = ::readdir(listing)) {
     const std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
-    struct stat found {};
-    only = IsCopyName(name) && ::fstatat(fd, entry->d_name, &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(found.st_mode);
+    only = IsCheckFile(fd, entry->d_name);
     if (!only) break;
     names.emplace_back(name);
   }
@@ -62,8 +74,16 @@ std::optional<std::vector<std::string>> OnlyCopies(int fd) {
   return names;
 }
 
-// Empties and removes the check folder at path, locked at fd, when it holds only copies.
+// Whether the folder open at fd is of our user.
+bool OfOurUser(int fd) {
+  struct stat found {};
+  return ::fstat(fd, &found) == 0 && found.st_uid == ::geteuid();
+}
+
+// Empties and removes the check folder at path, locked at fd, when it is of our user and holds only what a check
+// makes.
 void RemoveLeftover(const std::filesystem::path& path, int fd) {
+  if (!OfOurUser(fd)) return;
   const auto files = OnlyCopies(fd);
   if (!files) return;
   for (const std::string& file : *files) ::unlinkat(fd, file.c_str(), 0);
@@ -78,7 +98,7 @@ CheckFolder::CheckFolder(const StorePath& names) {
     folder = names.CheckFolderPattern();
     if (!::mkdtemp(folder.data()))
       throw StoreError("store " + names.Given() + ": cannot make a folder beside it to check its journal in: " +
-                       SystemReason(errno));
+                       NewFileReason(names.Folder(), errno));
     fd = ::open(folder.c_str(), folderFlags);
     // Between its making and its lock, a start on another store in the folder may take it for a leftover.
     if (fd >= 0 && LockForCheck(fd) && FileIdentity::OfDescriptor(fd) == FileIdentity::OfEntry(folder)) return;

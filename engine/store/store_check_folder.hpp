@@ -26,9 +26,10 @@ class CheckFolder {
   int fd = -1;  // holds the lock
 };
 
-// Removes the check folders beside the store that no check holds: folders of the check's shape that hold nothing
-// but a copy and the files SQLite keeps beside it, each a regular file. Anything else is left as it is. Never
-// throws.
+// Removes the check folders beside the store that no check holds: folders of the check's shape and of our user that
+// hold nothing but files of our user a check makes there, each a regular file that begins as its name says (the
+// copy with SQLite's header, the files SQLite keeps beside it with their marks or empty). Anything else is left as
+// it is. Never throws.
 void RemoveLeftoverCheckFolders(const StorePath& names);
 
 }  // namespace eng

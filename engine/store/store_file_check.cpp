@@ -9,14 +9,13 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "engine/store/sqlite_file_marks.hpp"
 #include "engine/store/sqlite_statement.hpp"
 #include "engine/store/store_check_folder.hpp"
 #include "engine/store/store_error.hpp"
@@ -25,8 +24,6 @@
 namespace eng {
 
 namespace {
-
-constexpr char sqliteMagic[] = "SQLite format 3";  // with its terminating zero: the first 16 bytes of the file
 
 // The size of the regular file at name, nothing when there is none; throws when it cannot be looked at.
 std::optional<off_t> SizeOf(const std::string& path, const std::string& name) {
@@ -112,43 +109,19 @@ void CopyFile(const std::string& path, const std::filesystem::path& from, const 
   if (error) throw StoreError("store " + path + ": cannot copy " + from.string() + " to check it: " + error.message());
 }
 
-// Whether the first bytes of the file at fd are one of the marks given; an empty file passes.
-bool HoldsMark(int fd, off_t size, std::initializer_list<std::string_view> marks) {
-  if (size == 0) return true;
-  std::array<char, 8> head{};
-  const ssize_t got = ::pread(fd, head.data(), head.size(), 0);
-  for (const std::string_view mark : marks)
-    if (got >= static_cast<ssize_t>(mark.size()) && std::string_view(head.data(), mark.size()) == mark) return true;
-  return false;
-}
-
-// The first bytes of a WAL file (either checksum order), of a rollback journal, and of a WAL index (its version,
-// 3007000, in the machine's byte order).
-constexpr std::string_view walMarks[] = {std::string_view("\x37\x7f\x06\x82", 4), std::string_view("\x37\x7f\x06\x83", 4)};
-constexpr std::string_view journalMark("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
-constexpr std::uint32_t walIndexVersion = 3007000;
-
 }  // namespace
 
 void CheckSideFiles(const StorePath& names) {
-  const std::string indexMark(reinterpret_cast<const char*>(&walIndexVersion), sizeof walIndexVersion);
-  const struct {
-    std::filesystem::path file;
-    std::initializer_list<std::string_view> marks;
-  } sides[] = {
-      {names.Wal(), {walMarks[0], walMarks[1]}},
-      {names.Shm(), {indexMark}},
-      {names.Journal(), {journalMark}},
-  };
-  for (const auto& side : sides) {
-    const int fd = ::open(side.file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK);
+  for (const StorePath::Side side : StorePath::sqliteSides) {
+    const std::filesystem::path file = names.Beside(side);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0 && errno == ENOENT) continue;
     struct stat found {};
     const bool ours = fd >= 0 && ::fstat(fd, &found) == 0 && S_ISREG(found.st_mode) && found.st_nlink == 1 &&
-                      HoldsMark(fd, found.st_size, side.marks);
+                      HoldsSideMark(fd, found.st_size, side);
     if (fd >= 0) ::close(fd);
     if (!ours)
-      throw StoreError("store " + names.Given() + ": " + side.file.string() +
+      throw StoreError("store " + names.Given() + ": " + file.string() +
                        " is not a file SQLite keeps beside a store; it is left as it is");
   }
 }
@@ -160,12 +133,13 @@ void CheckStoreFile(const StorePath& names) {
   if (!size) return;
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) throw StoreError("store " + path + ": cannot read it: " + SystemReason(errno));
-  std::array<char, sizeof sqliteMagic> magic{};
+  std::array<char, sqliteHeader.size()> magic{};
   const ssize_t got = *size > 0 ? ::read(fd, magic.data(), magic.size()) : 0;
   const int readError = errno;
   ::close(fd);
   if (got < 0) throw StoreError("store " + path + ": cannot read it: " + SystemReason(readError));
-  if (*size > 0 && (got != static_cast<ssize_t>(magic.size()) || std::memcmp(magic.data(), sqliteMagic, magic.size()) != 0))
+  if (*size > 0 &&
+      (got != static_cast<ssize_t>(magic.size()) || std::string_view(magic.data(), magic.size()) != sqliteHeader))
     throw StoreError("store " + path + " is not a store: the file is not an SQLite database");
 
   std::vector<StorePath::Side> journals;

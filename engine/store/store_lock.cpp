@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <set>
 
 #include "engine/store/store_error.hpp"
@@ -54,7 +55,14 @@ void StoreLock::Keep() {
 void StoreLock::Take() {
   for (int tries = 0; tries < takeTries; ++tries) {
     fd = Open(file, O_CREAT);
-    if (fd < 0) throw StoreError("store " + store + ": cannot make its lock file " + file + ": " + SystemReason(errno));
+    if (fd < 0) {
+      const int error = errno;
+      // With no lock file there, it is the folder that refused one.
+      const std::string reason = ::access(file.c_str(), F_OK) == 0
+                                     ? SystemReason(error)
+                                     : NewFileReason(std::filesystem::path(file).parent_path(), error);
+      throw StoreError("store " + store + ": cannot make its lock file " + file + ": " + reason);
+    }
     struct stat found {};
     // A lock file of ours holds nothing; a stale one left by a killed game is taken over.
     const bool ours = ::fstat(fd, &found) == 0 && S_ISREG(found.st_mode) && found.st_nlink == 1 && found.st_size == 0;

@@ -9,11 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -69,14 +71,17 @@ class DogflowProcess : public ::testing::Test {
   }
 
   // Starts the program in the background, its output going to the files out and err, named with tag after them; on
-  // the X display given.
-  pid_t Start(const std::vector<std::string>& arguments, const std::string& display = "", const std::string& tag = "") {
+  // the X display given. inChild, when given, runs in the child last before the program: to change what it inherits
+  // (its output, its limits).
+  pid_t Start(const std::vector<std::string>& arguments, const std::string& display = "", const std::string& tag = "",
+              const std::function<void()>& inChild = {}) {
     const pid_t child = fork();
     if (child != 0) return child;
     if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
     const int out = ::open((folder / ("out" + tag)).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = ::open((folder / ("err" + tag)).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
+    if (inChild) inChild();
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -170,5 +175,49 @@ inline bool SetImmutable(const fs::path& file, bool on) {
   ::close(fd);
   return done;
 }
+
+// An X server of the test's own, on a free display with a screen of the size given; none when Xvfb cannot be run.
+struct OwnDisplay {
+  pid_t server = -1;
+  std::string name;
+
+  explicit OwnDisplay(const char* screen = "640x1024x24") {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    server = fork();
+    if (server == 0) {
+      close(fds[0]);
+      const std::string fd = std::to_string(fds[1]);
+      // -noreset: when its last client goes (a probe of the display), the server would start again and die
+      // writing its number to the closed pipe.
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", "-noreset",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    // The server writes its number and the line's end apart: the pipe stays open until the line is whole, since
+    // a server whose second write finds it closed dies at once ("Cannot write display number").
+    std::string line;
+    for (char c = 0; server > 0 && c != '\n';) {
+      const ssize_t got = read(fds[0], &c, 1);
+      if (got < 0 && errno == EINTR) continue;
+      if (got != 1) {
+        line.clear();  // the server ended before it was ready
+        break;
+      }
+      if (c != '\n') line += c;
+    }
+    close(fds[0]);
+    if (!line.empty()) name = ":" + line;
+  }
+  ~OwnDisplay() { Close(); }
+  // A signal ends the server: SIGTERM shuts it down, SIGKILL breaks every connection.
+  void Close(int signal = SIGTERM) {
+    if (server <= 0) return;
+    kill(server, signal);
+    waitpid(server, nullptr, 0);
+    server = -1;
+  }
+};
 
 }  // namespace processtest

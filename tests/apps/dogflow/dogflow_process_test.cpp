@@ -292,50 +292,6 @@ TEST_F(DogflowProcess, TheTerminalShowsInfoOnlyWhenVerboseAndTheLogBesideTheStor
       << "each run starts the log afresh, after its mark";
 }
 
-// An X server of the test's own, on a free display with a screen of the size given; none when Xvfb cannot be run.
-struct OwnDisplay {
-  pid_t server = -1;
-  std::string name;
-
-  explicit OwnDisplay(const char* screen = "640x1024x24") {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    server = fork();
-    if (server == 0) {
-      close(fds[0]);
-      const std::string fd = std::to_string(fds[1]);
-      // -noreset: when its last client goes (a probe of the display), the server would start again and die
-      // writing its number to the closed pipe.
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", "-noreset",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    // The server writes its number and the line's end apart: the pipe stays open until the line is whole, since
-    // a server whose second write finds it closed dies at once ("Cannot write display number").
-    std::string line;
-    for (char c = 0; server > 0 && c != '\n';) {
-      const ssize_t got = read(fds[0], &c, 1);
-      if (got < 0 && errno == EINTR) continue;
-      if (got != 1) {
-        line.clear();  // the server ended before it was ready
-        break;
-      }
-      if (c != '\n') line += c;
-    }
-    close(fds[0]);
-    if (!line.empty()) name = ":" + line;
-  }
-  ~OwnDisplay() { Close(); }
-  // A signal ends the server: SIGTERM shuts it down, SIGKILL breaks every connection.
-  void Close(int signal = SIGTERM) {
-    if (server <= 0) return;
-    kill(server, signal);
-    waitpid(server, nullptr, 0);
-    server = -1;
-  }
-};
-
 // Eight games at once, each on a display of its own, whose server then ends: each game quits through the quit path
 // and ends, and its store is free for the next game.
 TEST_F(DogflowProcess, ALostDisplayQuitsThroughTheQuitPath) {

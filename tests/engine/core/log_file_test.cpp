@@ -32,7 +32,7 @@ class LogFileTest : public coretest::CoreTest {};
 
 TEST_F(LogFileTest, ARunOfIdenticalLinesIsWrittenOnceWithItsCount) {
   testsupport::TempPath file("dogflow.log");
-  ASSERT_TRUE(Log::SetFile(file.Path(), Older(file.Path())));
+  ASSERT_EQ(Log::SetFile(file.Path(), Older(file.Path())), "");
   for (const char* message : {"a", "a", "a", "b", "a", "a", "c", "c"}) Log::Info(message);
   EXPECT_EQ(ReadAll(file.Path()),
             mark + "[Info] a\n[Repeated] the line above 2 more times\n[Info] b\n[Info] a\n"
@@ -47,7 +47,7 @@ TEST_F(LogFileTest, ARunOfIdenticalLinesIsWrittenOnceWithItsCount) {
 TEST_F(LogFileTest, PastItsCapTheFileMovesAsideOnceAndStartsAgain) {
   testsupport::TempPath file("dogflow.log");
   const std::uintmax_t cap = 4096;
-  ASSERT_TRUE(Log::SetFile(file.Path(), Older(file.Path()), cap));
+  ASSERT_EQ(Log::SetFile(file.Path(), Older(file.Path()), cap), "");
   for (int i = 0; i < 1000; ++i) Log::Info("line number " + std::to_string(i));
   const fs::path older = Older(file.Path());
   ASSERT_TRUE(fs::exists(older));
@@ -63,7 +63,7 @@ TEST_F(LogFileTest, PastItsCapTheFileMovesAsideOnceAndStartsAgain) {
 TEST_F(LogFileTest, ALineLongerThanTheCapIsCutToIt) {
   testsupport::TempPath file("s.db.log");
   const std::uintmax_t cap = 1024;
-  ASSERT_TRUE(Log::SetFile(file.Path(), Older(file.Path()), cap));
+  ASSERT_EQ(Log::SetFile(file.Path(), Older(file.Path()), cap), "");
   Log::Info(std::string(3000, 'x'));
   Log::Info(std::string(3000, 'y'));
   EXPECT_EQ(fs::file_size(file.Path()), cap);
@@ -71,17 +71,31 @@ TEST_F(LogFileTest, ALineLongerThanTheCapIsCutToIt) {
   EXPECT_LE(fs::file_size(Older(file.Path())), cap);
 }
 
+// The reason names the file taken and its fault, at the log's name and at the older one alike.
 TEST_F(LogFileTest, ALinkOrWhatIsNotARegularFileOfOneNameIsNeverOpenedAndLeftAsItIs) {
   testsupport::TempPath precious("precious.txt");
   std::ofstream(precious.Path()) << "keep me\n";
   const fs::path folder = precious.Path().parent_path();
-  fs::create_symlink(precious.Path(), folder / "link.log");
-  fs::create_hard_link(precious.Path(), folder / "hard.log");
-  fs::create_directory(folder / "folder.log");
-  for (const char* name : {"link.log", "hard.log", "folder.log"}) {
-    SCOPED_TRACE(name);
-    EXPECT_FALSE(Log::SetFile(folder / name, Older(folder / name)));
-    EXPECT_EQ(ReadAll(precious.Path()), "keep me\n");
+  const struct {
+    const char* name;
+    void (*make)(const fs::path& precious, const fs::path& at);
+    const char* fault;
+  } cases[] = {
+      {"link", [](const fs::path& to, const fs::path& at) { fs::create_symlink(to, at); }, " is a link"},
+      {"hard", [](const fs::path& to, const fs::path& at) { fs::create_hard_link(to, at); }, " has other names"},
+      {"folder", [](const fs::path&, const fs::path& at) { fs::create_directory(at); }, " is a folder"},
+  };
+  for (const auto& c : cases) {
+    for (const bool atOlder : {false, true}) {
+      const fs::path log = folder / (std::string(c.name) + (atOlder ? "-older.log" : ".log"));
+      const fs::path taken = atOlder ? Older(log) : log;
+      SCOPED_TRACE(taken.string());
+      c.make(precious.Path(), taken);
+      const std::string why = Log::SetFile(log, Older(log));
+      EXPECT_NE(why.find(taken.string() + c.fault), std::string::npos) << why;
+      EXPECT_TRUE(why.ends_with("; it is left as it is")) << why;
+      EXPECT_EQ(ReadAll(precious.Path()), "keep me\n");
+    }
   }
 }
 
@@ -91,14 +105,15 @@ TEST_F(LogFileTest, AFileNotOurLogAtEitherNameIsLeftAsItIs) {
   for (const fs::path& taken : {file.Path(), older}) {
     SCOPED_TRACE(taken.string());
     std::ofstream(taken) << "[Notes]\nkeep me\n";
-    EXPECT_FALSE(Log::SetFile(file.Path(), older));
+    const std::string why = Log::SetFile(file.Path(), older);
+    EXPECT_NE(why.find(taken.string() + " is not a log of this game's"), std::string::npos) << why;
     EXPECT_EQ(ReadAll(taken), "[Notes]\nkeep me\n");
     fs::remove(taken);
   }
   // Our own log, from an earlier run, starts again.
   const std::uintmax_t cap = 4096;
   std::ofstream(file.Path()) << mark << "[Info] an earlier run\n";
-  EXPECT_TRUE(Log::SetFile(file.Path(), older, cap));
+  EXPECT_EQ(Log::SetFile(file.Path(), older, cap), "");
   EXPECT_EQ(ReadAll(file.Path()), mark);
   // A file that takes the older name during the run is not replaced: the full file starts again by itself.
   std::ofstream(older) << "notes\n";
@@ -115,7 +130,7 @@ TEST_F(LogFileTest, WhatTheGameDidNotStartIsNotOurLogWhateverItsFirstLine) {
     for (const fs::path& taken : {file.Path(), older}) {
       SCOPED_TRACE(taken.string() + ": " + text);
       std::ofstream(taken) << text;
-      EXPECT_FALSE(Log::SetFile(file.Path(), older));
+      EXPECT_NE(Log::SetFile(file.Path(), older), "");
       Log::Info("a line");
       EXPECT_EQ(ReadAll(taken), text);
       fs::remove(taken);
@@ -127,7 +142,7 @@ TEST_F(LogFileTest, TheLogStopsBeforeTheDiskIsShortOfRoom) {
   testsupport::SmallDisk disk(3u << 20);
   if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small disk here";
   const fs::path file = disk.Folder() / "dogflow.log";
-  ASSERT_TRUE(Log::SetFile(file, Older(file), 100u << 20));
+  ASSERT_EQ(Log::SetFile(file, Older(file), 100u << 20), "");
   for (int i = 0; i < 100000; ++i) Log::Info("a line that differs from the one before it: " + std::to_string(i));
   struct statvfs room {};
   ASSERT_EQ(statvfs(disk.Folder().c_str(), &room), 0);

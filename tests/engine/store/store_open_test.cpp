@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -345,6 +346,18 @@ std::map<std::string, std::string> Tree(const fs::path& path) {
   return files;
 }
 
+// The first bytes of what a check leaves at each name in its folder: the copy begins as an SQLite database, the
+// files SQLite keeps beside it with their marks; any other name holds a note.
+std::string CheckFileStart(const std::string& name) {
+  const std::uint32_t walIndexVersion = 3007000;
+  if (name == "s") return std::string("SQLite format 3\0", 16);
+  if (name == "s-wal") return "\x37\x7f\x06\x82";
+  if (name == "s-shm") return std::string(reinterpret_cast<const char*>(&walIndexVersion), sizeof walIndexVersion);
+  if (name == "s-journal") return "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";
+  return "a note ";
+}
+
+// Only what this game made is removed: folders of our user holding files of our user that begin as their names say.
 TEST(StoreOpenTest, AnOpenRemovesTheCheckFoldersAnEarlierRunLeftAndNothingElse) {
   testsupport::TempPath file("s.db");
   MakeDatabase(file.Path(), "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
@@ -353,8 +366,15 @@ TEST(StoreOpenTest, AnOpenRemovesTheCheckFoldersAnEarlierRunLeftAndNothingElse) 
   const auto copies = [](std::vector<std::string> names) {
     return [names](const fs::path& at) {
       fs::create_directory(at);
-      for (const std::string& name : names) WriteAll(at / name, "copy " + name);
+      for (const std::string& name : names) WriteAll(at / name, CheckFileStart(name) + "copy " + name);
     };
+  };
+  // Another user's, as root may make it; elsewhere the case cannot be made.
+  constexpr uid_t anotherUser = 4242;
+  const bool canChown = ::geteuid() == 0;
+  const auto ofAnotherUser = [&](const fs::path& at, const fs::path& owned) {
+    copies({"s", "s-wal"})(at);
+    ASSERT_EQ(::lchown(owned.c_str(), anotherUser, anotherUser), 0) << owned;
   };
   const auto precious = folder / "precious";
   WriteAll(precious, "keep me");
@@ -371,6 +391,17 @@ TEST(StoreOpenTest, AnOpenRemovesTheCheckFoldersAnEarlierRunLeftAndNothingElse) 
       {".dogflow-check-aB3dE2", copies({"s", "s-journal"}), true},
       {".dogflow-check-aB3dE3", copies({}), true},
       {".dogflow-check-aB3dE4", copies({"s", "notes.txt"}), false},
+      {".dogflow-check-aB3dF1", [](const fs::path& at) {
+         fs::create_directory(at);
+         WriteAll(at / "s", "a text file");
+       },
+       false},
+      {".dogflow-check-aB3dF2", [](const fs::path& at) {
+         fs::create_directory(at);
+         WriteAll(at / "s", CheckFileStart("s") + "copy");
+         WriteAll(at / "s-wal", "not a log of SQLite's");
+       },
+       false},
       {".dogflow-check-aB3dE5", [](const fs::path& at) { fs::create_directories(at / "s"); }, false},
       {".dogflow-check-aB3d", copies({"s"}), false},
       {".dogflow-check-aB3dE6", [](const fs::path& at) { WriteAll(at, "a file"); }, false},
@@ -390,14 +421,19 @@ TEST(StoreOpenTest, AnOpenRemovesTheCheckFoldersAnEarlierRunLeftAndNothingElse) 
        },
        false},
   };
+  std::vector<Leftover> all(std::begin(leftovers), std::end(leftovers));
+  if (canChown) {
+    all.push_back({".dogflow-check-aB3dU1", [&](const fs::path& at) { ofAnotherUser(at, at); }, false});
+    all.push_back({".dogflow-check-aB3dU2", [&](const fs::path& at) { ofAnotherUser(at, at / "s-wal"); }, false});
+  }
   std::map<std::string, std::map<std::string, std::string>> before;
-  for (const Leftover& leftover : leftovers) {
+  for (const Leftover& leftover : all) {
     leftover.make(folder / leftover.name);
     before[leftover.name] = Tree(folder / leftover.name);
   }
   EXPECT_EQ(Store(file.Path()).GetInt(u"Level"), 4);
   ::close(running);
-  for (const Leftover& leftover : leftovers) {
+  for (const Leftover& leftover : all) {
     SCOPED_TRACE(leftover.name);
     if (leftover.removed) {
       EXPECT_FALSE(fs::exists(fs::symlink_status(folder / leftover.name)));
