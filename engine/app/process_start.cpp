@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <string>
+#include <string_view>
 
 #include "engine/backends/display_watch.hpp"
 #include "engine/errors/error_kinds.hpp"
@@ -26,10 +27,20 @@ extern "C" void OnQuitSignal(int) {
   quitSignal = 1;
 }
 
-// The call waiting on the display returns, which then counts as lost.
+// Said where a quit finds the start still waiting for the display to answer its first connection.
+constexpr std::string_view quitWhileConnecting =
+    "dogflow: quit while waiting for the display to answer: it does not answer; nothing was opened\n";
+
+// The call waiting on the display returns, which then counts as lost. While the start waits for the display's
+// first answer nothing is open yet: the program ends as for a display that does not answer. Until one of the two
+// happens the grace is given again, since the start may be on its way to the display.
 extern "C" void OnQuitGraceOver(int) {
   const int saved = errno;
-  ShutDisplayConnection();
+  if (ConnectingToDisplay()) {
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, quitWhileConnecting.data(), quitWhileConnecting.size());
+    _exit(2);
+  }
+  if (!ShutDisplayConnection()) alarm(displayGraceSeconds);
   errno = saved;
 }
 

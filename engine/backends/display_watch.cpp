@@ -21,6 +21,8 @@ namespace {
 // Process-wide, as Xlib's handlers and the video's connection are, and read by a signal handler.
 std::atomic<bool> lost{false};
 std::atomic<int> watchedSocket{-1};
+// Whether the first connection is being opened: its socket is not known yet.
+std::atomic<bool> connecting{false};
 static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
 
 // Where a loss met by a call made through CallWhileDisplayAnswers goes back to, on the thread that made it.
@@ -75,9 +77,12 @@ bool DisplayLost() {
   return lost;
 }
 
-void ShutDisplayConnection() noexcept {
-  if (const int socket = watchedSocket; socket >= 0) shutdown(socket, SHUT_RDWR);
+bool ShutDisplayConnection() noexcept {
+  const int socket = watchedSocket;
+  return socket >= 0 && shutdown(socket, SHUT_RDWR) == 0;
 }
+
+bool ConnectingToDisplay() noexcept { return connecting && watchedSocket < 0; }
 
 bool CallWhileDisplayAnswers(void (*call)(void*), void* data) {
   if (DisplayLost()) return false;
@@ -106,7 +111,10 @@ extern "C" Display* XOpenDisplay(const char* name) {
   using Open = Display* (*)(const char*);
   static const auto open = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "XOpenDisplay"));
   const eng::SetExitHandler setExit = eng::SetXlibHandlers();
+  const bool first = eng::watchedSocket < 0;
+  if (first) eng::connecting = true;
   Display* display = open ? open(name) : nullptr;
+  if (first) eng::connecting = false;
   if (!display) return nullptr;
   if (setExit) setExit(display, eng::OnBrokenConnectionExit, nullptr);
   int none = -1;

@@ -17,8 +17,11 @@ void StopWatchingDisplay();
 // Whether the display was lost, also through a hang-up that no Xlib call has run into yet.
 bool DisplayLost();
 // Shuts the watched connection down, so that a call waiting on a display that stopped answering returns and the
-// display counts as lost. Safe in a signal handler.
-void ShutDisplayConnection() noexcept;
+// display counts as lost; false when no connection is watched. Safe in a signal handler.
+bool ShutDisplayConnection() noexcept;
+// Whether the first connection is still being opened (a display that stopped answering holds it there, with no
+// connection to shut yet). Safe in a signal handler.
+bool ConnectingToDisplay() noexcept;
 
 // Runs call(data) unless the display is lost; a loss that Xlib meets during it ends it there, and what it left
 // undone stays so (in a sanitizer build, what it allocated is not counted as leaked). False when the display was

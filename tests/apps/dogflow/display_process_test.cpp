@@ -153,4 +153,36 @@ TEST_F(DisplayProcess, AQuitSignalEndsAGameWhoseDisplayStoppedAnswering) {
   EXPECT_EQ(next.code, 0) << "the store is free once the game is gone: " << next.err;
 }
 
+// Whether the child holds a socket: the first it opens is its display's connection.
+bool HoldsASocket(pid_t child) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(child) + "/fd", error))
+    if (fs::read_symlink(entry.path(), error).string().starts_with("socket:")) return true;
+  return false;
+}
+
+// A game started on a server that stopped answering before it came waits for its first answer; a quit signal then
+// ends it as a display that does not answer: code 2, nothing written.
+TEST_F(DisplayProcess, AQuitSignalEndsAStartWaitingForADisplayThatStoppedAnswering) {
+  OwnDisplay display;
+  if (display.name.empty()) GTEST_SKIP() << "no Xvfb to run";
+  kill(display.server, SIGSTOP);
+  const fs::path store = folder / "s.db";
+  const pid_t child = Start({"--frames", "100", "--store", store.string()}, display.name);
+  bool connecting = false;
+  for (const auto deadline = std::chrono::steady_clock::now() + longestWait;
+       !connecting && std::chrono::steady_clock::now() < deadline;
+       std::this_thread::sleep_for(std::chrono::milliseconds(10)))
+    connecting = HoldsASocket(child);
+  kill(child, SIGTERM);
+  const int code = Wait(child);
+  display.Close(SIGKILL);
+  const std::string err = ReadAll(folder / "err");
+  ASSERT_TRUE(connecting) << err;
+  EXPECT_EQ(code, 2) << err;
+  EXPECT_NE(err.find("does not answer"), std::string::npos) << err;
+  EXPECT_FALSE(fs::exists(store));
+  EXPECT_FALSE(fs::exists(LogOf(store)));
+}
+
 }  // namespace
