@@ -1,6 +1,5 @@
 #include "engine/core/log.hpp"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -46,7 +45,7 @@ void Log::Write(LogType type, std::u16string_view message, const Ref<Object>& co
     try {
       hook(text, trace, type);
     } catch (...) {
-      std::fputs("[Error] a log hook failed\n", stderr);
+      detail::ToTerminal("[Error] a log hook failed\n");
     }
   }
 }

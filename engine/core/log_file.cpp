@@ -215,14 +215,19 @@ void LogFile::Stop(const std::string& why) {
   const std::string line = "[Warning] the log stops here: " + why + "\n";
   // The note fits in the room kept; if not even that, the file simply ends.
   (void)WriteAll(fd, line);
-  std::fputs(("[Warning] " + path.string() + ": the log stops: " + why + "\n").c_str(), stderr);
+  ToTerminal("[Warning] " + path.string() + ": the log stops: " + why + "\n");
   ::close(fd);
   fd = -1;
 }
 
+void ToTerminal(std::string_view text) {
+  if (text.empty() || std::ferror(stderr)) return;
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
 TerminalLines::~TerminalLines() {
   const std::string note = lines.Finish();
-  std::fwrite(note.data(), 1, note.size(), stderr);
+  ToTerminal(note);
 }
 
 TerminalLines::TerminalLines(TerminalLines&& other) noexcept : lines(std::exchange(other.lines, {})) {}
@@ -230,14 +235,14 @@ TerminalLines::TerminalLines(TerminalLines&& other) noexcept : lines(std::exchan
 TerminalLines& TerminalLines::operator=(TerminalLines&& other) noexcept {
   if (this == &other) return *this;
   const std::string note = lines.Finish();
-  std::fwrite(note.data(), 1, note.size(), stderr);
+  ToTerminal(note);
   lines = std::exchange(other.lines, {});
   return *this;
 }
 
 void TerminalLines::Write(const std::string& line) {
   const std::string text = lines.Take(line);
-  std::fwrite(text.data(), 1, text.size(), stderr);
+  ToTerminal(text);
 }
 
 }  // namespace eng::detail

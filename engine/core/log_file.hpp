@@ -63,6 +63,10 @@ class LogFile {
   RepeatedLines lines;
 };
 
+// Writes text on the standard error stream unless a write there failed before (a closed pipe): a stream that is
+// gone is written nothing more.
+void ToTerminal(std::string_view text);
+
 // The terminal's side: collapsed as the file, the note of a run still open written at the end.
 class TerminalLines {
  public:
