@@ -1,12 +1,13 @@
-// Feeds arbitrary text to every toolkit parser.
+// Feeds arbitrary text to every toolkit parser, and as a composite format.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "engine/core/text.hpp"
 #include "fuzz/fuzz_guard.hpp"
-#include "toolkit/data/string_parsers.hpp"
+#include "toolkit/data/string_format.hpp"
 #include "toolkit/data/string_ops.hpp"
+#include "toolkit/data/string_parsers.hpp"
 
 namespace {
 
@@ -27,6 +28,7 @@ void ParseAll(std::u16string_view text) {
   Guarded([&] { (void)ExtStr::Tf(text, true); });
   Guarded([&] { (void)ExtStr::RgxSplitSpc(text); });
   Guarded([&] { (void)ExtStr::Pc(text); });
+  Guarded([&] { (void)ExtStr::Format(text, -1234, 3.4e38f, u"x"); });
 }
 
 }  // namespace

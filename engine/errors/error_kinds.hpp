@@ -18,6 +18,7 @@ ENG_ERROR_KIND(NullReference);       // a null handle was used
 ENG_ERROR_KIND(MissingReference);    // a destroyed object was used through its handle
 ENG_ERROR_KIND(ArgumentError);       // an argument is invalid (bad pattern, bad probability, ...)
 ENG_ERROR_KIND(ArgumentOutOfRange);  // an index or count lies outside its range
+ENG_ERROR_KIND(IndexOutOfRange);     // an item past the end of a list, array or text was read
 ENG_ERROR_KIND(FormatError);         // malformed text given to a parser
 ENG_ERROR_KIND(TypeMismatch);        // a value of another type than the one asked for
 ENG_ERROR_KIND(DivideByZero);        // integer division or remainder by zero

@@ -2,6 +2,7 @@
 
 #include "engine/errors/error_kinds.hpp"
 #include "toolkit/data/string_ops.hpp"
+#include "toolkit/values/float_text.hpp"
 
 namespace Velmor::ExtStr {
 
@@ -29,7 +30,14 @@ long long Number(std::u16string_view a, std::size_t& i) {
 
 }  // namespace
 
-eng::String FormatTexts(std::u16string_view a, std::span<const eng::String> args) {
+eng::String FormatArg::Text(std::u16string_view format) const {
+  if (const int* i = std::get_if<int>(&value_)) return FormatNumber(*i, format);
+  if (const float* f = std::get_if<float>(&value_)) return FormatNumber(*f, format);
+  if (!format.empty()) Bad("a text takes no format");
+  return std::get<eng::String>(value_);
+}
+
+eng::String FormatArgs(std::u16string_view a, std::span<const FormatArg> args) {
   eng::String out;
   std::size_t i = 0;
   while (i < a.size()) {
@@ -65,16 +73,19 @@ eng::String FormatTexts(std::u16string_view a, std::span<const eng::String> args
       width = Number(a, i);
       SkipBlanks(a, i);
     }
+    std::u16string_view format;
     if (i < a.size() && a[i] == u':') {
+      const std::size_t from = ++i;
       while (i < a.size() && a[i] != u'}') {
         if (a[i] == u'{') Bad("unbalanced \"{\"");
         ++i;
       }
+      format = a.substr(from, i - from);
     }
     if (i >= a.size() || a[i] != u'}') Bad("unbalanced \"{\"");
     ++i;
     if (index >= static_cast<long long>(args.size())) Bad("placeholder number past the arguments");
-    const eng::String& text = args[static_cast<std::size_t>(index)];
+    const eng::String text = args[static_cast<std::size_t>(index)].Text(format);
     const std::size_t pad = width > static_cast<long long>(text.size()) ? static_cast<std::size_t>(width) - text.size() : 0;
     if (!leftAlign) out.append(pad, u' ');
     out += text;

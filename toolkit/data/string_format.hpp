@@ -1,9 +1,10 @@
 #pragma once
-// ExtStr: composite formatting ("{0}", "{0,-5}", "{0:F2}"; "{{" and "}}" for braces) and key/value
-// filling. Values are turned into texts with ExtTypeCast.tS; a placeholder's format part is
-// accepted and not applied, since the values arrive as texts.
+// ExtStr: composite formatting ("{0}", "{0,-5}", "{0:F2}", "{0,8:N1}"; "{{" and "}}" for braces)
+// and key/value filling.
+#include <concepts>
 #include <span>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/core/text.hpp"
@@ -11,12 +12,32 @@
 
 namespace Velmor::ExtStr {
 
-// eng::FormatError for a placeholder number past the arguments or an unbalanced brace.
-eng::String FormatTexts(std::u16string_view a, std::span<const eng::String> args);
+// A value to format, keeping its kind until its placeholder is read: an int or a float takes the
+// standard numeric formats (FormatNumber); any other value is its text (ExtTypeCast.tS) and takes
+// no format.
+class FormatArg {
+ public:
+  explicit FormatArg(int value) : value_(value) {}
+  explicit FormatArg(float value) : value_(value) {}
+  template <class T>
+    requires(!std::same_as<T, int> && !std::same_as<T, float> && !std::same_as<T, FormatArg>)
+  explicit FormatArg(const T& value) : value_(ExtTypeCast::tS(value)) {}
+
+  // The text under format (the value's own text for ""); eng::FormatError for a format the value's
+  // kind does not take.
+  eng::String Text(std::u16string_view format) const;
+
+ private:
+  std::variant<int, float, eng::String> value_;
+};
+
+// eng::FormatError for a placeholder number past the arguments, an unbalanced brace or a format
+// the argument does not take.
+eng::String FormatArgs(std::u16string_view a, std::span<const FormatArg> args);
 template <class... T>
 eng::String Format(std::u16string_view a, const T&... args) {
-  const std::vector<eng::String> texts{ExtTypeCast::tS(args)...};
-  return FormatTexts(a, texts);
+  const std::vector<FormatArg> values{FormatArg(args)...};
+  return FormatArgs(a, values);
 }
 
 // keyDatas alternate keys and values. One pair: every key replaced, or the value appended when a

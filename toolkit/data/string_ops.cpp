@@ -122,7 +122,7 @@ eng::String Pc(std::u16string_view a, const Culture& culture) {
 eng::String Cc(std::u16string_view a, const Culture& culture) { return Fl(Pc(a, culture)); }
 
 eng::String Abr(std::u16string_view a) {
-  CheckNotEmpty(a, "Abr");
+  if (a.empty()) throw eng::IndexOutOfRange("ExtStr.Abr: the text has no first unit");
   eng::String out(1, ExtChar::U(a.front()));
   for (char16_t c : a.substr(1)) {
     if (ExtChar::IsU(c)) out += ExtChar::L(c);

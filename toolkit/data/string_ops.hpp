@@ -47,7 +47,7 @@ eng::String Fl(std::u16string_view a);
 eng::String Pc(std::u16string_view a, const Culture& culture = Culture::Invariant());
 eng::String Cc(std::u16string_view a, const Culture& culture = Culture::Invariant());
 // The first unit upper, then every later upper-case letter lower ("GameController" gives "Gc");
-// the empty text raises eng::ArgumentOutOfRange.
+// the empty text raises eng::IndexOutOfRange.
 eng::String Abr(std::u16string_view a);
 
 eng::String Rpl(std::u16string_view a, char16_t oldC, char16_t newC);

@@ -147,7 +147,7 @@ std::vector<int> IntList(std::u16string_view a) { return IntArr(a); }
   if (rest.empty()) throw eng::ArgumentOutOfRange("ExtStr.Tf: nothing after \"((\"");
   const eng::String body = Rpl(u"(" + rest.substr(0, rest.size() - 1), u"), (", u");(");
   const std::vector<eng::String> pieces = SplitAt(body, u';');
-  if (pieces.size() < 3) throw eng::ArgumentOutOfRange("ExtStr.Tf: fewer than three vectors");
+  if (pieces.size() < 3) throw eng::IndexOutOfRange("ExtStr.Tf: fewer than three vectors");
   const eng::Vector3 p = V3(pieces[0]), r = V3(pieces[1]), s = V3(pieces[2]);
   return ::Velmor::Tf(isName ? name : eng::String(), p, r, s);
 }

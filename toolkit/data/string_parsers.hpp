@@ -42,7 +42,8 @@ eng::Color Hex(std::u16string_view a);
 // The digit runs of a as integers, in order (signs are lost).
 std::vector<int> IntArr(std::u16string_view a);
 std::vector<int> IntList(std::u16string_view a);
-// A transform text; always read with a point as the decimal mark, as it is written.
+// A transform text; always read with a point as the decimal mark, as it is written. No "((" or
+// nothing after it raises eng::ArgumentOutOfRange, fewer than three vectors eng::IndexOutOfRange.
 ::Velmor::Tf Tf(std::u16string_view a, bool isName);
 
 // The value named a (blanks around it ignored), or the value of its decimal number;

@@ -1,27 +1,15 @@
 #include "toolkit/data/transform_casts.hpp"
 
-#include <cmath>
-#include <cstdio>
-
 #include "engine/core/scene_object.hpp"
-#include "toolkit/values/culture.hpp"
+#include "toolkit/values/float_text.hpp"
 
 namespace Velmor::ExtTypeCast {
 
 namespace {
 
-// Fixed-point with one decimal; NaN and infinities in the invariant culture's symbols.
-eng::String OneDecimal(float value) {
-  const Culture& invariant = Culture::Invariant();
-  if (std::isnan(value)) return invariant.nanSymbol;
-  if (std::isinf(value)) return value < 0.0f ? invariant.negativeSign + invariant.infinitySymbol : invariant.infinitySymbol;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(value));
-  return eng::FromUtf8(buffer);
-}
-
+// Each part fixed-point with one decimal, in the invariant culture.
 eng::String OneDecimal(eng::Vector3 v) {
-  return u"(" + OneDecimal(v.x) + u", " + OneDecimal(v.y) + u", " + OneDecimal(v.z) + u")";
+  return u"(" + FormatNumber(v.x, u"F1") + u", " + FormatNumber(v.y, u"F1") + u", " + FormatNumber(v.z, u"F1") + u")";
 }
 
 }  // namespace

@@ -1,17 +1,177 @@
 #include "toolkit/values/float_text.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "engine/errors/error_kinds.hpp"
 
 namespace Velmor {
 
 namespace {
 
-constexpr int kDigits = 7;
+constexpr int kFloatDigits = 7;
+constexpr int kIntDigits = 10;
 
-void AppendAscii(eng::String& out, const std::string& ascii) { out.append(ascii.begin(), ascii.end()); }
+void AppendAscii(eng::String& out, std::string_view ascii) { out.append(ascii.begin(), ascii.end()); }
+
+// The value 0.digits x 10^scale; no trailing zeros in digits; zero has no digits and no sign.
+struct Decimal {
+  bool negative = false;
+  std::string digits;
+  int scale = 0;
+};
+
+void DropTrailingZeros(Decimal& d) {
+  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  if (d.digits.empty()) d = Decimal{};
+}
+
+Decimal DecimalOf(int value) {
+  const long long wide = value;
+  Decimal d{wide < 0, std::to_string(wide < 0 ? -wide : wide), 0};
+  d.scale = static_cast<int>(d.digits.size());
+  DropTrailingZeros(d);
+  return d;
+}
+
+// A finite float correctly rounded to 7 significant digits.
+Decimal DecimalOf(float value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.*e", kFloatDigits - 1, static_cast<double>(value));
+  const std::string scientific(buffer);
+  Decimal d;
+  d.negative = scientific[0] == '-';
+  const std::size_t lead = d.negative ? 1 : 0;
+  const std::size_t ePos = scientific.find('e');
+  d.digits = scientific.substr(lead, 1) + scientific.substr(lead + 2, ePos - lead - 2);
+  d.scale = std::atoi(scientific.c_str() + ePos + 1) + 1;
+  DropTrailingZeros(d);
+  return d;
+}
+
+char DigitAt(const Decimal& d, int i) {
+  return i >= 0 && i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] : '0';
+}
+
+// Keeps the first count digits; a dropped part of a half or more rounds away from zero.
+void KeepDigits(Decimal& d, int count) {
+  if (count >= static_cast<int>(d.digits.size())) return;
+  const bool up = count >= 0 && d.digits[static_cast<std::size_t>(count)] >= '5';
+  d.digits.resize(count < 0 ? 0 : static_cast<std::size_t>(count));
+  if (up) {
+    while (!d.digits.empty() && d.digits.back() == '9') d.digits.pop_back();
+    if (d.digits.empty()) {
+      d.digits = "1";
+      ++d.scale;
+    } else {
+      ++d.digits.back();
+    }
+  }
+  DropTrailingZeros(d);
+}
+
+eng::String SignOf(const Decimal& d, const Culture& culture) { return d.negative ? culture.negativeSign : eng::String(); }
+
+// The digits before the decimal mark, at least "0"; "," between groups of three when grouped.
+std::string WholeDigits(const Decimal& d, bool grouped) {
+  std::string whole;
+  for (int i = 0; i < d.scale; ++i) {
+    if (grouped && i > 0 && (d.scale - i) % 3 == 0) whole += ',';
+    whole += DigitAt(d, i);
+  }
+  return whole.empty() ? "0" : whole;
+}
+
+void AppendExponent(eng::String& text, int exponent, char16_t letter, std::size_t minDigits, const Culture& culture) {
+  text += letter;
+  text += exponent < 0 ? culture.negativeSign : culture.positiveSign;
+  std::string digits = std::to_string(std::abs(exponent));
+  if (digits.size() < minDigits) digits.insert(0, minDigits - digits.size(), '0');
+  AppendAscii(text, digits);
+}
+
+eng::String Fixed(Decimal d, int decimals, bool grouped) {
+  KeepDigits(d, d.scale + decimals);
+  eng::String text = SignOf(d, Culture::Invariant());
+  AppendAscii(text, WholeDigits(d, grouped));
+  if (decimals > 0) text += u'.';
+  for (int i = 0; i < decimals; ++i) text += static_cast<char16_t>(DigitAt(d, d.scale + i));
+  return text;
+}
+
+eng::String Scientific(Decimal d, int decimals, char16_t letter) {
+  KeepDigits(d, decimals + 1);
+  eng::String text = SignOf(d, Culture::Invariant());
+  text += static_cast<char16_t>(DigitAt(d, 0));
+  if (decimals > 0) text += u'.';
+  for (int i = 1; i <= decimals; ++i) text += static_cast<char16_t>(DigitAt(d, i));
+  AppendExponent(text, d.digits.empty() ? 0 : d.scale - 1, letter, 3, Culture::Invariant());
+  return text;
+}
+
+eng::String General(Decimal d, int precision, char16_t letter, const Culture& culture) {
+  KeepDigits(d, precision);
+  const int count = static_cast<int>(d.digits.size());
+  const int exponent = count == 0 ? 0 : d.scale - 1;
+  eng::String text = SignOf(d, culture);
+  if (exponent > -5 && exponent < precision) {
+    AppendAscii(text, WholeDigits(d, false));
+    if (count > d.scale) text += culture.decimalSeparator;
+    for (int i = d.scale; i < count; ++i) text += static_cast<char16_t>(DigitAt(d, i));
+    return text;
+  }
+  text += static_cast<char16_t>(DigitAt(d, 0));
+  if (count > 1) {
+    text += culture.decimalSeparator;
+    AppendAscii(text, std::string_view(d.digits).substr(1));
+  }
+  AppendExponent(text, exponent, letter, 2, culture);
+  return text;
+}
+
+struct NumericFormat {
+  char letter = 0;  // upper case
+  bool lowerCase = false;
+  int precision = -1;  // -1 when absent
+};
+
+[[noreturn]] void BadFormat(std::u16string_view format, const char* why) {
+  throw eng::FormatError("numeric format \"" + eng::ToUtf8(format) + "\": " + why);
+}
+
+NumericFormat ParseFormat(std::u16string_view format) {
+  const std::u16string_view letters = u"DEFGNPX";
+  const char16_t first = format.front();
+  NumericFormat f;
+  f.lowerCase = first >= u'a' && first <= u'z';
+  const char16_t upper = f.lowerCase ? static_cast<char16_t>(first - u'a' + u'A') : first;
+  if (letters.find(upper) == std::u16string_view::npos || format.size() > 3) BadFormat(format, "not a standard format");
+  f.letter = static_cast<char>(upper);
+  for (char16_t c : format.substr(1)) {
+    if (c < u'0' || c > u'9') BadFormat(format, "not a standard format");
+    f.precision = (f.precision < 0 ? 0 : f.precision * 10) + (c - u'0');
+  }
+  return f;
+}
+
+eng::String Formatted(Decimal d, const NumericFormat& f, int generalDigits) {
+  switch (f.letter) {
+    case 'F':
+      return Fixed(d, f.precision < 0 ? 2 : f.precision, false);
+    case 'N':
+      return Fixed(d, f.precision < 0 ? 2 : f.precision, true);
+    case 'P':
+      if (!d.digits.empty()) d.scale += 2;
+      return Fixed(d, f.precision < 0 ? 2 : f.precision, true) + u" %";
+    case 'E':
+      return Scientific(d, f.precision < 0 ? 6 : f.precision, f.lowerCase ? u'e' : u'E');
+    default:
+      return General(d, f.precision > 0 ? f.precision : generalDigits, f.lowerCase ? u'e' : u'E', Culture::Invariant());
+  }
+}
 
 template <class T>
 eng::String Tuple(std::initializer_list<T> parts, const Culture& culture, eng::String (*write)(T, const Culture&)) {
@@ -31,47 +191,7 @@ eng::String Tuple(std::initializer_list<T> parts, const Culture& culture, eng::S
 eng::String FloatText(float value, const Culture& culture) {
   if (std::isnan(value)) return culture.nanSymbol;
   if (std::isinf(value)) return value < 0.0f ? culture.negativeSign + culture.infinitySymbol : culture.infinitySymbol;
-  if (value == 0.0f) return u"0";
-
-  // Correctly rounded to 7 significant digits: "-d.dddddde+XX".
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.*e", kDigits - 1, static_cast<double>(value));
-  const std::string scientific(buffer);
-  const bool negative = scientific[0] == '-';
-  const std::size_t lead = negative ? 1 : 0;
-  const std::size_t ePos = scientific.find('e');
-  std::string digits = scientific.substr(lead, 1) + scientific.substr(lead + 2, ePos - lead - 2);
-  const int exponent = std::atoi(scientific.c_str() + ePos + 1);
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-
-  eng::String text = negative ? culture.negativeSign : eng::String();
-  if (exponent > -5 && exponent < kDigits) {
-    if (exponent >= 0) {
-      const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
-      if (digits.size() <= whole) {
-        AppendAscii(text, digits + std::string(whole - digits.size(), '0'));
-      } else {
-        AppendAscii(text, digits.substr(0, whole));
-        text += culture.decimalSeparator;
-        AppendAscii(text, digits.substr(whole));
-      }
-    } else {
-      text += u"0";
-      text += culture.decimalSeparator;
-      AppendAscii(text, std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits);
-    }
-  } else {
-    AppendAscii(text, digits.substr(0, 1));
-    if (digits.size() > 1) {
-      text += culture.decimalSeparator;
-      AppendAscii(text, digits.substr(1));
-    }
-    text += u"E";
-    text += exponent < 0 ? culture.negativeSign : culture.positiveSign;
-    const int magnitude = std::abs(exponent);
-    AppendAscii(text, (magnitude < 10 ? "0" : "") + std::to_string(magnitude));
-  }
-  return text;
+  return General(DecimalOf(value), kFloatDigits, u'E', culture);
 }
 
 eng::String IntText(int value, const Culture& culture) {
@@ -87,6 +207,33 @@ eng::String TupleText(std::initializer_list<float> parts, const Culture& culture
 
 eng::String TupleText(std::initializer_list<int> parts, const Culture& culture) {
   return Tuple<int>(parts, culture, [](int part, const Culture& c) { return IntText(part, c); });
+}
+
+eng::String FormatNumber(int value, std::u16string_view format) {
+  if (format.empty()) return IntText(value);
+  const NumericFormat f = ParseFormat(format);
+  if (f.letter != 'D' && f.letter != 'X') return Formatted(DecimalOf(value), f, kIntDigits);
+  const long long wide = value;
+  std::string digits;
+  if (f.letter == 'D') {
+    digits = std::to_string(wide < 0 ? -wide : wide);
+  } else {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, f.lowerCase ? "%x" : "%X", static_cast<unsigned>(static_cast<std::uint32_t>(value)));
+    digits = buffer;
+  }
+  if (static_cast<int>(digits.size()) < f.precision) digits.insert(0, static_cast<std::size_t>(f.precision) - digits.size(), '0');
+  eng::String text = f.letter == 'D' && wide < 0 ? u"-" : u"";
+  AppendAscii(text, digits);
+  return text;
+}
+
+eng::String FormatNumber(float value, std::u16string_view format) {
+  if (format.empty()) return FloatText(value);
+  const NumericFormat f = ParseFormat(format);
+  if (f.letter == 'D' || f.letter == 'X') BadFormat(format, "a float takes no integer format");
+  if (!std::isfinite(value)) return FloatText(value);
+  return Formatted(DecimalOf(value), f, kFloatDigits);
 }
 
 }  // namespace Velmor

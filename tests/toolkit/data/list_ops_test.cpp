@@ -8,6 +8,7 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/math/random.hpp"
+#include "engine/render/mesh_holder.hpp"
 
 namespace {
 
@@ -29,6 +30,12 @@ TEST(ListOpsTest, IndexingModes) {
       {"PingPongIdx 6", ExtList::PingPongIdx(a, 6), 10},
       {"RepIdx PingPong 5", ExtList::RepIdx(a, 5, RepTp::PingPong), 11},
       {"RepCIdx clamp", ExtList::RepCIdx(a, 7, false), 13},
+      {"RepPingPongIdx wrap 4", ExtList::RepPingPongIdx(a, 4, true), 10},
+      {"RepPingPongIdx bounce 4", ExtList::RepPingPongIdx(a, 4, false), 12},
+      {"PingPongCIdx bounce -1", ExtList::PingPongCIdx(a, -1, true), 11},
+      {"PingPongCIdx clamp -1", ExtList::PingPongCIdx(a, -1, false), 10},
+      {"PingPongCIdx bounce 4", ExtArr::PingPongCIdx(a, 4, true), 12},
+      {"PingPongCIdx clamp 4", ExtArr::PingPongCIdx(a, 4, false), 13},
       {"Last", ExtList::Last(a), 13},
       {"Last 1", ExtList::Last(a, 1), 12},
   };
@@ -60,6 +67,56 @@ TEST(ListOpsTest, InPlaceListsAndCopyingArrays) {
   const std::vector<int> arr{1, 2};
   EXPECT_EQ(ExtArr::Add1(arr, 3), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(arr, (std::vector<int>{1, 2}));
+}
+
+TEST(ListOpsTest, SubRangesAndCopiesAreNewLists) {
+  const std::vector<int> a{10, 11, 12, 13};
+  EXPECT_EQ(ExtList::Rng(a, 2), (std::vector<int>{10, 11}));
+  EXPECT_EQ(ExtArr::Rng(a, 1, 2), (std::vector<int>{11, 12}));
+  EXPECT_EQ(ExtList::Rng(a, 4, 0), std::vector<int>{});
+  EXPECT_THROW(ExtList::Rng(a, 3, 2), eng::ArgumentOutOfRange);
+  EXPECT_THROW(ExtList::Rng(a, 5), eng::ArgumentOutOfRange);
+  EXPECT_THROW(ExtArr::Rng(a, -1, 1), eng::ArgumentOutOfRange);
+
+  auto go = eng::SceneObject::Create(u"shared");
+  const std::vector<eng::Ref<eng::SceneObject>> objects{go, nullptr};
+  std::vector<eng::Ref<eng::SceneObject>> copy = ExtList::Copy(objects);
+  ASSERT_EQ(copy.size(), 2u);
+  EXPECT_TRUE(copy[0] == go);
+  copy.pop_back();
+  EXPECT_EQ(objects.size(), 2u);
+}
+
+TEST(ListOpsTest, RandomPicksAvoidAnItemOrAnIndex) {
+  eng::ScriptedRandom script;
+  eng::ScopedRandomSource scope(script);
+  const std::vector<char> abc{'a', 'b', 'c'};
+  script.Push({0.0f, 0.1f, 0.5f});
+  EXPECT_EQ(ExtList::RndE(abc, 'a'), 'b');
+  script.Push({0.9f, 0.0f});
+  EXPECT_EQ(ExtArr::RndE(abc, 'c'), 'a');
+  // A negative index leaves out the last item.
+  script.Push({0.9f, 0.5f});
+  EXPECT_EQ(ExtList::RndI(abc, -1), 'b');
+  script.Push({0.99f, 0.0f});
+  EXPECT_EQ(ExtArr::RndI(abc, -7), 'a');
+  script.Push({0.0f, 0.0f, 0.9f});
+  EXPECT_EQ(ExtList::RndI(abc, 0), 'c');
+  EXPECT_EQ(ExtList::RndI(std::vector<char>{'x'}, -1), 'x');
+  EXPECT_EQ(script.Remaining(), 0u);
+  EXPECT_THROW(ExtList::RndE(std::vector<char>{}, 'a'), eng::ArgumentOutOfRange);
+}
+
+TEST(ListOpsTest, ParseToATypeKeepsNullsAndRejectsOtherTypes) {
+  auto go = eng::SceneObject::Create(u"parts");
+  const eng::Ref<eng::Component> transform = go->GetTransform();
+  const eng::Ref<eng::Component> holder = go->AddComponent<eng::MeshHolder>();
+  const auto parsed = ExtList::Parse<eng::Transform>(std::vector<eng::Ref<eng::Component>>{transform, nullptr});
+  ASSERT_EQ(parsed.size(), 2u);
+  EXPECT_TRUE(parsed[0] == go->GetTransform());
+  EXPECT_TRUE(parsed[1].IsNull());
+  EXPECT_THROW(ExtArr::Parse<eng::Transform>(std::vector<eng::Ref<eng::Component>>{transform, holder}),
+               eng::TypeMismatch);
 }
 
 TEST(ListOpsTest, TextLists) {

@@ -117,6 +117,42 @@ TEST_F(UiPresetsTest, AnchorSetsPositionAndPresetAnchors) {
   EXPECT_THROW(ExtOther::Pivot(nullptr, PivotPresets::TopLeft), eng::NullReference);
 }
 
+TEST_F(UiPresetsTest, EveryAnchorPreset) {
+  const struct {
+    AnchorPresets preset;
+    eng::Vector2 min, max;
+  } cases[] = {
+      {AnchorPresets::TopLeft, {0, 1}, {0, 1}},
+      {AnchorPresets::TopCenter, {0.5f, 1}, {0.5f, 1}},
+      {AnchorPresets::TopRight, {1, 1}, {1, 1}},
+      {AnchorPresets::MiddleLeft, {0, 0.5f}, {0, 0.5f}},
+      {AnchorPresets::MiddleCenter, {0.5f, 0.5f}, {0.5f, 0.5f}},
+      {AnchorPresets::MiddleRight, {1, 0.5f}, {1, 0.5f}},
+      {AnchorPresets::BottomLeft, {0, 0}, {0, 0}},
+      {AnchorPresets::BottonCenter, {0.5f, 0}, {0.5f, 0}},
+      {AnchorPresets::BottomRight, {1, 0}, {1, 0}},
+      {AnchorPresets::VerStretchLeft, {0, 0}, {0, 1}},
+      {AnchorPresets::VerStretchRight, {1, 0}, {1, 1}},
+      {AnchorPresets::VerStretchCenter, {0.5f, 0}, {0.5f, 1}},
+      {AnchorPresets::HorStretchTop, {0, 1}, {1, 1}},
+      {AnchorPresets::HorStretchMiddle, {0, 0.5f}, {1, 0.5f}},
+      {AnchorPresets::HorStretchBottom, {0, 0}, {1, 0}},
+      {AnchorPresets::StretchAll, {0, 0}, {1, 1}},
+  };
+  for (const auto& c : cases) {
+    rect->SetAnchorMin({0.25f, 0.75f});
+    rect->SetAnchorMax({0.75f, 0.25f});
+    ExtOther::Anchor(rect, c.preset);
+    EXPECT_TRUE(eng::Vector2::ExactlyEqual(rect->AnchorMin(), c.min)) << eng::ToUtf8(eng::EnumName(c.preset));
+    EXPECT_TRUE(eng::Vector2::ExactlyEqual(rect->AnchorMax(), c.max)) << eng::ToUtf8(eng::EnumName(c.preset));
+  }
+  // BottomStretch has no anchors of its own.
+  ExtOther::Anchor(rect, AnchorPresets::BottomStretch, 1, 2);
+  EXPECT_TRUE(eng::Vector2::ExactlyEqual(rect->AnchorMin(), {0, 0}));
+  EXPECT_TRUE(eng::Vector2::ExactlyEqual(rect->AnchorMax(), {1, 1}));
+  EXPECT_TRUE(Near(rect->AnchoredPosition(), {1, 2}));
+}
+
 TEST_F(UiPresetsTest, PointInRectangleIncludesLeftAndBottomEdges) {
   rect->SetSizeDelta({100, 50});
   ExtOther::Pivot(rect, PivotPresets::BottomLeft);
@@ -144,8 +180,19 @@ TEST(RenderModes, ModesSetBlendKeywordsAndQueue) {
   EXPECT_EQ(m->RenderQueue(), 2450);
   ExtOther::RenMode(m, static_cast<RenMd>(9));
   EXPECT_EQ(m->RenderQueue(), 2450);
+  ExtOther::RenMode(m, RenMd::Transparent);
+  EXPECT_EQ(m->GetInt("_SrcBlend"), 1);
+  EXPECT_EQ(m->GetInt("_DstBlend"), 10);
+  EXPECT_EQ(m->GetInt("_ZWrite"), 0);
+  EXPECT_FALSE(m->IsKeywordEnabled("_ALPHATEST_ON"));
+  EXPECT_FALSE(m->IsKeywordEnabled("_ALPHABLEND_ON"));
+  EXPECT_TRUE(m->IsKeywordEnabled("_ALPHAPREMULTIPLY_ON"));
+  EXPECT_EQ(m->RenderQueue(), 3000);
   ExtOther::RenMode(m, RenMd::Opaque);
+  EXPECT_EQ(m->GetInt("_SrcBlend"), 1);
+  EXPECT_EQ(m->GetInt("_DstBlend"), 0);
   EXPECT_EQ(m->GetInt("_ZWrite"), 1);
+  EXPECT_FALSE(m->IsKeywordEnabled("_ALPHAPREMULTIPLY_ON"));
   EXPECT_EQ(m->RenderQueue(), -1);
 }
 

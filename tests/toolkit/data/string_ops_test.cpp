@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/errors/error_kinds.hpp"
 #include "toolkit/data/char_ops.hpp"
 #include "toolkit/data/regex.hpp"
@@ -44,7 +46,7 @@ TEST(StringOpsTest, CaseForms) {
   EXPECT_EQ(ExtStr::L(u"ÄB"), u"äb");
   EXPECT_THROW(ExtStr::Fu(u""), eng::ArgumentOutOfRange);
   EXPECT_THROW(ExtStr::Pc(u"a b "), eng::ArgumentOutOfRange);
-  EXPECT_THROW(ExtStr::Abr(u""), eng::ArgumentOutOfRange);
+  EXPECT_THROW(ExtStr::Abr(u""), eng::IndexOutOfRange);
   EXPECT_TRUE(ExtChar::IsU(u'Ä'));
   EXPECT_FALSE(ExtChar::IsU(u'1'));
 }
@@ -98,10 +100,53 @@ TEST(RgxTest, SplitKeepsEmptyPiecesAndGroups) {
 TEST(StringFormatTest, CompositeFormatting) {
   EXPECT_EQ(ExtStr::Format(u"{0} has {1} dogs", u"room", 3), u"room has 3 dogs");
   EXPECT_EQ(ExtStr::Format(u"[{0,4}][{0,-4}]{{}}", 7), u"[   7][7   ]{}");
-  EXPECT_EQ(ExtStr::Format(u"{0:F2}", 1.5f), u"1.5");
+  EXPECT_EQ(ExtStr::Format(u"{0:F2}", 1.5f), u"1.50");
   EXPECT_THROW(ExtStr::Format(u"{1}", 1), eng::FormatError);
   EXPECT_THROW(ExtStr::Format(u"{0", 1), eng::FormatError);
   EXPECT_THROW(ExtStr::Format(u"a}", 1), eng::FormatError);
+}
+
+TEST(StringFormatTest, StandardNumericFormatsByKindAndPrecision) {
+  const struct {
+    eng::String got;
+    const char16_t* expected;
+  } cases[] = {
+      {ExtStr::Format(u"{0:F2}", 3), u"3.00"},
+      {ExtStr::Format(u"{0:f0}", 2.5f), u"3"},
+      {ExtStr::Format(u"{0:F3}", -0.0004f), u"0.000"},
+      {ExtStr::Format(u"{0:F}", 1.005f), u"1.01"},
+      {ExtStr::Format(u"{0:D3}", 7), u"007"},
+      {ExtStr::Format(u"{0:D3}", -7), u"-007"},
+      {ExtStr::Format(u"{0:D}", -1234), u"-1234"},
+      {ExtStr::Format(u"{0:X}", 255), u"FF"},
+      {ExtStr::Format(u"{0:x4}", 255), u"00ff"},
+      {ExtStr::Format(u"{0:X}", -1), u"FFFFFFFF"},
+      {ExtStr::Format(u"{0:N0}", 1234567), u"1,234,567"},
+      {ExtStr::Format(u"{0:N}", 1234.5f), u"1,234.50"},
+      {ExtStr::Format(u"{0:N1}", -999.96f), u"-1,000.0"},
+      {ExtStr::Format(u"{0:E}", 1500), u"1.500000E+003"},
+      {ExtStr::Format(u"{0:e2}", 0.000123456f), u"1.23e-004"},
+      {ExtStr::Format(u"{0:E0}", -9.5f), u"-1E+001"},
+      {ExtStr::Format(u"{0:G}", 0.25f), u"0.25"},
+      {ExtStr::Format(u"{0:G}", 12345678.0f), u"1.234568E+07"},
+      {ExtStr::Format(u"{0:G3}", 12345), u"1.23E+04"},
+      {ExtStr::Format(u"{0:g2}", 0.00001234f), u"1.2e-05"},
+      {ExtStr::Format(u"{0:P}", 0.125f), u"12.50 %"},
+      {ExtStr::Format(u"{0:P0}", 12), u"1,200 %"},
+      {ExtStr::Format(u"{0:P1}", -0.5f), u"-50.0 %"},
+      {ExtStr::Format(u"{0:F2}", std::numeric_limits<float>::infinity()), u"Infinity"},
+      {ExtStr::Format(u"[{0,8:F2}][{1,-6:D3}]", 1.5f, 7), u"[    1.50][007   ]"},
+      {ExtStr::Format(u"{0:}|{1}|{2}", 1.5f, true, u"a"), u"1.5|True|a"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << eng::ToUtf8(c.expected);
+  // Formats a value's kind does not take, and texts that are no standard format.
+  EXPECT_THROW(ExtStr::Format(u"{0:D3}", 1.5f), eng::FormatError);
+  EXPECT_THROW(ExtStr::Format(u"{0:X}", 2.0f), eng::FormatError);
+  EXPECT_THROW(ExtStr::Format(u"{0:F2}", u"text"), eng::FormatError);
+  EXPECT_THROW(ExtStr::Format(u"{0:N}", true), eng::FormatError);
+  EXPECT_THROW(ExtStr::Format(u"{0:Q}", 1), eng::FormatError);
+  EXPECT_THROW(ExtStr::Format(u"{0:0.00}", 1.5f), eng::FormatError);
+  EXPECT_THROW(ExtStr::Format(u"{0:F123}", 1), eng::FormatError);
 }
 
 TEST(StringFormatTest, KeyValueFilling) {

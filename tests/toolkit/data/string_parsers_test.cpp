@@ -50,7 +50,7 @@ TEST(StringParsersTest, MalformedPartsRaise) {
   EXPECT_THROW(ExtStr::V3(u"()"), eng::FormatError);
   EXPECT_THROW(ExtStr::V2I(u"(99999999999, 1)"), eng::Overflow);
   EXPECT_THROW(ExtStr::Tf(u"door(1, 2, 3)", true), eng::ArgumentOutOfRange);
-  EXPECT_THROW(ExtStr::Tf(u"door((1, 2, 3), (0, 0, 0))", true), eng::ArgumentOutOfRange);
+  EXPECT_THROW(ExtStr::Tf(u"door((1, 2, 3), (0, 0, 0))", true), eng::IndexOutOfRange);
   EXPECT_THROW(ExtStr::Tf(u"((", true), eng::ArgumentOutOfRange);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/errors/error_kinds.hpp"
 #include "toolkit/data/collection_casts.hpp"
 #include "toolkit/data/string_parsers.hpp"
+#include "toolkit/data/texture_casts.hpp"
 #include "toolkit/data/transform_casts.hpp"
 #include "toolkit/data/type_casts.hpp"
 #include "toolkit/data/value_texts.hpp"
@@ -60,6 +61,30 @@ TEST(TypeCastTest, PointLists) {
   EXPECT_TRUE(eng::Vector3::ExactlyEqual(flat[1], {3, 5, 4}));
   const auto xz = ExtTypeCast::ListXz(std::vector<eng::Vector3>{{1, 2, 3}});
   EXPECT_TRUE(eng::Vector2::ExactlyEqual(xz[0], {1, 3}));
+  const auto xy = ExtTypeCast::ListV2(std::vector<eng::Vector3>{{1, 2, 3}, {-4, 5, 6}});
+  ASSERT_EQ(xy.size(), 2u);
+  EXPECT_TRUE(eng::Vector2::ExactlyEqual(xy[0], {1, 2}));
+  EXPECT_TRUE(eng::Vector2::ExactlyEqual(xy[1], {-4, 5}));
+  const auto raised = ExtTypeCast::ListV3(std::vector<eng::Vector2>{{1, 2}, {-3, 4}});
+  ASSERT_EQ(raised.size(), 2u);
+  EXPECT_TRUE(eng::Vector3::ExactlyEqual(raised[0], {1, 2, 0}));
+  EXPECT_TRUE(eng::Vector3::ExactlyEqual(raised[1], {-3, 4, 0}));
+  EXPECT_TRUE(ExtTypeCast::ListV3(std::vector<eng::Vector2>{}).empty());
+}
+
+TEST(TypeCastTest, SpriteOfTheWholeTexture) {
+  const auto tex = eng::MakeRef<eng::Texture2D>(8, 4);
+  const auto sprite = ExtTypeCast::Spr(tex);
+  EXPECT_TRUE(sprite->Texture() == tex);
+  const eng::Rect rect = sprite->TextureRect();
+  EXPECT_EQ(rect.x, 0.0f);
+  EXPECT_EQ(rect.y, 0.0f);
+  EXPECT_EQ(rect.width, 8.0f);
+  EXPECT_EQ(rect.height, 4.0f);
+  EXPECT_TRUE(eng::Vector2::ExactlyEqual(sprite->Pivot(), {0.5f, 0.5f}));
+  const eng::Ref<eng::Sprite> defaults = eng::Sprite::Create(tex, rect, {0.5f, 0.5f});
+  EXPECT_EQ(sprite->PixelsPerUnit(), defaults->PixelsPerUnit());
+  EXPECT_TRUE(eng::Vector4::ExactlyEqual(sprite->Border(), defaults->Border()));
 }
 
 TEST(TypeCastTest, TransformTextRoundTrip) {
@@ -76,6 +101,10 @@ TEST(TypeCastTest, TransformTextRoundTrip) {
   EXPECT_TRUE(eng::Vector3::ExactlyEqual(back->p, {1, 2, 3}));
   EXPECT_TRUE(eng::Vector3::ExactlyEqual(back->r, {0, 90, 0}));
   EXPECT_EQ(ExtStr::Tf(u"door((1.0, 2.0, 3.0), (0.0, 90.0, 0.0), (1.0, 1.0, 1.0))", false)->n, u"");
+
+  // One decimal: a half rounds away from zero, and what rounds to zero has no sign.
+  EXPECT_EQ(ExtTypeCast::S(Tf::NPRS(u"h", {0.25f, -0.04f, -2.25f}, eng::Vector3(0, 0, 0), 1), true),
+            u"h((0.3, 0.0, -2.3), (0.0, 0.0, 0.0), (1.0, 1.0, 1.0))");
 
   const float inf = std::numeric_limits<float>::infinity();
   const Tf odd = Tf::NPRS(u"x", {-0.04f, inf, -inf}, eng::Vector3(1e30f, 0.05f, 0), 1);

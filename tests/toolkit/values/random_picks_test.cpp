@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
+
+#include "engine/core/text.hpp"
 
 namespace Velmor {
 ENG_ENUM(PickKind, A, B, C);
@@ -44,6 +47,39 @@ TEST_F(RndTest, RangesAndIndexPicks) {
     EXPECT_EQ(Rnd::Idx(c.i, c.n), c.expected) << c.i << " of " << c.n;
     EXPECT_EQ(script.Remaining(), 0u);
   }
+}
+
+TEST_F(RndTest, ScalarsFlagsAndChoicesOfOneDraw) {
+  struct Case {
+    const char* name;
+    float draw;
+    std::function<float()> pick;
+    float expected;
+  };
+  const Case cases[] = {
+      {"F1 at 0", 0.0f, [] { return Rnd::F1(); }, -1.0f},
+      {"F1 at 0.75", 0.75f, [] { return Rnd::F1(); }, 0.5f},
+      {"F1 at 1", 1.0f, [] { return Rnd::F1(); }, 1.0f},
+      {"Ang at 0.25", 0.25f, [] { return Rnd::Ang(); }, 90.0f},
+      {"Ang at 1", 1.0f, [] { return Rnd::Ang(); }, 360.0f},
+      {"I at 0.49", 0.49f, [] { return static_cast<float>(Rnd::I()); }, 0.0f},
+      {"I at 0.5", 0.5f, [] { return static_cast<float>(Rnd::I()); }, 1.0f},
+      {"I at 1", 1.0f, [] { return static_cast<float>(Rnd::I()); }, 1.0f},
+      {"B at 0.49", 0.49f, [] { return Rnd::B() ? 1.0f : 0.0f; }, 1.0f},
+      {"B at 0.5", 0.5f, [] { return Rnd::B() ? 1.0f : 0.0f; }, 0.0f},
+      {"Select at 0.49", 0.49f, [] { return Rnd::Select(3.0f, 4.0f); }, 3.0f},
+      {"Select at 0.5", 0.5f, [] { return Rnd::Select(3.0f, 4.0f); }, 4.0f},
+      {"Select(0.2) at 0.19", 0.19f, [] { return Rnd::Select(0.2f, 3.0f, 4.0f); }, 3.0f},
+      {"Select(0.2) at 0.2", 0.2f, [] { return Rnd::Select(0.2f, 3.0f, 4.0f); }, 4.0f},
+      {"Select(0.9) at 0.5", 0.5f, [] { return Rnd::Select(0.9f, 3.0f, 4.0f); }, 3.0f},
+  };
+  for (const Case& c : cases) {
+    script.Push(c.draw);
+    EXPECT_FLOAT_EQ(c.pick(), c.expected) << c.name;
+    EXPECT_EQ(script.Remaining(), 0u) << c.name;
+  }
+  script.Push(0.9f);
+  EXPECT_EQ(Rnd::Select(eng::String(u"a"), eng::String(u"b")), u"b");
 }
 
 TEST_F(RndTest, WeightedPick) {
@@ -114,6 +150,8 @@ TEST_F(RndTest, GeometryAndColoursDrawInOrder) {
   script.Push({0.0f, 1.0f, 0.5f});
   const eng::Vector3 p = Rnd::Pos({1, 5, 0}, {3, 2, 0});
   EXPECT_TRUE(eng::Vector3::ExactlyEqual(p, {1, 5, 0}));
+  script.Push({0.25f, 0.75f, 0.5f});
+  EXPECT_TRUE(eng::Vector3::ExactlyEqual(Rnd::CenSz({1, 2, 3}, {2, 4, 8}), {0.5f, 3, 3}));
   script.Push({0.2f, 0.4f, 0.6f});
   EXPECT_TRUE(eng::Color::ExactlyEqual(Rnd::C(), {0.2f, 0.4f, 0.6f, 1}));
   script.Push({0.0f, 1.0f, 1.0f, 0.3f});

@@ -35,6 +35,31 @@ TEST(ScalarRanges, IntegerPingPong) {
   EXPECT_EQ(M::PingPong_(5, 3, 0), 1);
 }
 
+TEST(ScalarRanges, IntegerRangesInEitherOrder) {
+  struct Case {
+    const char* name;
+    int got, expected;
+  };
+  const Case cases[] = {
+      {"Rep_(7, 2, 4)", M::Rep_(7, 2, 4), 4},
+      {"Rep_(1, 2, 4)", M::Rep_(1, 2, 4), 4},
+      {"Rep_(5, 4, 2)", M::Rep_(5, 4, 2), 2},
+      {"Rep_(1, 4, 2)", M::Rep_(1, 4, 2), 4},
+      {"Rep_(6, 4, 2)", M::Rep_(6, 4, 2), 3},
+      {"Rep_(4, 3)", M::Rep_(4, 3), 0},
+      {"Rep_(1, -3)", M::Rep_(1, -3), -3},
+      {"Rep_(-2, -3)", M::Rep_(-2, -3), -2},
+      {"Rep_(-4, -3)", M::Rep_(-4, -3), 0},
+      {"PingPong_(7, 2, 4)", M::PingPong_(7, 2, 4), 3},
+      {"PingPong_(-1, 3, 0)", M::PingPong_(-1, 3, 0), 1},
+      {"PingPong_(6, 3, 0)", M::PingPong_(6, 3, 0), 0},
+      {"PingPong_(4, 3)", M::PingPong_(4, 3), 2},
+      {"PingPong_(-5, -3)", M::PingPong_(-5, -3), -1},
+      {"PingPong_(2, -3)", M::PingPong_(2, -3), -2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.name;
+}
+
 TEST(ScalarRanges, FloatWrapIsHalfOpen) {
   namedcases::ExpectFloatEq({
       {"Rep(-0.25, 1)", M::Rep(-0.25f, 1.0f), 0.75f},
@@ -99,6 +124,59 @@ TEST(ScalarRanges, MixedNumberArgumentsPickTheFloatForm) {
   EXPECT_EQ(M::Rep(4, std::vector<int>(3).size()), 0);
   EXPECT_FLOAT_EQ(M::Min(3, 4.5), 3.0f);
   EXPECT_EQ(M::Max(3, 4), 4);
+}
+
+TEST(ScalarConstants, Values) {
+  const auto single = [](double value) { return static_cast<float>(value); };
+  const struct {
+    const char* name;
+    float got, expected;
+  } cases[] = {
+      {"PI", M::PI, 3.1415927f},
+      {"e", M::e, 2.7182817f},
+      {"Epsilon", M::Epsilon, 1.4E-45f},
+      {"MaxVal", M::MaxVal, 3.4028235E+38f},
+      {"MinVal", M::MinVal, -3.4028235E+38f},
+      {"NegInf", M::NegInf, -INFINITY},
+      {"PosInf", M::PosInf, INFINITY},
+      {"GoldenRatio", M::GoldenRatio, 1.618034f},
+      {"_1_3", M::_1_3, single(1.0 / 3)},
+      {"_2_3", M::_2_3, single(2.0 / 3)},
+      {"_1_6", M::_1_6, single(1.0 / 6)},
+      {"_5_6", M::_5_6, single(5.0 / 6)},
+      {"_1_7", M::_1_7, single(1.0 / 7)},
+      {"_2_7", M::_2_7, single(2.0 / 7)},
+      {"_3_7", M::_3_7, single(3.0 / 7)},
+      {"_4_7", M::_4_7, single(4.0 / 7)},
+      {"_5_7", M::_5_7, single(5.0 / 7)},
+      {"_6_7", M::_6_7, single(6.0 / 7)},
+      {"_1_9", M::_1_9, single(1.0 / 9)},
+      {"_2_9", M::_2_9, single(2.0 / 9)},
+      {"_4_9", M::_4_9, single(4.0 / 9)},
+      {"_5_9", M::_5_9, single(5.0 / 9)},
+      {"_7_9", M::_7_9, single(7.0 / 9)},
+      {"_8_9", M::_8_9, single(8.0 / 9)},
+      {"Sqrt2", M::Sqrt2, single(std::sqrt(2.0))},
+      {"Sqrt3", M::Sqrt3, single(std::sqrt(3.0))},
+      {"Sqrt5", M::Sqrt5, single(std::sqrt(5.0))},
+      {"Sqrt6", M::Sqrt6, single(std::sqrt(6.0))},
+      {"Sqrt7", M::Sqrt7, single(std::sqrt(7.0))},
+      {"Sqrt8", M::Sqrt8, single(std::sqrt(8.0))},
+      {"DegRad", M::DegRad, 0.017453292f},
+      {"RadDeg", M::RadDeg, 57.29578f},
+      {"KmMi", M::KmMi, 0.6213712f},
+      {"MiKm", M::MiKm, 1.609344f},
+      {"MFt", M::MFt, 3.28084f},
+      {"FtM", M::FtM, 0.3048f},
+      {"CmIn", M::CmIn, 0.39370078f},
+      {"InCm", M::InCm, 2.54f},
+      {"KgLbs", M::KgLbs, 2.2046225f},
+      {"LbsKg", M::LbsKg, 0.45359236f},
+      {"LOz", M::LOz, 33.814022f},
+      {"OzL", M::OzL, 0.02957353f},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.name;
+  EXPECT_TRUE(std::isnan(M::NaN));
 }
 
 }  // namespace

@@ -38,6 +38,13 @@ TEST(ScalarRounding, Modes) {
       {"Round(x, 9, true)", M::Round(1.2f, static_cast<RoundTp>(9), true), 2.0f},
       {"RoundBase(-7, 5, N)", M::RoundBase(-7.0f, 5.0f, RoundTp::N), -10.0f},
       {"RoundBase(12.5, 5, Round)", M::RoundBase(12.5f, 5.0f, RoundTp::Round), 10.0f},
+      {"RoundBase(9, 5, Floor)", M::RoundBase(9.0f, 5.0f, RoundTp::Floor), 5.0f},
+      {"RoundBase(9, 5, Floor, true, 1)", M::RoundBase(9.0f, 5.0f, RoundTp::Floor, true, 1.0f), 6.0f},
+      {"RoundBase(6, 5, Ceil)", M::RoundBase(6.0f, 5.0f, RoundTp::Ceil), 10.0f},
+      {"RoundBase(-7, 5, Ceil, false, 1)", M::RoundBase(-7.0f, 5.0f, RoundTp::Ceil, false, 1.0f), -4.0f},
+      {"RoundBase(9, 5, Dir)", M::RoundBase(9.0f, 5.0f, RoundTp::Dir), 5.0f},
+      {"RoundBase(6, 5, Dir, true)", M::RoundBase(6.0f, 5.0f, RoundTp::Dir, true), 10.0f},
+      {"RoundBase(6, 5, Dir, true, 2)", M::RoundBase(6.0f, 5.0f, RoundTp::Dir, true, 2.0f), 7.0f},
   });
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <type_traits>
 
 #include "engine/core/text.hpp"
 #include "toolkit/values/int_vector_extensions.hpp"
@@ -48,6 +49,58 @@ TEST(VectorExtensions, ReplacementAndConversions) {
   EXPECT_TRUE(Vector4::ExactlyEqual(ExtV3I::V4({1, 2, 3}), {1, 2, 3, 0}));
   const eng::Color halfRed = ExtV4::C({1, 0, 0, 0.5f});
   EXPECT_TRUE(eng::Color::ExactlyEqual(halfRed, {1, 0, 0, 0.5f}));
+}
+
+// Results widened to four floats; missing components stay 0.
+Vector4 Four(Vector2 v) { return {v.x, v.y, 0, 0}; }
+Vector4 Four(Vector3 v) { return {v.x, v.y, v.z, 0}; }
+Vector4 Four(Vector2Int v) { return Four(Vector2(v)); }
+Vector4 Four(Vector3Int v) { return Four(Vector3(v)); }
+
+TEST(VectorExtensions, ConversionsBetweenKinds) {
+  const Vector2 f2{1.9f, -2.7f};
+  const Vector3 f3{1.9f, -2.7f, 3.5f};
+  const Vector4 f4{1.9f, -2.7f, 3.5f, -4.2f};
+  const Vector2Int i2{3, -4};
+  const Vector3Int i3{3, -4, 5};
+  static_assert(std::is_same_v<decltype(ExtV2::V2I(f2)), Vector2>);
+  static_assert(std::is_same_v<decltype(ExtV2::V3I(f2)), Vector3Int>);
+  static_assert(std::is_same_v<decltype(ExtV2I::V3(i2)), Vector3>);
+  static_assert(std::is_same_v<decltype(ExtV2I::V3I(i2)), Vector3Int>);
+  static_assert(std::is_same_v<decltype(ExtV3::V2I(f3)), Vector2Int>);
+  static_assert(std::is_same_v<decltype(ExtV3I::V2(i3)), Vector2>);
+  static_assert(std::is_same_v<decltype(ExtV3I::V2I(i3)), Vector2Int>);
+  static_assert(std::is_same_v<decltype(ExtV3I::V3(i3)), Vector3>);
+  static_assert(std::is_same_v<decltype(ExtV4::V2I(f4)), Vector2Int>);
+  static_assert(std::is_same_v<decltype(ExtV4::V3I(f4)), Vector3Int>);
+  const struct {
+    const char* name;
+    Vector4 got, expected;
+  } cases[] = {
+      {"ExtV2.V2I", Four(ExtV2::V2I(f2)), {1, -2, 0, 0}},
+      {"ExtV2.V3", Four(ExtV2::V3(f2)), {1.9f, -2.7f, 0, 0}},
+      {"ExtV2.V3I", Four(ExtV2::V3I(f2)), {1, -2, 0, 0}},
+      {"ExtV2.V4", ExtV2::V4(f2), {1.9f, -2.7f, 0, 0}},
+      {"ExtV2I.V2", Four(ExtV2I::V2(i2)), {3, -4, 0, 0}},
+      {"ExtV2I.V3", Four(ExtV2I::V3(i2)), {3, -4, 0, 0}},
+      {"ExtV2I.V3I", Four(ExtV2I::V3I(i2)), {3, -4, 0, 0}},
+      {"ExtV2I.V4", ExtV2I::V4(i2), {3, -4, 0, 0}},
+      {"ExtV3.V2", Four(ExtV3::V2(f3)), {1.9f, -2.7f, 0, 0}},
+      {"ExtV3.V2I", Four(ExtV3::V2I(f3)), {1, -2, 0, 0}},
+      {"ExtV3.V3I", Four(ExtV3::V3I(f3)), {1, -2, 3, 0}},
+      {"ExtV3.V4", ExtV3::V4(f3), {1.9f, -2.7f, 3.5f, 0}},
+      {"ExtV3I.V2", Four(ExtV3I::V2(i3)), {3, -4, 0, 0}},
+      {"ExtV3I.V2I", Four(ExtV3I::V2I(i3)), {3, -4, 0, 0}},
+      {"ExtV3I.V3", Four(ExtV3I::V3(i3)), {3, -4, 5, 0}},
+      {"ExtV3I.V4", ExtV3I::V4(i3), {3, -4, 5, 0}},
+      {"ExtV4.V2", Four(ExtV4::V2(f4)), {1.9f, -2.7f, 0, 0}},
+      {"ExtV4.V2I", Four(ExtV4::V2I(f4)), {1, -2, 0, 0}},
+      {"ExtV4.V3", Four(ExtV4::V3(f4)), {1.9f, -2.7f, 3.5f, 0}},
+      {"ExtV4.V3I", Four(ExtV4::V3I(f4)), {1, -2, 3, 0}},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(Vector4::ExactlyEqual(c.got, c.expected)) << c.name;
+  // Beyond the int range the nearest limit, not-a-number 0.
+  EXPECT_EQ(ExtV3::V3I({1e10f, -1e10f, NAN}), Vector3Int(2147483647, -2147483647 - 1, 0));
 }
 
 TEST(VectorExtensions, ProductsQuotientsLengths) {
