@@ -4,6 +4,7 @@
 
 #include "content/catalogue_standins.hpp"
 #include "content/main_scene.hpp"
+#include "content/project_layers.hpp"
 #include "content/rating_text_template.hpp"
 #include "content/templates.hpp"
 #include "content/worker_templates.hpp"
@@ -16,6 +17,7 @@
 #include "game/toolkit_host.hpp"
 
 void RegisterContent(const eng::AppOptions& options) {
+  RegisterProjectLayers();
   RegisterRoomTemplates();
   RegisterDogTemplate();
   RegisterPlantTemplates();

@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/assets.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -30,6 +31,16 @@ void Collider::SetEnabled(bool enabled) {
 void Collider::SetIsTrigger(bool isTrigger) {
   isTrigger_ = isTrigger;
   ShapeChanged();
+}
+
+Ref<PhysicMaterial> Collider::OwnMaterial() {
+  if (material_.IsNull() || ownsMaterial_) return material_;
+  const detail::AssetLifeScope life(detail::LifeFor(*this));  // the copy is this collider's
+  auto copy = MakeRef<PhysicMaterial>(*material_);
+  copy->SetName(material_->Name() + u" (Instance)");
+  material_ = std::move(copy);
+  ownsMaterial_ = true;
+  return material_;
 }
 
 Ref<RigidBody> Collider::AttachedRigidBody() const { return Ref<RigidBody>::FromThis(sim_.body); }

@@ -28,9 +28,16 @@ class Collider : public Component {
   void SetEnabled(bool enabled);
   bool IsTrigger() const noexcept { return isTrigger_; }
   void SetIsTrigger(bool isTrigger);
-  // Null: the default values of PhysicMaterial.
+  // Null: the default values of PhysicMaterial. As set, shared with whatever else holds it (a copy of a collider
+  // shares its original's).
   const Ref<PhysicMaterial>& Material() const noexcept { return material_; }
-  void SetMaterial(Ref<PhysicMaterial> material) { material_ = std::move(material); }
+  void SetMaterial(Ref<PhysicMaterial> material) {
+    material_ = std::move(material);
+    ownsMaterial_ = false;
+  }
+  // This collider's own material: on first access a copy takes the shared one's place, so changes to it touch
+  // no other collider. Null without a material.
+  Ref<PhysicMaterial> OwnMaterial();
 
   // The rigid body this collider belongs to while it takes part in the simulation, or null.
   Ref<RigidBody> AttachedRigidBody() const;
@@ -64,6 +71,7 @@ class Collider : public Component {
   bool enabled_ = true;
   bool isTrigger_ = false;
   Ref<PhysicMaterial> material_;
+  bool ownsMaterial_ = false;
   Vector3 centre_;
   std::uint64_t shapeVersion_ = 0;
 

@@ -8,13 +8,14 @@
 
 namespace eng {
 
-void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles) {
+void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles, Ref<Object> source) {
   if (triangles.size() % 3 != 0) throw ArgumentError("mesh collider: index count is not a multiple of 3");
   for (const int index : triangles)
     if (index < 0 || static_cast<std::size_t>(index) >= vertices.size())
       throw ArgumentError("mesh collider: index outside the vertices");
   vertices_ = std::move(vertices);
   triangles_ = std::move(triangles);
+  source_ = std::move(source);
   ShapeChanged();
 }
 

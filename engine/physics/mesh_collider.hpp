@@ -13,9 +13,12 @@ class MeshCollider : public Collider {
   void SetConvex(bool convex) { convex_ = convex; ShapeChanged(); }
   const std::vector<Vector3>& Vertices() const noexcept { return vertices_; }
   const std::vector<int>& Triangles() const noexcept { return triangles_; }
-  // ArgumentError when the index count is not a multiple of 3 or an index lies outside the vertices.
-  void SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles);
+  // ArgumentError when the index count is not a multiple of 3 or an index lies outside the vertices. source is
+  // the mesh the arrays were read from, kept as given.
+  void SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles, Ref<Object> source = nullptr);
   void ClearMesh() { SetMesh({}, {}); }
+  // The mesh of the last SetMesh, or null when it gave none.
+  const Ref<Object>& Source() const noexcept { return source_; }
 
  protected:
   ColliderShape BuildShape(Vector3 scale) const override;
@@ -25,6 +28,7 @@ class MeshCollider : public Collider {
   bool convex_ = false;
   std::vector<Vector3> vertices_;
   std::vector<int> triangles_;
+  Ref<Object> source_;
 };
 
 }  // namespace eng

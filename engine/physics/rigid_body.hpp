@@ -1,7 +1,8 @@
 #pragma once
 // A simulated body. It takes the colliders on its object and on descendants without a body of their own as
 // one compound shape. Setting its object's world pose through the transform teleports it at the next step.
-// Interpolation and collision-detection codes are stored as given (see Int*/ColDet* constants).
+// Interpolation and collision-detection codes are stored as given (the values of RigidBodyInterpolation and
+// CollisionDetection, or any other number).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,6 +20,8 @@ namespace eng {
 class Collider;
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+enum class RigidBodyInterpolation { None = 0, Interpolate = 1, Extrapolate = 2 };
+enum class CollisionDetection { Discrete = 0, Continuous = 1, ContinuousDynamic = 2, ContinuousSpeculative = 3 };
 
 // Constraint bits.
 struct RigidBodyConstraints {

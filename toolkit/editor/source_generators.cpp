@@ -12,6 +12,7 @@
 #include "toolkit/data/value_texts.hpp"
 #include "toolkit/scene/app_editor.hpp"
 #include "toolkit/scene/ext_lyr.hpp"
+#include "toolkit/scene/layers.hpp"
 #include "toolkit/scene/tags.hpp"
 #include "toolkit/values/float_text.hpp"
 
@@ -40,12 +41,8 @@ eng::String Names(const std::vector<eng::String>& names) {
   return ExtTypeCast::S(names, [](const eng::String& n) { return ExtStr::RmvSpc(n); }, u", ", u"", u"");
 }
 
-eng::String BuiltInLayers() {
-  std::vector<eng::String> names;
-  for (int layer = 0; layer < 32; ++layer)
-    if (auto name = ExtLyr::LyrName(layer); !name.empty()) names.push_back(std::move(name));
-  return Names(names);
-}
+// The toolkit's own Lyr constants, by name.
+eng::String BuiltInLayers() { return Names(std::vector<eng::String>(LyrNames.begin(), LyrNames.end())); }
 
 // Writes the generated file, then the copy of its input.
 void WriteWithCopy(std::u16string_view file, std::u16string_view text, std::u16string_view copy,

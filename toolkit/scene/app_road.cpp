@@ -99,11 +99,12 @@ RoadDatas RoadCreateDatas(int n, int staF, int endF) {
 
 void RoadCreateData(RoadDir prvDir, RoadDir curDir, Vector3Int prvPrvPos, Vector3Int prvPos, int iLen, int len,
                     RoadDatas& datas, bool& isDone, int& tries) {
-  if (isDone || tries <= 0) return;
+  if (isDone) return;
   if (iLen >= len) {
     isDone = true;
     return;
   }
+  if (tries <= 0) return;
   --tries;
   const Vector3Int cand = RoadCurPos(prvDir, prvPrvPos, prvPos);
   if (RoadIsOverlap(prvDir, prvPrvPos, prvPos, {curDir, RoadDir::F, RoadDir::F}, datas)) return;

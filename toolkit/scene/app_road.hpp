@@ -26,7 +26,8 @@ eng::Vector3Int RoadCurPos(RoadDir prvDir, eng::Vector3Int prvPrvPos, eng::Vecto
 eng::Quaternion RoadCurRot(eng::Vector3Int prvPos, eng::Vector3Int curPos);
 // Piece i's cell; (0, 0, i) for i < 0.
 eng::Vector3Int RoadDatasPos(const RoadDatas& datas, int i);
-// One search step; tries counts down the candidates left and stops the search at 0.
+// One search step; tries counts down the candidates left. With none left a step fails, but a road that has
+// reached len pieces is done, its last piece's try included.
 void RoadCreateData(RoadDir prvDir, RoadDir curDir, eng::Vector3Int prvPrvPos, eng::Vector3Int prvPos, int iLen,
                     int len, RoadDatas& datas, bool& isDone, int& tries);
 bool RoadIsOverlap(RoadDir prvDir, eng::Vector3Int prvPrvPos, eng::Vector3Int prvPos, const std::vector<RoadDir>& dirs,

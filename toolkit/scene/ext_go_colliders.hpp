@@ -51,7 +51,9 @@ inline eng::Ref<eng::CapsuleCollider> Cc(const Receiver& a, float r, float h = 1
   inline void Name(const Receiver& a, Type v) { Getter(a)->SET(std::move(v)); }
 
 VELMOR_EXTGO_COLLIDER_VALUE(ColIsT, Col, bool, IsTrigger, SetIsTrigger)
-VELMOR_EXTGO_COLLIDER_VALUE(ColMat, Col, eng::Ref<eng::PhysicMaterial>, Material, SetMaterial)
+// Read: the collider's own material instance (copied from a shared one on first read), so changing it changes
+// no other collider.
+VELMOR_EXTGO_COLLIDER_VALUE(ColMat, Col, eng::Ref<eng::PhysicMaterial>, OwnMaterial, SetMaterial)
 VELMOR_EXTGO_COLLIDER_VALUE(BcCen, Bc, eng::Vector3, Centre, SetCentre)
 VELMOR_EXTGO_COLLIDER_VALUE(BcSz, Bc, eng::Vector3, Size, SetSize)
 VELMOR_EXTGO_COLLIDER_VALUE(ScCen, Sc, eng::Vector3, Centre, SetCentre)
@@ -67,8 +69,8 @@ VELMOR_EXTGO_COLLIDER_VALUE(WcCen, Wc, eng::Vector3, Centre, SetCentre)
 
 #undef VELMOR_EXTGO_COLLIDER_VALUE
 
-// The mesh collider keeps its own vertices and triangles: setting copies the mesh's (null clears them), reading
-// gives a new mesh of the collider's arrays, or null when it has none.
+// The mesh collider keeps its own vertices and triangles: setting copies the mesh's (null clears them); reading
+// gives the mesh that was set, or null when none was.
 eng::Ref<eng::Mesh> McMesh(const Receiver& a);
 void McMesh(const Receiver& a, const eng::Ref<eng::Mesh>& msh);
 

@@ -1,5 +1,8 @@
 #include "toolkit/scene/ext_go_paths.hpp"
 
+#include <vector>
+
+#include "toolkit/data/regex.hpp"
 #include "toolkit/data/string_parsers.hpp"
 
 namespace Velmor::ExtGo::detail {
@@ -9,8 +12,14 @@ eng::Ref<eng::Transform> ChildAt(eng::Ref<eng::Transform> tf, std::span<const in
   return tf;
 }
 
+// Every piece between runs of non-digits is an index, read before the first step: a separator at either end
+// leaves an empty piece, which fails with FormatError, and an index beyond 32 bits with Overflow.
 eng::Ref<eng::Transform> ChildAt(eng::Ref<eng::Transform> tf, std::u16string_view childs) {
-  return ChildAt(std::move(tf), ExtStr::IntArr(childs));
+  if (childs.empty()) return tf;
+  const std::vector<eng::String> pieces = Rgx::Split(childs, u"\\D+");
+  std::vector<int> indices;
+  for (int i = 0; i < static_cast<int>(pieces.size()); ++i) indices.push_back(ExtStr::StrI(pieces, i));
+  return ChildAt(std::move(tf), indices);
 }
 
 eng::Ref<eng::Transform> ChildNamed(eng::Ref<eng::Transform> tf, std::span<const std::u16string_view> childs) {

@@ -3,7 +3,8 @@
 // and across to siblings. Each lookup has six forms: the transform reached; its scene object (suffix Go); its
 // component (the generic form, plain lookup); and setting its active flag (Active, Hide, Show). Reaching null
 // and then stepping or taking the object raises NullReference; an index outside the children raises
-// ArgumentOutOfRange.
+// ArgumentOutOfRange. A digit text is cut at runs of non-digits ("1/0", "1 0" and "1.0" are child 0 of child 1);
+// one that starts or ends with a separator raises FormatError before any step.
 #include <array>
 #include <concepts>
 #include <span>

@@ -1,34 +1,14 @@
 #include "toolkit/scene/ext_lyr.hpp"
 
-#include <array>
 #include <bit>
+
+#include "engine/core/layers.hpp"
 
 namespace Velmor::ExtLyr {
 
-namespace {
+eng::String LyrName(int a) { return eng::Layers::Name(a); }
 
-// The project's layer table; unnamed layers are empty.
-const std::array<std::u16string_view, 32>& LayerNames() {
-  static const std::array<std::u16string_view, 32> names{u"Default", u"TransparentFX", u"Ignore Raycast", u"Dog",
-                                                         u"Water",   u"UI",            u"Silde",          u"Door",
-                                                         u"Floor",   u"Wall"};
-  return names;
-}
-
-}  // namespace
-
-eng::String LyrName(int a) {
-  if (a < 0 || a >= 32) return {};
-  return eng::String(LayerNames()[static_cast<std::size_t>(a)]);
-}
-
-int NameLyr(std::u16string_view a) {
-  if (a.empty()) return -1;
-  const auto& names = LayerNames();
-  for (std::size_t i = 0; i < names.size(); ++i)
-    if (names[i] == a) return static_cast<int>(i);
-  return -1;
-}
+int NameLyr(std::u16string_view a) { return eng::Layers::FromName(a); }
 
 int LmLyr(int a) noexcept {
   const auto bits = static_cast<unsigned>(a);

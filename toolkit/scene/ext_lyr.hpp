@@ -1,6 +1,7 @@
 #pragma once
-// ExtLyr: layer numbers, masks and the project's layer names. Only the low five bits of a layer number count
-// in a mask, so layer 31 (and any unknown name, layer -1) gives the mask with only bit 31 set.
+// ExtLyr: layer numbers, masks and the project's layer names, as the engine's layer table holds them. Only the
+// low five bits of a layer number count in a mask, so layer 31 (and any unknown name, layer -1) gives the mask
+// with only bit 31 set.
 #include <string_view>
 
 #include "engine/core/text.hpp"

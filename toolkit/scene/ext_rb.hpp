@@ -19,12 +19,16 @@ inline void NoK(const Body& a) { K(a, false); }
 
 // 0 none, 1 interpolate, 2 extrapolate.
 inline void Int(const Body& a, int interpolate) { a->SetInterpolation(interpolate); }
+inline void Int(const Body& a, eng::RigidBodyInterpolation interpolate) { Int(a, static_cast<int>(interpolate)); }
 inline void Int0(const Body& a) { Int(a, 0); }
 inline void IntInt(const Body& a) { Int(a, 1); }
 inline void IntExt(const Body& a) { Int(a, 2); }
 
 // 0 discrete, 1 continuous, 2 continuous dynamic, 3 continuous speculative.
 inline void ColDet(const Body& a, int collisionDetection) { a->SetCollisionDetectionMode(collisionDetection); }
+inline void ColDet(const Body& a, eng::CollisionDetection collisionDetection) {
+  ColDet(a, static_cast<int>(collisionDetection));
+}
 inline void ColDetDis(const Body& a) { ColDet(a, 0); }
 inline void ColDetCon(const Body& a) { ColDet(a, 1); }
 inline void ColDetConD(const Body& a) { ColDet(a, 2); }

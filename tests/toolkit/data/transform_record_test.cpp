@@ -18,6 +18,7 @@ using testsupport::ExpectNear;
 constexpr float kTol = 1e-4f;
 
 TEST(TfTest, FactoriesFillTheNamedPartsAndDefaultTheRest) {
+  const Vector3 kP(1, 2, 3), kR(10, 20, 30), kS(4, 5, 6);
   struct Case {
     const char* label;
     Tf tf;
@@ -33,6 +34,17 @@ TEST(TfTest, FactoriesFillTheNamedPartsAndDefaultTheRest) {
       {"RS quaternion", Tf::RS(Quaternion::Euler(0, -90, 0), 1), u"", {0, 0, 0}, {0, 270, 0}, {1, 1, 1}},
       {"ctor (n, p)", Tf(u"c", Vector3(4, 5, 6)), u"c", {4, 5, 6}, {0, 0, 0}, {1, 1, 1}},
       {"ctor (p, r, s)", Tf(Vector3(1, 1, 1), Vector3(0, 45, 0), Vector3(2, 2, 2)), u"", {1, 1, 1}, {0, 45, 0}, {2, 2, 2}},
+      // Two or three vectors of distinct values, each in its own part.
+      {"NPR", Tf::NPR(u"a", kP, kR), u"a", kP, kR, {1, 1, 1}},
+      {"NPS", Tf::NPS(u"a", kP, kS), u"a", kP, {0, 0, 0}, kS},
+      {"NRS", Tf::NRS(u"a", kR, kS), u"a", {0, 0, 0}, kR, kS},
+      {"PRS", Tf::PRS(kP, kR, kS), u"", kP, kR, kS},
+      {"PR", Tf::PR(kP, kR), u"", kP, kR, {1, 1, 1}},
+      {"PS", Tf::PS(kP, kS), u"", kP, {0, 0, 0}, kS},
+      {"RS", Tf::RS(kR, kS), u"", {0, 0, 0}, kR, kS},
+      {"Pr", Tf::N(u"b").Pr(kP, kR), u"b", kP, kR, {1, 1, 1}},
+      {"Ps", Tf::N(u"b").Ps(kP, kS), u"b", kP, {0, 0, 0}, kS},
+      {"Rs", Tf::N(u"b").Rs(kR, kS), u"b", {0, 0, 0}, kR, kS},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/layers.hpp"
 #include "engine/errors/error_kinds.hpp"
 #include "tests/toolkit/editor/project_folder.hpp"
 #include "toolkit/editor/source_generators.hpp"
@@ -19,6 +20,9 @@ const std::string kTools = "Assets/Main/Scripts/Other/Tools/";
 
 TEST_F(SourceGeneratorsTest, TagsAndLayers) {
   fs::create_directories(kTools);
+  eng::Layers::SetName(0, u"Default");
+  eng::Layers::SetName(2, u"Ignore Raycast");
+  eng::Layers::SetName(7, u"Door");
   const std::string file = kTools + "TagLayer.cs";
   IO::TagLyr({u"Untagged", u"Player"}, {u"Default", u"Ignore Raycast"});
   EXPECT_EQ(Read(file),
@@ -42,6 +46,18 @@ TEST_F(SourceGeneratorsTest, TagsAndLayersAsBuiltWriteNothing) {
               u"Wall"});
   IO::TagLyr({u"Untagged"}, {});
   EXPECT_FALSE(fs::exists(kTools + "TagLayer.cs"));
+}
+
+// Before the first run the project's layers are compared with the toolkit's own constants, not with themselves.
+TEST_F(SourceGeneratorsTest, ALayerBeyondTheBuiltInOnesIsWritten) {
+  fs::create_directories(kTools);
+  const std::vector<eng::String> layers{u"Default", u"TransparentFX", u"Ignore Raycast", u"Dog", u"Water", u"UI",
+                                        u"Silde",   u"Door",          u"Floor",          u"Wall", u"Roof"};
+  for (int layer = 0; layer < static_cast<int>(layers.size()); ++layer) eng::Layers::SetName(layer, layers[layer]);
+  IO::TagLyr({u"Untagged", u"Respawn", u"Finish", u"EditorOnly", u"MainCamera", u"Player", u"GameController",
+              u"Diamond", u"Bot", u"Coin", u"Dog", u"Room"},
+             layers);
+  EXPECT_NE(Read(kTools + "TagLayer.cs").find("Wall = 9, Roof = 10; }"), std::string::npos);
 }
 
 constexpr const char* kEnum = "Assets/Main/Scripts/Main/Enum.cs";

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "engine/app/harness.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/core/reflection.hpp"
 #include "engine/errors/error_kinds.hpp"
+#include "engine/input/input.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/material.hpp"
+#include "tests/toolkit/scene/test_host.hpp"
 #include "toolkit/scene/app_utils.hpp"
 #include "toolkit/scene/game_state.hpp"
 #include "toolkit/scene/tags.hpp"
@@ -202,6 +206,47 @@ TEST_F(AppUtilsTest, WordListsAndBotNames) {
   for (const auto& name : names) {
     ASSERT_FALSE(name.empty());
     EXPECT_EQ(name.find(u' '), eng::String::npos) << "one word each";
+  }
+}
+
+TEST_F(AppUtilsTest, StateQueriesCompareTheGameStateWithTheirValue) {
+  testhost::HostForTest host;
+  struct Query {
+    const char* name;
+    bool (*query)();
+    int state;
+  };
+  const Query queries[] = {{"IsStarting", &A::IsStarting, 0},   {"IsPlaying", &A::IsPlaying, 1},
+                           {"IsPause", &A::IsPause, 2},         {"IsLevelCompleted", &A::IsLevelCompleted, 3},
+                           {"IsGameOver", &A::IsGameOver, 4},   {"IsSettings", &A::IsSettings, 5},
+                           {"IsShifting", &A::IsShifting, 6}};
+  for (int state = 0; state < 7; ++state) {
+    host->state = static_cast<GameState>(state);
+    for (const Query& q : queries) EXPECT_EQ(q.query(), q.state == state) << q.name << " in state " << state;
+  }
+}
+
+// Pointer button 0 pressed, held, released and left: what each frame's queries say.
+TEST_F(AppUtilsTest, PointerQueriesAndFrameTime) {
+  struct Frame {
+    const char* name;
+    std::function<void()> before;
+    bool held, down, up;
+  };
+  const std::vector<Frame> frames{
+      {"pressed", [] { eng::Input::Global().PressPointer({10, 20}); }, true, true, false},
+      {"held", [] {}, true, false, false},
+      {"released", [] { eng::Input::Global().ReleasePointer(); }, false, false, true},
+      {"left", [] {}, false, false, false},
+  };
+  for (const Frame& f : frames) {
+    f.before();
+    harness.Step();
+    EXPECT_EQ(A::IsMb(), f.held) << f.name;
+    EXPECT_EQ(A::IsMbD(), f.down) << f.name;
+    EXPECT_EQ(A::IsMbU(), f.up) << f.name;
+    EXPECT_TRUE(Vector3::ExactlyEqual(A::Mp(), {10, 20, 0})) << f.name;
+    EXPECT_FLOAT_EQ(A::Dt(), eng::Harness::frameTime) << f.name;
   }
 }
 

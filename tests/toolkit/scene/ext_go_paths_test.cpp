@@ -46,11 +46,20 @@ TEST_F(ExtGoPathsTest, ChildByIndicesAndDigitText) {
   EXPECT_EQ(ExtGo::Child(root, u""), T(root));
   EXPECT_EQ(ExtGo::Child(root, 1, 0), T(foot));
   EXPECT_EQ(ExtGo::Child(root, 0, 0, 0), T(hand));
-  for (const char16_t* path : {u"1x0", u"1/0", u"1 0", u"1.0", u" 1 0", u"1-0"})
+  for (const char16_t* path : {u"1x0", u"1/0", u"1 0", u"1.0", u"1-0", u"1//0", u"1 / 0"})
     EXPECT_EQ(ExtGo::Child(root, path), T(foot)) << eng::ToUtf8(path);
   EXPECT_THROW(ExtGo::Child(root, 5), eng::ArgumentOutOfRange);
   EXPECT_THROW(ExtGo::Child(root, u"1/7"), eng::ArgumentOutOfRange);
   EXPECT_THROW(ExtGo::Child(root, u"99999999999"), eng::Overflow);
+}
+
+// A separator at either end leaves an empty piece: the path fails before any step, whatever follows.
+TEST_F(ExtGoPathsTest, DigitTextWithASeparatorAtAnEndFails) {
+  for (const char16_t* path : {u"/1/0", u"1/0/", u" 1 0", u"1 0 ", u"/", u"-1", u"/7", u"abc"}) {
+    EXPECT_THROW(ExtGo::Child(root, path), eng::FormatError) << eng::ToUtf8(path);
+    EXPECT_THROW(ExtGo::ChildShow(root, path), eng::FormatError) << eng::ToUtf8(path);
+  }
+  EXPECT_THROW(ExtGo::ParChild(foot, 0, u"0/"), eng::FormatError);
 }
 
 TEST_F(ExtGoPathsTest, ChildByNames) {

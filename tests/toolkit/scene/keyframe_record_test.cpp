@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
+#include "engine/math/color.hpp"
 #include "engine/math/quaternion.hpp"
 #include "toolkit/scene/keyframe_record.hpp"
 
@@ -50,6 +52,70 @@ TEST(Fo, FluentSettersWriteOnlyTheirChannels) {
   EXPECT_NEAR(f.rx, 0.0f, 1e-3f);
   EXPECT_NEAR(f.ry, 270.0f, 1e-3f);
   EXPECT_NEAR(f.rz, 0.0f, 1e-3f);
+}
+
+// Each setter on a fresh record: the channels it writes, every other one still unset (U). Channels in the order
+// px py pz, rx ry rz, sx sy sz, cr cg cb ca.
+TEST(Fo, EachSetterWritesExactlyItsChannels) {
+  constexpr float U = 10000.0f;
+  struct Case {
+    const char* name;
+    std::function<void(Fo&)> set;
+    std::vector<float> channels;
+  };
+  const std::vector<Case> cases{
+      {"P(x, y, z)", [](Fo& f) { f.P(1, 2, 3); }, {1, 2, 3, U, U, U, U, U, U, U, U, U, U}},
+      {"P(vector)", [](Fo& f) { f.P(eng::Vector3(1, 2, 3)); }, {1, 2, 3, U, U, U, U, U, U, U, U, U, U}},
+      {"P(v)", [](Fo& f) { f.P(4.0f); }, {4, 4, 4, U, U, U, U, U, U, U, U, U, U}},
+      {"Pxy", [](Fo& f) { f.Pxy(1, 2); }, {1, 2, U, U, U, U, U, U, U, U, U, U, U}},
+      {"Pxz", [](Fo& f) { f.Pxz(1, 2); }, {1, U, 2, U, U, U, U, U, U, U, U, U, U}},
+      {"Pyz", [](Fo& f) { f.Pyz(1, 2); }, {U, 1, 2, U, U, U, U, U, U, U, U, U, U}},
+      {"Px", [](Fo& f) { f.Px(1); }, {1, U, U, U, U, U, U, U, U, U, U, U, U}},
+      {"Py", [](Fo& f) { f.Py(1); }, {U, 1, U, U, U, U, U, U, U, U, U, U, U}},
+      {"Pz", [](Fo& f) { f.Pz(1); }, {U, U, 1, U, U, U, U, U, U, U, U, U, U}},
+      {"R(x, y, z)", [](Fo& f) { f.R(1, 2, 3); }, {U, U, U, 1, 2, 3, U, U, U, U, U, U, U}},
+      {"R(vector)", [](Fo& f) { f.R(eng::Vector3(1, 2, 3)); }, {U, U, U, 1, 2, 3, U, U, U, U, U, U, U}},
+      {"R(v)", [](Fo& f) { f.R(4.0f); }, {U, U, U, 4, 4, 4, U, U, U, U, U, U, U}},
+      {"Rxy", [](Fo& f) { f.Rxy(1, 2); }, {U, U, U, 1, 2, U, U, U, U, U, U, U, U}},
+      {"Rxz", [](Fo& f) { f.Rxz(1, 2); }, {U, U, U, 1, U, 2, U, U, U, U, U, U, U}},
+      {"Ryz", [](Fo& f) { f.Ryz(1, 2); }, {U, U, U, U, 1, 2, U, U, U, U, U, U, U}},
+      {"Rx", [](Fo& f) { f.Rx(1); }, {U, U, U, 1, U, U, U, U, U, U, U, U, U}},
+      {"Ry", [](Fo& f) { f.Ry(1); }, {U, U, U, U, 1, U, U, U, U, U, U, U, U}},
+      {"Rz", [](Fo& f) { f.Rz(1); }, {U, U, U, U, U, 1, U, U, U, U, U, U, U}},
+      {"S(x, y, z)", [](Fo& f) { f.S(1, 2, 3); }, {U, U, U, U, U, U, 1, 2, 3, U, U, U, U}},
+      {"S(vector)", [](Fo& f) { f.S(eng::Vector3(1, 2, 3)); }, {U, U, U, U, U, U, 1, 2, 3, U, U, U, U}},
+      {"S(v)", [](Fo& f) { f.S(4.0f); }, {U, U, U, U, U, U, 4, 4, 4, U, U, U, U}},
+      {"Sxy", [](Fo& f) { f.Sxy(1, 2); }, {U, U, U, U, U, U, 1, 2, U, U, U, U, U}},
+      {"Sxz", [](Fo& f) { f.Sxz(1, 2); }, {U, U, U, U, U, U, 1, U, 2, U, U, U, U}},
+      {"Syz", [](Fo& f) { f.Syz(1, 2); }, {U, U, U, U, U, U, U, 1, 2, U, U, U, U}},
+      {"Sx", [](Fo& f) { f.Sx(1); }, {U, U, U, U, U, U, 1, U, U, U, U, U, U}},
+      {"Sy", [](Fo& f) { f.Sy(1); }, {U, U, U, U, U, U, U, 1, U, U, U, U, U}},
+      {"Sz", [](Fo& f) { f.Sz(1); }, {U, U, U, U, U, U, U, U, 1, U, U, U, U}},
+      {"C(r, g, b, a)", [](Fo& f) { f.C(0.1f, 0.2f, 0.3f, 0.4f); },
+       {U, U, U, U, U, U, U, U, U, 0.1f, 0.2f, 0.3f, 0.4f}},
+      {"C(r, g, b)", [](Fo& f) { f.C(0.1f, 0.2f, 0.3f); }, {U, U, U, U, U, U, U, U, U, 0.1f, 0.2f, 0.3f, U}},
+      {"C(colour)", [](Fo& f) { f.C(eng::Color(0.1f, 0.2f, 0.3f, 0.4f)); },
+       {U, U, U, U, U, U, U, U, U, 0.1f, 0.2f, 0.3f, U}},
+      {"Ca(colour)", [](Fo& f) { f.Ca(eng::Color(0.1f, 0.2f, 0.3f, 0.4f)); },
+       {U, U, U, U, U, U, U, U, U, 0.1f, 0.2f, 0.3f, 0.4f}},
+      {"C(hex)", [](Fo& f) { f.C(u"#FF003380"); }, {U, U, U, U, U, U, U, U, U, 1, 0, 0.2f, U}},
+      {"Ca(hex)", [](Fo& f) { f.Ca(u"#FF003380"); }, {U, U, U, U, U, U, U, U, U, 1, 0, 0.2f, 128.0f / 255.0f}},
+      {"Ca(hex) without alpha", [](Fo& f) { f.Ca(u"FF0033"); }, {U, U, U, U, U, U, U, U, U, 1, 0, 0.2f, 1}},
+      {"Cr", [](Fo& f) { f.Cr(0.5f); }, {U, U, U, U, U, U, U, U, U, 0.5f, U, U, U}},
+      {"Cg", [](Fo& f) { f.Cg(0.5f); }, {U, U, U, U, U, U, U, U, U, U, 0.5f, U, U}},
+      {"Cb", [](Fo& f) { f.Cb(0.5f); }, {U, U, U, U, U, U, U, U, U, U, U, 0.5f, U}},
+      {"Ca(a)", [](Fo& f) { f.Ca(0.5f); }, {U, U, U, U, U, U, U, U, U, U, U, U, 0.5f}},
+  };
+  for (const Case& c : cases) {
+    Fo f = Fo::F(7, u"1 2");
+    c.set(f);
+    const std::vector<float> channels = Channels(f);
+    ASSERT_EQ(channels.size(), c.channels.size());
+    for (std::size_t i = 0; i < channels.size(); ++i)
+      EXPECT_NEAR(channels[i], c.channels[i], 1e-6f) << c.name << " channel " << i;
+    EXPECT_EQ(f.frm, 7) << c.name;
+    EXPECT_EQ(f.childs, u"1 2") << c.name;
+  }
 }
 
 TEST(Fo, ColourSettersAndAlpha) {

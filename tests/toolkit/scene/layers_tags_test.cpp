@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "engine/app/harness.hpp"
+#include "engine/core/layers.hpp"
 #include "toolkit/data/value_texts.hpp"
 #include "toolkit/scene/draw_if_attribute.hpp"
 #include "toolkit/scene/ext_enum.hpp"
@@ -25,11 +27,26 @@ TEST(Layers, MasksUseTheLowFiveBitsOfTheLayer) {
   EXPECT_EQ(Lm::Silde, 64);
 }
 
-TEST(Layers, NamesAndNumbersConvertBothWays) {
+// Names come from the engine's layer table, whatever the constants say.
+TEST(Layers, NamesAndNumbersComeFromTheEnginesTable) {
+  eng::Harness harness;
+  EXPECT_EQ(ExtLyr::NameLyr(u"Door"), -1) << "an empty table names no layer";
+  EXPECT_EQ(ExtLyr::LyrName(Lyr::Door), u"");
+  eng::Layers::SetName(2, u"Ignore Raycast");
+  eng::Layers::SetName(3, u"Dog");
+  eng::Layers::SetName(7, u"Door");
+  eng::Layers::SetName(8, u"Floor");
+  eng::Layers::SetName(4, u"Water");
+  eng::Layers::SetName(9, u"Wall");
+  eng::Layers::SetName(12, u"Extra");
   EXPECT_EQ(ExtLyr::NameLyr(u"Door"), Lyr::Door);
   EXPECT_EQ(ExtLyr::NameLyr(u"Ignore Raycast"), Lyr::IgnoreRaycast);
+  EXPECT_EQ(ExtLyr::NameLyr(u"Extra"), 12);
+  EXPECT_EQ(ExtLyr::LyrName(12), u"Extra");
+  EXPECT_EQ(ExtLyr::NameLm(u"Extra"), 1 << 12);
   EXPECT_EQ(ExtLyr::LyrName(Lyr::Floor), u"Floor");
   EXPECT_EQ(ExtLyr::LyrName(20), u"");
+  EXPECT_EQ(ExtLyr::LyrName(-1), u"");
   EXPECT_EQ(ExtLyr::NameLyr(u"Nowhere"), -1);
   EXPECT_EQ(ExtLyr::NameLyr(u""), -1);
   EXPECT_EQ(ExtLyr::NameLm(u"Nowhere"), INT_MIN);

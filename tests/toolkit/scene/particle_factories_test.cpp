@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/errors/error_kinds.hpp"
 #include "toolkit/scene/gradient_factories.hpp"
@@ -39,6 +42,32 @@ TEST(ParticleFactoriesTest, BurstForms) {
   EXPECT_EQ(cycled.count.mode, ParticleSystemCurveMode::Constant);
   ExpectBurst(cycled, 0.1f, 32767, 32767, 2, 1.0f, 1);
   ExpectBurst(Ps::Bp(0.1f, 9, 2, 1.0f, 0.25f), 0.1f, 9, 9, 2, 1.0f, 0.25f);
+}
+
+// Counts are 16-bit signed: one outside -32768 .. 32767 is refused, not wrapped.
+TEST(ParticleFactoriesTest, CountsBeyondSixteenBitsAreRefused) {
+  const std::vector<std::function<eng::ParticleBurst(int)>> forms{
+      [](int n) { return Ps::B(0, n); },
+      [](int n) { return Ps::B(0, n, 5); },
+      [](int n) { return Ps::B(0, 1, n); },
+      [](int n) { return Ps::B(0, n, 5, 2, 0.5f); },
+      [](int n) { return Ps::B(0, 1, n, 2, 0.5f); },
+      [](int n) { return Ps::B(0, n, 2, 0.5f); },
+      [](int n) { return Ps::Bp(0, n, 2, 0.5f, 0.5f); },
+  };
+  for (std::size_t f = 0; f < forms.size(); ++f) {
+    EXPECT_NO_THROW(forms[f](32767)) << "form " << f;
+    EXPECT_NO_THROW(forms[f](-32768)) << "form " << f;
+    for (const int n : {32768, 40000, -32769})
+      EXPECT_THROW(forms[f](n), eng::ArgumentError) << "form " << f << ": " << n;
+  }
+  try {
+    forms[0](40000);
+    ADD_FAILURE() << "accepted 40000";
+  } catch (const eng::ArgumentError& e) {
+    EXPECT_NE(std::string(e.what()).find("40000"), std::string::npos) << e.what();
+  }
+  ExpectBurst(Ps::B(0, -32768), 0, -32768, -32768, 1, 0, 1);
 }
 
 TEST(ParticleFactoriesTest, BurstProbabilityOutsideZeroToOneFails) {
@@ -82,16 +111,72 @@ TEST(ParticleFactoriesTest, GradientHoldsExactlyTheKeysGiven) {
   EXPECT_TRUE(fixed.AlphaKeys().empty());
 }
 
+// The constants in the order of their enumerations: each counts from 0, apart from the inheritance flags.
 TEST(ParticleFactoriesTest, ConstantsCarryTheEngineValues) {
-  const std::pair<int, int> cases[] = {
-      {static_cast<int>(Ps::ShpTpCone), 4},           {static_cast<int>(Ps::SimSpcWor), 1},
-      {static_cast<int>(Ps::SubEmPrpInhEverything), 31}, {static_cast<int>(Ps::SubEmPrpInhDur), 16},
-      {static_cast<int>(Ps::SubEmPrpInhNothing), 0},  {static_cast<int>(Ps::VerStmMshIdx), 45},
-      {static_cast<int>(Ps::ShpTpSprRen), 20},        {static_cast<int>(Ps::GMdRndC), 4},
-      {static_cast<int>(Ps::RenMdNone), 5},           {static_cast<int>(Ps::TrgEvtTpExit), 3},
-      {static_cast<int>(Ps::ColQltLow), 2},           {static_cast<int>(Ps::AnimTmMdFPS), 2},
+  struct Constant {
+    const char* name;
+    int value;
   };
-  for (const auto& [value, expected] : cases) EXPECT_EQ(value, expected);
+#define K(name) Constant{#name, static_cast<int>(Ps::name)}
+  const std::vector<std::vector<Constant>> counted{
+      {K(AnimMdGrid), K(AnimMdSpr)},
+      {K(AnimRowMdCus), K(AnimRowMdRnd), K(AnimRowMdMshIdx)},
+      {K(AnimTmMdLt), K(AnimTmMdSpd), K(AnimTmMdFPS)},
+      {K(AnimTpWholeSheet), K(AnimTpSingleRow)},
+      {K(ColMdCol3D), K(ColMdCol2D)},
+      {K(ColQltHigh), K(ColQltMed), K(ColQltLow)},
+      {K(ColTpPln), K(ColTpWor)},
+      {K(CulMdAuto), K(CulMdPauseAndCatchup), K(CulMdPause), K(CulMdAlwaysSim)},
+      {K(CrvMdCnst), K(CrvMdCrv), K(CrvMd2Crv), K(CrvMd2Cnst)},
+      {K(CusDatCus1), K(CusDatCus2)},
+      {K(CusDatMdDisabled), K(CusDatMdV), K(CusDatMdC)},
+      {K(EmVelMdTf), K(EmVelMdRb)},
+      {K(FrcFldShpSphere), K(FrcFldShpHemisphere), K(FrcFldShpCylinder), K(FrcFldShpBox)},
+      {K(GoFilLm), K(GoFilList), K(GoFilLmList)},
+      {K(GMdC), K(GMdG), K(GMd2C), K(GMd2G), K(GMdRndC)},
+      {K(InhVelMdInit), K(InhVelMdCur)},
+      {K(MshShpTpVer), K(MshShpTpEdg), K(MshShpTpTri)},
+      {K(NosQltLow), K(NosQltMed), K(NosQltHigh)},
+      {K(OvlActIgn), K(OvlActKill), K(OvlActCallback)},
+      {K(RenMdBillboard), K(RenMdStretch), K(RenMdHorBillboard), K(RenMdVerBillboard), K(RenMdMsh), K(RenMdNone)},
+      {K(RenSpcVw), K(RenSpcWor), K(RenSpcLoc), K(RenSpcFc), K(RenSpcVel)},
+      {K(RingBufMdDisabled), K(RingBufMdPauseUntilRpl), K(RingBufMdLoopUntilRpl)},
+      {K(SclMdHierarchy), K(SclMdLoc), K(SclMdShp)},
+      {K(ShpMulMdValRnd), K(ShpMulMdValLoop), K(ShpMulMdValPingPong), K(ShpMulMdValBurstSpread)},
+      {K(ShpTexChlR), K(ShpTexChlG), K(ShpTexChlB), K(ShpTexChlA)},
+      {K(ShpTpSphere), K(ShpTpSphereShell), K(ShpTpHemisphere), K(ShpTpHemisphereShell), K(ShpTpCone), K(ShpTpBox),
+       K(ShpTpMesh), K(ShpTpConeShell), K(ShpTpConeVol), K(ShpTpConeVolShell), K(ShpTpCircle), K(ShpTpCircleEdg),
+       K(ShpTpSingleSideEdg), K(ShpTpMeshRen), K(ShpTpSkinMshRen), K(ShpTpBoxShell), K(ShpTpBoxEdg), K(ShpTpDonut),
+       K(ShpTpRect), K(ShpTpSpr), K(ShpTpSprRen)},
+      {K(SimSpcLoc), K(SimSpcWor), K(SimSpcCus)},
+      {K(SortMdNone), K(SortMdDis), K(SortMdOldestInF), K(SortMdYoungestInF)},
+      {K(StopActNone), K(StopActDis), K(StopActDst), K(StopActCallback)},
+      {K(StopBehStopEmClr), K(StopBehStopEm)},
+      {K(SubEmTpBirth), K(SubEmTpCol), K(SubEmTpDth), K(SubEmTpTrg), K(SubEmTpManual)},
+      {K(TrlMdPerP), K(TrlMdRibbon)},
+      {K(TrlTexMdStretch), K(TrlTexMdTile), K(TrlTexMdDistributePerSeg), K(TrlTexMdRepPerSeg)},
+      {K(TrgEvtTpIn), K(TrgEvtTpOut), K(TrgEvtTpEnter), K(TrgEvtTpExit)},
+      {K(VerStmPos), K(VerStmNor), K(VerStmTan), K(VerStmC), K(VerStmUV), K(VerStmUV2), K(VerStmUV3), K(VerStmUV4),
+       K(VerStmAnimBlend), K(VerStmAnimFrm), K(VerStmCen), K(VerStmVerID), K(VerStmSzX), K(VerStmSzXY), K(VerStmSzXYZ),
+       K(VerStmRot), K(VerStmRot3D), K(VerStmRotSpd), K(VerStmRotSpd3D), K(VerStmVel), K(VerStmSpd), K(VerStmAgePct),
+       K(VerStmInvStaLt), K(VerStmStableRndX), K(VerStmStableRndXY), K(VerStmStableRndXYZ), K(VerStmStableRndXYZW),
+       K(VerStmVaryRndX), K(VerStmVaryRndXY), K(VerStmVaryRndXYZ), K(VerStmVaryRndXYZW), K(VerStmCus1X),
+       K(VerStmCus1XY), K(VerStmCus1XYZ), K(VerStmCus1XYZW), K(VerStmCus2X), K(VerStmCus2XY), K(VerStmCus2XYZ),
+       K(VerStmCus2XYZW), K(VerStmNosSumX), K(VerStmNosSumXY), K(VerStmNosSumXYZ), K(VerStmNosImpX), K(VerStmNosImpXY),
+       K(VerStmNosImpXYZ), K(VerStmMshIdx)},
+  };
+  const std::vector<std::pair<Constant, int>> flags{
+      {K(SubEmPrpInhNothing), 0}, {K(SubEmPrpInhC), 1}, {K(SubEmPrpInhSz), 2}, {K(SubEmPrpInhRot), 4},
+      {K(SubEmPrpInhLt), 8}, {K(SubEmPrpInhDur), 16}, {K(SubEmPrpInhEverything), 31}};
+#undef K
+  std::size_t total = flags.size();
+  for (const auto& enumeration : counted) {
+    total += enumeration.size();
+    for (std::size_t i = 0; i < enumeration.size(); ++i)
+      EXPECT_EQ(enumeration[i].value, static_cast<int>(i)) << enumeration[i].name;
+  }
+  for (const auto& [constant, value] : flags) EXPECT_EQ(constant.value, value) << constant.name;
+  EXPECT_EQ(total, 182u);
 }
 
 }  // namespace

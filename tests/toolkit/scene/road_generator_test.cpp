@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/app/harness.hpp"
@@ -121,6 +122,100 @@ TEST_F(RoadGeneratorTest, SearchedRoadsNeverOverlap) {
     eng::Random::InitState(static_cast<int>(seed));
     EXPECT_EQ(Cells(A::RoadCreateDatas(34, 2, 2)), Cells(datas)) << "a seed gives the same road";
   }
+}
+
+// The candidate after (0, 0, 0) heading +Z is (0, 0, 1); it is judged by its own kind, the two cells its road
+// leads to next by the straight kind. One existing piece per case.
+TEST_F(RoadGeneratorTest, OverlapTableRejectsSharedCellsAndTightClearances) {
+  struct Case {
+    RoadDir cand;
+    RoadDir t;
+    Vector3Int tPos;
+    bool rejected;
+  };
+  const std::vector<Case> cases{
+      // Any kind on the candidate's own cell.
+      {RoadDir::F, RoadDir::F, {0, 0, 1}, true},
+      {RoadDir::FU, RoadDir::LD, {0, 0, 1}, true},
+      // The look-ahead cells straight on, and beyond them.
+      {RoadDir::F, RoadDir::R, {0, 0, 2}, true},
+      {RoadDir::F, RoadDir::R, {0, 0, 3}, true},
+      {RoadDir::F, RoadDir::R, {0, 0, 4}, false},
+      {RoadDir::R, RoadDir::F, {1, 0, 1}, true},
+      {RoadDir::R, RoadDir::F, {2, 0, 1}, true},
+      {RoadDir::L, RoadDir::F, {2, 0, 1}, false},
+      {RoadDir::FU, RoadDir::F, {0, 1, 2}, true},
+      {RoadDir::FD, RoadDir::F, {0, -1, 2}, true},
+      // A level candidate: a down piece just above, an up piece just below.
+      {RoadDir::F, RoadDir::FD, {0, 1, 1}, true},
+      {RoadDir::F, RoadDir::F, {0, 1, 1}, false},
+      {RoadDir::F, RoadDir::RU, {0, 1, 1}, false},
+      {RoadDir::F, RoadDir::LU, {0, -1, 1}, true},
+      {RoadDir::F, RoadDir::RD, {0, -1, 1}, false},
+      {RoadDir::F, RoadDir::FD, {1, 1, 1}, false},
+      // An up candidate: anything just above, a down piece two above.
+      {RoadDir::FU, RoadDir::F, {0, 1, 1}, true},
+      {RoadDir::FU, RoadDir::RD, {0, 2, 1}, true},
+      {RoadDir::FU, RoadDir::F, {0, 2, 1}, false},
+      {RoadDir::FU, RoadDir::FU, {0, 2, 1}, false},
+      {RoadDir::FU, RoadDir::FU, {0, -1, 1}, false},
+      // A down candidate: anything just below, an up piece two below.
+      {RoadDir::FD, RoadDir::F, {0, -1, 1}, true},
+      {RoadDir::FD, RoadDir::LU, {0, -2, 1}, true},
+      {RoadDir::FD, RoadDir::F, {0, -2, 1}, false},
+      {RoadDir::FD, RoadDir::FD, {0, 1, 1}, false},
+      // The look-ahead cells follow the level rules: a down piece above the next cell.
+      {RoadDir::F, RoadDir::LD, {0, 1, 2}, true},
+      {RoadDir::F, RoadDir::FU, {0, -1, 3}, true},
+      {RoadDir::F, RoadDir::F, {0, 1, 2}, false},
+  };
+  for (const Case& c : cases) {
+    const A::RoadDatas datas{std::make_shared<RoadData>(c.t, c.tPos, eng::Quaternion::identity)};
+    EXPECT_EQ(A::RoadIsOverlap(RoadDir::F, {0, 0, -1}, {0, 0, 0}, {c.cand, RoadDir::F, RoadDir::F}, datas),
+              c.rejected)
+        << "candidate " << static_cast<int>(c.cand) << ", piece " << static_cast<int>(c.t) << " at (" << c.tPos.x
+        << ", " << c.tPos.y << ", " << c.tPos.z << ")";
+  }
+  EXPECT_FALSE(A::RoadIsOverlap(RoadDir::F, {0, 0, -1}, {0, 0, 0}, {RoadDir::F, RoadDir::F, RoadDir::F}, {}));
+}
+
+// The end pieces go where the last searched piece's look-ahead found the cells free: off every piece laid
+// before it.
+TEST_F(RoadGeneratorTest, EndPiecesLandOnFreeCells) {
+  constexpr std::size_t kLaid = 24;  // start and searched pieces; the last searched one is kLaid - 1
+  for (const int endF : {1, 2}) {
+    for (int seed = 1; seed <= 40; ++seed) {
+      eng::Random::InitState(seed);
+      const auto datas = A::RoadCreateDatas(static_cast<int>(kLaid) + endF, 2, endF);
+      ASSERT_EQ(datas.size(), kLaid + static_cast<std::size_t>(endF)) << "seed " << seed;
+      const auto cells = Cells(datas);
+      for (std::size_t e = kLaid; e < cells.size(); ++e)
+        for (std::size_t i = 0; i + 1 < kLaid; ++i)
+          EXPECT_NE(cells[e], cells[i]) << "seed " << seed << ": end piece " << e << " on piece " << i;
+    }
+  }
+}
+
+TEST_F(RoadGeneratorTest, ARoadCompletedOnItsLastTryIsKept) {
+  struct Case {
+    int len, tries;
+  };
+  for (const Case c : {Case{1, 1}, Case{2, 2}}) {
+    A::RoadDatas datas;
+    bool isDone = false;
+    int tries = c.tries;
+    A::RoadCreateData(RoadDir::F, RoadDir::F, {0, 0, -2}, {0, 0, -1}, 0, c.len, datas, isDone, tries);
+    EXPECT_TRUE(isDone) << "length " << c.len;
+    EXPECT_EQ(tries, 0);
+    ASSERT_EQ(datas.size(), static_cast<std::size_t>(c.len));
+    EXPECT_EQ(datas[0]->pos, Vector3Int(0, 0, 0));
+  }
+  A::RoadDatas datas;
+  bool isDone = false;
+  int tries = 1;
+  A::RoadCreateData(RoadDir::F, RoadDir::F, {0, 0, -2}, {0, 0, -1}, 0, 2, datas, isDone, tries);
+  EXPECT_FALSE(isDone) << "one try short";
+  EXPECT_TRUE(datas.empty());
 }
 
 TEST_F(RoadGeneratorTest, SearchGivesUpWhenItsTriesRunOut) {
