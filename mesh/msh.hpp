@@ -106,7 +106,8 @@ class Msh {
   // The ring sweep: rings of equal point counts (ring 0 the start), corners rounded around each ring by
   // the cut lengths (x, z) of rs and along the sweep by (y, w), segNs / ringNs subdivisions, corner codes
   // segFc / ringFc, one quad grid, body and cap texture rectangles, caps staFt / endFt at staP / endP.
-  // rs, segNs, ringNs and the codes may be short or empty (zeros and '0').
+  // rs, segNs, ringNs and the codes may be short or empty (zeros and '0'). No rings, or an empty first ring,
+  // raise ArgumentError.
   static void SegRing(MeshRef& mesh, std::span<const std::vector<eng::Vector3>> pnts,
                       std::span<const std::vector<eng::Vector4>> rs, std::span<const int> segNs,
                       std::span<const int> ringNs, std::u16string_view segFc, std::u16string_view ringFc, UvTp segUt,
@@ -127,7 +128,7 @@ class Msh {
   // Revolved profiles: each profile point (x radius, y height) becomes a ring of seg points mapped by tf,
   // swept with the profile's corner codes fc, cut lengths rs (x, z around; y, w along) and caps at the
   // profile's ends raised by staDh / endDh. Rectangles all zero take the defaults (the start cap's v
-  // running from 1 to 0).
+  // running from 1 to 0). An empty profile or seg below 1 raises ArgumentError.
   static void Rm(MeshRef& mesh, const Tf& tf, std::span<const eng::Vector2> pnts, int seg, int corSeg,
                  std::span<const int> ringNs, std::span<const eng::Vector4> rs, FillTp staFt, FillTp endFt, float staDh,
                  float endDh, UvTp segUt, UvTp ringUt, bool isVerNor, bool isUvFull, std::u16string_view fc,

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/animation_curve.hpp"
+#include "mesh/arg_checks.hpp"
 #include "mesh/ext_msh.hpp"
 #include "mesh/msh.hpp"
 #include "mesh/tf_frame.hpp"
@@ -65,6 +66,8 @@ void Msh::Rm(MeshRef& mesh, const Tf& tf, std::span<const Vector2> pnts, int seg
              std::span<const int> ringNs, std::span<const Vector4> rs, FillTp staFt, FillTp endFt, float staDh,
              float endDh, UvTp segUt, UvTp ringUt, bool isVerNor, bool isUvFull, std::u16string_view fc, float uvAng,
              Vector4 bodyUv, Vector4 staUv, Vector4 endUv) {
+  ArgChecks::AtLeast("Msh.Rm: profile points", static_cast<int>(pnts.size()), 1);
+  ArgChecks::AtLeast("Msh.Rm: seg", seg, 1);
   bodyUv = UvRects::Def(bodyUv, UvRects::body);
   staUv = UvRects::Def(staUv, staDefault);
   endUv = UvRects::Def(endUv, UvRects::end);

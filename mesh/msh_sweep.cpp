@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "mesh/arg_checks.hpp"
 #include "mesh/cap_fills.hpp"
 #include "mesh/ext_msh.hpp"
 #include "mesh/msh.hpp"
@@ -62,6 +63,8 @@ void Msh::SegRing(MeshRef& mesh, std::span<const std::vector<Vector3>> pnts, std
                   std::u16string_view ringFc, UvTp segUt, UvTp ringUt, Vector3 staP, Vector3 endP, FillTp staFt,
                   FillTp endFt, Vector4 bodyUv, Vector4 staUv, Vector4 endUv, bool isVerNor, bool isUvFull, float uvAng,
                   bool useStaEnd) {
+  ArgChecks::AtLeast("Msh.SegRing: rings", static_cast<int>(pnts.size()), 1);
+  ArgChecks::AtLeast("Msh.SegRing: ring points", static_cast<int>(pnts.front().size()), 1);
   bodyUv = UvRects::Def(bodyUv, UvRects::body);
   staUv = UvRects::Def(staUv, UvRects::sta);
   endUv = UvRects::Def(endUv, UvRects::end);

@@ -201,4 +201,13 @@ std::vector<int> Shp2D::Ts(bool isCw, int tsStaIdx) const {
   return ExtMsh::PntsVsTs2NewTs(inputs, *this, true, isCw, tsStaIdx);
 }
 
+eng::Ref<eng::Mesh> Shp2D::GetMesh() {
+  Process();
+  auto mesh = eng::MakeRef<eng::Mesh>();
+  mesh->SetVertices(vs);
+  mesh->SetTriangles(ts);
+  mesh->SetNormals(std::vector<Vector3>(vs.size(), Vector3::up));
+  return mesh;
+}
+
 }  // namespace Velmor::Geometry

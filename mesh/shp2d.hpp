@@ -3,8 +3,10 @@
 // out as holes of the outline that directly encloses them.
 #include <vector>
 
+#include "engine/core/ref.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
+#include "engine/render/mesh.hpp"
 
 namespace Velmor::Geometry {
 
@@ -28,6 +30,9 @@ class Shp2D {
   // The triangles as indices into the input points (outlines taken one after another) plus
   // tsStaIdx, in the winding chosen by isCw.
   std::vector<int> Ts(bool isCw, int tsStaIdx) const;
+
+  // Processes again and gives a new mesh of vs and ts, every normal straight up.
+  eng::Ref<eng::Mesh> GetMesh();
 
   std::vector<std::vector<Vector3>> points;  // only x and z are used; each outline closes implicitly
   float height = 0.0f;                       // y of every output vertex

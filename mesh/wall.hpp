@@ -21,10 +21,10 @@ class Wall : public Mb {
   void Upd(float t_, eng::Color c);
   void OnFrame() override;
 
+ private:
   // The box of edge 1 with n cells along each axis, each face its own grid.
   static void Cube(eng::Ref<eng::Mesh>& mesh, eng::Vector3Int n);
 
- private:
   // The distinct values of one rest coordinate and, per vertex, which of them it has: the grid has few, so
   // the curves are evaluated once per value instead of once per vertex.
   struct Axis {

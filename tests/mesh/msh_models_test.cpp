@@ -166,6 +166,51 @@ TEST(MshModelsTest, TheMatchBoxSleeveAndDrawerAreClosedWithTheirLabels) {
   EXPECT_EQ(drawer->Uv()[0], Msh::MatchUv(0.75f, 1.5f, 1));
 }
 
+TEST(MshModelsTest, TheMatchBoxLabelsSidesAndCavityTakeTheirAtlasRows) {
+  const float x = 2, y = 1, z = 3, w = 0.1f;
+  const auto at = [](float a, float b) { return std::abs(a - b) < 1e-6f; };
+  for (const int type : {0, 1}) {
+    SCOPED_TRACE(type);
+    auto sleeve = NewMesh(), drawer = NewMesh();
+    Msh::MatchBox(sleeve, drawer, {x, y, z, w}, type);
+    const auto& v = sleeve->Vertices();
+    const auto t = sleeve->Triangles();
+    int bottom = 0, sides = 0;
+    for (std::size_t i = 0; i < t.size(); i += 3) {
+      const auto in = [&](float Vector3::*axis, float value) {
+        return at(v[t[i]].*axis, value) && at(v[t[i + 1]].*axis, value) && at(v[t[i + 2]].*axis, value);
+      };
+      const bool isBottom = in(&Vector3::y, -y / 2), isTop = in(&Vector3::y, y / 2);
+      const bool isSide = in(&Vector3::z, -z / 2) || in(&Vector3::z, z / 2);
+      bottom += isBottom, sides += isSide;
+      for (std::size_t k = i; k < i + 3; ++k) {
+        const Vector3 p = v[t[k]];
+        const float u = p.x < 0 ? 0 : 1;
+        // Bottom label rows 9 (-z) to 2 (+z), top label 11 to 18, the long sides 9 (-y) to 11 (+y).
+        const Vector2 expected = isBottom ? Msh::MatchUv(u, p.z < 0 ? 9 : 2, type)
+                                 : isTop  ? Msh::MatchUv(u, p.z < 0 ? 11 : 18, type)
+                                 : isSide ? Msh::MatchUv(u, p.y < 0 ? 9 : 11, type)
+                                          : Msh::MatchUv(0.25f, 1.5f, type);
+        EXPECT_EQ(sleeve->Uv()[t[k]], expected) << "sleeve corner (" << p.x << ", " << p.y << ", " << p.z << ")";
+      }
+    }
+    EXPECT_EQ(bottom, 2);
+    EXPECT_EQ(sides, 4);
+
+    // The drawer's outside is one colour, its cavity (inside the outer walls) another.
+    const float outerX = x / 2;
+    int cavity = 0;
+    for (int k = 0; k < drawer->VertexCount(); ++k) {
+      const Vector3 p = drawer->Vertices()[static_cast<std::size_t>(k)];
+      const bool isCavity = !at(std::abs(p.x), outerX);
+      cavity += isCavity;
+      EXPECT_EQ(drawer->Uv()[static_cast<std::size_t>(k)], Msh::MatchUv(isCavity ? 0.25f : 0.75f, 1.5f, type))
+          << "drawer corner (" << p.x << ", " << p.y << ", " << p.z << ")";
+    }
+    EXPECT_GT(cavity, 0);
+  }
+}
+
 TEST(MshModelsTest, AnUnlitMatchHasItsBandsAtTheStartAndTheNzpPlacesIt) {
   auto mesh = NewMesh();
   Msh::MatchStick(mesh, 0.5f, 0, {4, 0.2f, 0.4f, 0.3f}, Nzp::Z, 1);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <numbers>
 #include <optional>
 #include <vector>
 
+#include "engine/errors/error_kinds.hpp"
 #include "engine/render/animation_curve.hpp"
 #include "mesh/msh.hpp"
 #include "tests/mesh/mesh_checks.hpp"
@@ -140,6 +142,22 @@ TEST(MshRevolveTest, RmKeepsTheDefaultStartRectangleUpsideDown) {
     EXPECT_NEAR(uv[k].y, 1 - (v[k].z + 1) / 2, 1e-5f);
     EXPECT_GE(uv[k].x, 0.6666667f - 1e-6f);
     EXPECT_LE(uv[k].x, 0.8333333f + 1e-6f);
+  }
+}
+
+TEST(MshRevolveTest, AnEmptyProfileOrNoSegmentsAreRefused) {
+  struct Case {
+    std::vector<Vector2> profile;
+    int seg;
+  };
+  const Case cases[] = {{{}, 6}, {{{1, 0}, {1, 1}}, 0}, {{{1, 0}, {1, 1}}, -1}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    auto mesh = eng::MakeRef<eng::Mesh>();
+    EXPECT_THROW(Msh::Rm(mesh, Velmor::Tf(), cases[i].profile, cases[i].seg, 0, {}, {}, Velmor::FillTp::Fill,
+                         Velmor::FillTp::Fill, 0, 0, UvTp::Fc, UvTp::Fc, true, true, u"", 0, {}, {}, {}),
+                 eng::ArgumentError)
+        << "case " << i;
+    EXPECT_EQ(mesh->VertexCount(), 0) << "case " << i;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/errors/error_kinds.hpp"
 #include "mesh/msh.hpp"
 #include "tests/mesh/mesh_checks.hpp"
 
@@ -143,6 +144,17 @@ TEST(MshSweepTest, CapTextureTurnsWithUvAng) {
     const Vector3 p = mesh->Vertices()[k];
     EXPECT_NEAR(mesh->Uv()[k].x, (p.z + 1) / 2, 1e-5f);
     EXPECT_NEAR(mesh->Uv()[k].y, (1 - p.x) / 2, 1e-5f);
+  }
+}
+
+TEST(MshSweepTest, NoRingsOrAnEmptyRingAreRefused) {
+  for (const Rings& rings : {Rings{}, Rings{{}}, Rings{{}, {}}}) {
+    SCOPED_TRACE(rings.size());
+    auto mesh = eng::MakeRef<eng::Mesh>();
+    EXPECT_THROW(Msh::SegRing(mesh, rings, {}, {}, {}, u"", u"", UvTp::Fc, UvTp::Fc, {0, 0, 0}, {0, 1, 0},
+                              FillTp::Fill, FillTp::Fill, {}, {}, {}, true, true, 0, true),
+                 eng::ArgumentError);
+    EXPECT_EQ(mesh->VertexCount(), 0);
   }
 }
 

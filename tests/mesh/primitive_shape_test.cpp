@@ -68,14 +68,33 @@ TEST_F(PrimitiveShapeTest, EveryKindBuildsAtItsDefaultsAndTheSolidsAreClosed) {
   }
 }
 
+struct CoilCase {
+  const char* name;
+  PrimitiveShapeTp type;
+  int segments;
+  float turns, space;
+  float rise;     // space / segments * ceil(turns * segments)
+  float section;  // height of the cross-section: the band 1, the tube twice its radius 0.1
+};
+
 TEST_F(PrimitiveShapeTest, ASpringRisesBySpacingsRoundedUpToWholeSegments) {
-  auto shape = NewShape();
-  shape->type = PrimitiveShapeTp::Spring;
-  shape->springN = 2.5f;
-  shape->springSpace = 1;
-  shape->UpdShp();
-  // The cross-section is 1 tall; the coil rises ceil(50) / 20 = 2.5 spacings.
-  EXPECT_NEAR(shape->mesh->GetBounds().size().y, 2.5f + 1, 1e-5f);
+  const CoilCase cases[] = {
+      {"whole segments", PrimitiveShapeTp::Spring, 20, 2.5f, 1, 50.0f / 20, 1},
+      {"2.52 turns of 20 take 51 segments", PrimitiveShapeTp::Spring, 20, 2.52f, 1, 51.0f / 20, 1},
+      {"0.3 turns of 8 take 3 segments", PrimitiveShapeTp::Spring, 8, 0.3f, 2, 2.0f * 3 / 8, 1},
+      {"round, 1.01 turns of 20 take 21 segments", PrimitiveShapeTp::SpringRound, 20, 1.01f, 1, 21.0f / 20, 0.2f},
+      {"round, 2.3 turns of 6 take 14 segments", PrimitiveShapeTp::SpringRound, 6, 2.3f, 0.5f, 0.5f * 14 / 6, 0.2f},
+  };
+  for (const CoilCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto shape = NewShape();
+    shape->type = c.type;
+    shape->springSegments = shape->springRoundSegments = c.segments;
+    shape->springN = shape->springRoundN = c.turns;
+    shape->springSpace = shape->springRoundSpace = c.space;
+    shape->UpdShp();
+    EXPECT_NEAR(shape->mesh->GetBounds().size().y, c.rise + c.section, 1e-4f);
+  }
 }
 
 TEST_F(PrimitiveShapeTest, PerFrameModeRebuildsEachFrameFromScratch) {

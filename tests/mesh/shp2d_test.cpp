@@ -267,6 +267,23 @@ TEST(Shp2D, GivesTheSameResultWhenProcessedAgain) {
   ExpectCovers(shape, 12);
 }
 
+TEST(Shp2D, GetMeshProcessesAgainAndFacesEveryVertexUp) {
+  Shp2D shape = Shp2D::Crt(std::vector<Outline>{Square(0, 0, 2)});
+  shape.points.push_back(Square(0, 0, 1));  // a hole added after the first processing
+  shape.height = 1.5f;
+  const eng::Ref<eng::Mesh> mesh = shape.GetMesh();
+  ASSERT_EQ(shape.vs.size(), 8u);
+  ASSERT_EQ(shape.ts.size(), 8u * 3);
+  ExpectCovers(shape, 12);
+  EXPECT_EQ(mesh->Vertices(), shape.vs);
+  EXPECT_EQ(mesh->Triangles(), shape.ts);
+  ASSERT_EQ(mesh->Normals().size(), 8u);
+  for (const Vector3& n : mesh->Normals()) EXPECT_TRUE(Vector3::ExactlyEqual(n, Vector3(0, 1, 0)));
+  // Nothing left to fill: an empty mesh.
+  shape.points = {{{0, 0, 0}, {1, 0, 1}}};
+  EXPECT_EQ(shape.GetMesh()->VertexCount(), 0);
+}
+
 TEST(Shp2D, TsRenumbersToTheCallersPoints) {
   // Clockwise in the plane, so the hull is reversed inside; Ts still points at the caller's list.
   const std::vector<Vector2> points{{0, 0}, {0, 2}, {2, 2}, {2, 0}};
