@@ -18,6 +18,10 @@
 #include "toolkit/scene/keyframe_record.hpp"
 #include "toolkit/scene/singleton.hpp"
 
+namespace Velmor {
+struct VarTimeField;
+}
+
 ENG_ENUM(FollowType, None = 0, Hud = 1, HudPointer = 2, HudPointerOff = 3, Follow = 4, FollowPointer = 5,
          FollowPointerOff = 6);
 
@@ -116,7 +120,10 @@ class Gc : public Singleton<Gc> {
   // b with each unset channel taken from a.
   static Velmor::Fo FoFo(const Velmor::Fo& a, const Velmor::Fo& b);
   // Timed value set (game_controller_var_time.hpp): obj's field name, a std::shared_ptr<VarTime<V>>, is re-stamped now and
-  // takes value after time seconds unless it was stamped again meanwhile.
+  // takes value after time seconds unless it was stamped again meanwhile. The forms on a field seen without its
+  // types serve the toolkit's VarTime::Set through the host.
   template <class T, class V>
   void VarTimeSet(eng::Ref<T> obj, std::u16string_view name, V value, float time);
+  void VarTimeSet(Velmor::VarTimeField field, float time);
+  static eng::Sequence VarTimeSetCor(Velmor::VarTimeField field, float time);
 };

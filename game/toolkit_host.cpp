@@ -34,6 +34,10 @@ class GameHost : public Velmor::Host {
     return Gc::AnimTxtDstCor(go, std::move(lis), isSmt, std::move(word), isPerfect);
   }
 
+  void VarTimeSet(Velmor::VarTimeField field, float time) override {
+    Singleton<Gc>::I()->VarTimeSet(std::move(field), time);
+  }
+
   Velmor::WallTuning Wall() const override {
     const auto ls = Ls::I();
     return {ls->wallN, ls->wallPwr, ls->wallHorAc, ls->wallVerAc};

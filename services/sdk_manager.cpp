@@ -44,8 +44,7 @@ void SDKManager::OnClientEvent(int, std::span<const std::any>) {}
 void SDKManager::Exit() { Sdk().Exit(); }
 
 void SDKManager::Login() {
-  if (eng::ChannelReceiver::IsLogin() || !eng::ChannelReceiver::AwaitLogin()) return;
-  Sdk().Login();
+  if (!eng::ChannelReceiver::IsLogin()) Sdk().Login();
 }
 
 void SDKManager::ShowSplash() { Sdk().ShowSplash(); }

@@ -30,7 +30,7 @@ class SDKManager : public eng::Behaviour, public eng::ClientEventListener {
   void OnClientEvent(int kind, std::span<const std::any> args) override;
 
   void Exit();
-  // Asks for a login unless logged in or a login is still waiting for its result.
+  // Asks for a login unless logged in.
   void Login();
   void ShowSplash();
   void ShowBanner(const eng::String& msg);

@@ -34,11 +34,9 @@ void Deliver(const detail::ChannelReport& report) {
       Run(state.hooks.startFailure);
       break;
     case ChannelResult::LoginSuccess:
-      state.loginPending = false;
       Run(state.hooks.loginSuccess);
       break;
     case ChannelResult::LoginFailure:
-      state.loginPending = false;
       Run(state.hooks.loginFailure);
       break;
     case ChannelResult::SwitchAccount:
@@ -92,8 +90,6 @@ bool ChannelReceiver::IsLogin() { return State().login; }
 void ChannelReceiver::SetLogin(bool login) { State().login = login; }
 
 void ChannelReceiver::SetHooks(ChannelHooks hooks) { State().hooks = std::move(hooks); }
-
-bool ChannelReceiver::AwaitLogin() { return !std::exchange(State().loginPending, true); }
 
 void ChannelReceiver::SetVideoHook(VideoHook hook) { State().videoHook = std::move(hook); }
 

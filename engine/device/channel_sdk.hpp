@@ -78,8 +78,6 @@ class ChannelReceiver final : public Behaviour {
   static bool IsLogin();
   static void SetLogin(bool login);
   static void SetHooks(ChannelHooks hooks);
-  // A login is asked for: false while an earlier one still waits for its result.
-  static bool AwaitLogin();
   // The video hook is held until the next video request takes it, or drops it when no video is shown.
   static void SetVideoHook(VideoHook hook);
   static void AwaitVideo();

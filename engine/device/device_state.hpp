@@ -27,7 +27,6 @@ struct ChannelState {
   Ref<ChannelReceiver> receiver;
   bool started = false;
   bool login = false;
-  bool loginPending = false;
   ChannelHooks hooks;
   VideoHook videoHook;
   bool videoPending = false;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/instantiate.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/store/store.hpp"
 #include "game/audio_controller.hpp"
 #include "game/dog.hpp"
@@ -34,6 +38,62 @@ TEST_F(LevelScene, TheSlideDropsADogEveryThirteenFrames) {
   harness.Step(1);
   EXPECT_EQ(dogs->ChildCount(), 2);
   EXPECT_EQ(dogs->GetChild(0)->GetComponent<eng::RigidBody>()->Mass(), 1000.0f);
+}
+
+// Frames of 1/8 s, exact in binary: the slide's bark timer reaches 0.5 s at the fourth and passes it at the fifth.
+// A frame longer than the drop interval drops one dog, and the excess is lost.
+TEST_F(LevelScene, TheSlideBarksEveryHalfSecondAndALongFrameDropsOneDog) {
+  Load(1);
+  Gc::I()->Play();
+  Ls::I()->slide->Init();
+  const auto frame = [](float dt) {
+    eng::RenderSystem::DiscardFrame();
+    eng::Engine::Step(dt);
+  };
+  const auto ac = Ac::I();
+  const auto barks = [&ac] {
+    int playing = 0;
+    for (const auto& sound : ac->sounds) playing += sound.name.starts_with(u"Bark") && sound.source->IsPlaying();
+    return playing;
+  };
+  for (int bark = 0; bark < 3; ++bark) {
+    SCOPED_TRACE(bark);
+    for (int i = 0; i < 4; ++i) {
+      frame(0.125f);
+      EXPECT_EQ(barks(), 0);
+    }
+    frame(0.125f);
+    EXPECT_EQ(barks(), 1);
+    for (const auto& sound : ac->sounds) sound.source->Stop();
+  }
+  const auto dogs = Ls::I()->dogsTf;
+  frame(0.125f);  // the drop timer at 0.125 s
+  const int before = dogs->ChildCount();
+  frame(0.7f);
+  EXPECT_EQ(dogs->ChildCount(), before + 1);
+  frame(0.125f);
+  EXPECT_EQ(dogs->ChildCount(), before + 1) << "the timer restarted from 0";
+  frame(0.125f);
+  EXPECT_EQ(dogs->ChildCount(), before + 2);
+}
+
+// A dog that lands in a room settles there whatever the state: light, kept on the floor plane, turning about y only.
+TEST_F(LevelScene, ADogEnteringARoomSettlesInEveryState) {
+  Load(1);
+  const auto trigger = SlideRoom()->GetComponent<eng::Collider>();
+  using C = eng::RigidBodyConstraints;
+  for (const GameState state : {GameState::Starting, GameState::Playing, GameState::Pause, GameState::LevelCompleted,
+                                GameState::GameOver, GameState::Settings}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    Gc::State = state;
+    const auto dog = eng::Instantiate(Ls::I()->dogPf->go(), eng::Vector3(1, 3, 1), eng::Quaternion::identity)
+                         ->GetComponent<Dog>();
+    dog->Init();
+    dog->OnTriggerEnter(trigger);
+    EXPECT_EQ(dog->rb()->Mass(), 1.0f);
+    EXPECT_EQ(dog->rb()->Constraints(), C::kFreezePositionY | C::kFreezeRotationX | C::kFreezeRotationZ);
+    EXPECT_EQ(dog->Tp(), eng::Vector3(1, 0, 1));
+  }
 }
 
 TEST_F(LevelScene, HeadlessTheSlideRoomFillsAndExplodes) {

@@ -4,7 +4,9 @@
 
 #include "content/templates.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/physics/box_collider.hpp"
 #include "engine/physics/capsule_collider.hpp"
+#include "engine/physics/mesh_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/audio_controller.hpp"
 #include "game/dog.hpp"
@@ -57,18 +59,30 @@ TEST_F(RoomCount, WallsBulgeFromTheFourthDogAndTheThirteenthExplodes) {
   Enter(8);
   EXPECT_EQ(room->dogCnt, 12);
   EXPECT_EQ(Gc::State, GameState::Playing) << "1.2 does not explode";
+  const auto running = room->dogs[0]->rb();
+  running->SetIsKinematic(false);
+  running->SetVelocity({3, 0, 0});
   Enter(1);
   EXPECT_EQ(Gc::State, GameState::GameOver);
   EXPECT_FALSE(room->walls[0]->GetComponent<eng::RigidBody>().IsNull()) << "the walls break loose";
+  for (const auto& wall : room->walls) {
+    const auto hull = wall->cGo->GetComponent<eng::MeshCollider>();
+    ASSERT_FALSE(hull.IsNull());
+    EXPECT_TRUE(hull->Convex());
+    EXPECT_EQ(hull->Vertices(), wall->mesh->Vertices());
+  }
   for (const auto& sound : Ac::I()->sounds) EXPECT_EQ(sound.source->IsPlaying(), sound.name == u"Exp");
   EXPECT_EQ(room->dogs.size(), 13u);
   EXPECT_EQ(room->dogs[0]->rb()->Constraints(), 0);
+  EXPECT_EQ(running->Velocity(), eng::Vector3::zero);
+  for (const auto& dog : room->dogs) EXPECT_TRUE(dog->GetComponent<eng::CapsuleCollider>()->Material().IsNull());
   // After the game over nothing is counted.
   room->OnTriggerExit(dogs[0]);
   Enter(1);
   EXPECT_EQ(room->dogCnt, 13);
   harness.Step(1);
   EXPECT_TRUE(Cc::I()->gameOverComplete->GetSceneObject()->ActiveSelf()) << "the game-over panel follows";
+  for (const auto& wall : room->walls) EXPECT_TRUE(wall->cGo->GetComponent<eng::BoxCollider>().IsNull());
 }
 
 TEST_F(RoomCount, LeavingCountsDownAndAnEmptiedRoomKeepsItsBulge) {

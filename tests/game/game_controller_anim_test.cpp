@@ -12,6 +12,7 @@
 #include "engine/ui/world_text.hpp"
 #include "game/game_controller.hpp"
 #include "game/game_controller_var_time.hpp"
+#include "game/toolkit_host.hpp"
 #include "toolkit/scene/app_words.hpp"
 
 namespace {
@@ -175,6 +176,31 @@ TEST_F(GcAnimTest, VarTimeSetTakesTheValueUnlessStampedAgain) {
   harness.Step(20);
   EXPECT_EQ(holder->score->val, 9);
   EXPECT_NEAR(holder->score->t, restamped + 0.5f, 1.5f / 60.0f);
+}
+
+// The toolkit's record reaches the same delayed set through the game's host, and leaves itself alone; a direct Set
+// on the field's record meanwhile moves its stamp and so cancels the set.
+TEST_F(GcAnimTest, VarTimeSetThroughTheRecordRunsOnTheController) {
+  InstallToolkitHost();
+  auto holder = eng::SceneObject::Create(u"Holder")->AddComponent<Holder>();
+  Singleton<Gc>::I();
+  const Velmor::VarTime<int> record(0, 0.0f);
+  harness.Step(3);
+  record.Set(holder, u"score", 5, 0.5f);
+  EXPECT_EQ(record.val, 0);
+  EXPECT_EQ(record.t, 0.0f);
+  EXPECT_EQ(holder->score->val, 1);
+  EXPECT_NEAR(holder->score->t, eng::Time::Now(), 1e-6f);
+  harness.Step(20);
+  EXPECT_EQ(holder->score->val, 1);
+  harness.Step(20);
+  EXPECT_EQ(holder->score->val, 5);
+
+  record.Set(holder, u"score", 9, 0.5f);
+  harness.Step(10);
+  holder->score->Set(7);
+  harness.Step(40);
+  EXPECT_EQ(holder->score->val, 7);
 }
 
 }  // namespace

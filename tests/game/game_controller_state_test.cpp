@@ -3,8 +3,11 @@
 #include "engine/app/harness.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
+#include "game/character.hpp"
 #include "game/game_controller.hpp"
 #include "game/hud/hud_controller.hpp"
+#include "game/hud/name_tags.hpp"
+#include "game/worker_spawner.hpp"
 #include "toolkit/data/stored_settings.hpp"
 
 namespace {
@@ -85,14 +88,34 @@ TEST_F(GcState, OnlyTheFirstGameOverActs) {
   EXPECT_EQ(Gc::Level, 4);
 }
 
-TEST_F(GcState, AScoreAboveTheStoredBestShowsTheNewBestPanel) {
-  Gc::Score = 7;
+TEST_F(GcState, AScoreAboveTheStoredBestShowsTheNewBestPanelUnlessTheSceneTurnedItOff) {
+  for (const bool isNewBest : {true, false}) {
+    SCOPED_TRACE(isNewBest);
+    ExtData::Set(Data::Best, 0.0f);
+    Gc::State = GameState::Playing;
+    Gc::Score = 7;
+    gc->isNewBest = isNewBest;
+    gc->GameOver(true);
+    EXPECT_EQ(Gc::Best(), 7.0f) << "the best is stored either way";
+    EXPECT_EQ(ExtData::F(Data::Score), 0.0f);
+    harness.Step(1);
+    EXPECT_EQ(Shown(cc->newBest), isNewBest);
+    EXPECT_EQ(Shown(cc->gameOverComplete), !isNewBest);
+    cc->newBest->GetSceneObject()->SetActive(false);
+    cc->gameOverComplete->GetSceneObject()->SetActive(false);
+  }
+}
+
+TEST_F(GcState, GameOverClearsTheNameTags) {
+  gc->followType = FollowType::Hud;
+  auto worker = eng::SceneObject::Create(u"Worker");
+  auto hwp = worker->AddComponent<HWP>();
+  auto character = worker->AddComponent<Character>();
+  character->CreateName(LeaderBoardData(u"Ann", 0, 0, false, true, eng::Color::red));
+  Bs::I()->characters.push_back(character);
+  ASSERT_EQ(hwp->info->text, u"Ann");
   gc->GameOver(true);
-  EXPECT_EQ(Gc::Best(), 7.0f);
-  EXPECT_EQ(ExtData::F(Data::Score), 0.0f);
-  harness.Step(1);
-  EXPECT_TRUE(Shown(cc->newBest));
-  EXPECT_FALSE(Shown(cc->gameOverComplete));
+  EXPECT_TRUE(hwp->info->text.empty());
 }
 
 TEST_F(GcState, RewardedVideoRaisesTheLevelInAnyState) {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -124,13 +125,15 @@ TEST_F(AdBehaviours, TheFirstPanelEverShownSkipsTheInterstitialAndEveryLaterOneA
   Toggle(harness, panel);
   harness.Step(60);
   EXPECT_EQ(fake.Count("ShowInter"), 0);
-  EXPECT_EQ(eng::Store::Global().GetInt(u"FirstAds"), 1);
+  // Committed at once: the store as the next run opens it holds the 1.
+  const std::filesystem::path path = eng::Store::Global().Path();
+  EXPECT_EQ(eng::Store::OpenGlobal(path).GetInt(u"FirstAds"), 1);
   Toggle(harness, panel);
   harness.Step(46);
   EXPECT_EQ(fake.Count("ShowInter"), 0);
   harness.Step(2);
   EXPECT_EQ(fake.Count("ShowInter"), 1) << "0.8 s after the panel opened";
-  Toggle(harness, MakePanel(setup));  // a later run reads the stored 1
+  Toggle(harness, MakePanel(setup));  // the next run's panel reads the stored 1
   harness.Step(60);
   EXPECT_EQ(fake.Count("ShowInter"), 2);
 }
@@ -258,17 +261,17 @@ class FirstInTest : public AdBehaviours {
   }
 };
 
-TEST_F(FirstInTest, LogsInOnceWhileTheLoginIsPendingAcrossReloads) {
+TEST_F(FirstInTest, LogsInAtEveryStartUntilALoginSucceeds) {
   LoadFirstIn(true, true);
   EXPECT_EQ(fake.calls, (std::vector<std::string>{"Start", "Login", "ShowSplash", "ShowBanner 0"}));
   Reload();
-  EXPECT_EQ(fake.Count("Login"), 1);
+  EXPECT_EQ(fake.Count("Login"), 2) << "the first login has no answer yet";
   EXPECT_EQ(eng::FindObjectsOfType<FirstIn>().size(), 2u) << "both wait for the login, kept across loads";
   ChannelReceiver::Receive(ChannelResult::LoginSuccess);
   harness.Step(1);
   EXPECT_TRUE(ChannelReceiver::IsLogin());
   Reload();
-  EXPECT_EQ(fake.Count("Login"), 1);
+  EXPECT_EQ(fake.Count("Login"), 2);
   EXPECT_EQ(fake.Count("ShowSplash"), 3);
 }
 

@@ -1,14 +1,17 @@
 #include "services/sdk_manager.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/destroy.hpp"
 #include "engine/core/finders.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/core/time.hpp"
 #include "engine/device/channel_sdk.hpp"
 #include "engine/device/client_events.hpp"
+#include "engine/device/device_state.hpp"
 #include "engine/input/input.hpp"
 #include "services/ad_manager.hpp"
 #include "tests/services/services_fixture.hpp"
@@ -159,31 +162,60 @@ TEST_F(SdkManagerTest, AdsAreAskedForOnlyWhenAvailable) {
   EXPECT_EQ(fake.Count("ShowHiddenVideo"), 1);
 }
 
-TEST_F(SdkManagerTest, LoginIsAskedOnceUntilItsResultAndNeverOnceLoggedIn) {
+// A channel that has not answered an earlier login does not keep a later one from being asked for.
+TEST_F(SdkManagerTest, LoginIsAskedEveryTimeUntilLoggedIn) {
   sdk->Login();
   sdk->Login();
-  EXPECT_EQ(fake.Count("Login"), 1) << "one login at a time";
+  EXPECT_EQ(fake.Count("Login"), 2) << "the first has no answer yet";
   ChannelReceiver::Receive(ChannelResult::LoginFailure);
   harness.Step(1);
   sdk->Login();
-  EXPECT_EQ(fake.Count("Login"), 2) << "asked again after a failure";
-  ChannelReceiver::Receive(ChannelResult::LoginSuccess);
-  harness.Step(1);
+  EXPECT_EQ(fake.Count("Login"), 3) << "asked again after a failure";
   ChannelReceiver::SetLogin(true);
   sdk->Login();
-  EXPECT_EQ(fake.Count("Login"), 2);
+  EXPECT_EQ(fake.Count("Login"), 3);
 }
 
-TEST_F(SdkManagerTest, PassThroughsForwardTheirArguments) {
+TEST_F(SdkManagerTest, EachPassThroughReachesTheChannelOperationOfItsRole) {
+  struct Case {
+    const char* call;
+    std::function<void(SDKManager&)> op;
+  };
   ChannelReceiver::SetLogin(true);
-  sdk->getBlockedWords(u"");
-  sdk->getBlockedWords(u"abc");
-  sdk->Pay(6, u"gem", u"Gem", u"A gem");
-  sdk->setGameArchive(u"2", u"data");
+  const Case cases[] = {
+      {"SwitchAccount", [](SDKManager& m) { m.switchAccount(); }},
+      {"Logout", [](SDKManager& m) { m.Logout(); }},
+      {"GetGift g1", [](SDKManager& m) { m.GetGift(u"g1"); }},
+      {"Pay 6 gem", [](SDKManager& m) { m.Pay(6, u"gem", u"Gem", u"A gem"); }},
+      {"SetPropDeliveredComplete o1", [](SDKManager& m) { m.SetPropDeliveredComplete(u"o1"); }},
+      {"QueryGameData url", [](SDKManager& m) { m.QueryGameDate(u"url"); }},
+      {"SetGameArchive 2 data", [](SDKManager& m) { m.setGameArchive(u"2", u"data"); }},
+      {"GetGameArchive 2", [](SDKManager& m) { m.getGameArchive(u"2"); }},
+      {"ClearGameArchive 2", [](SDKManager& m) { m.ClearGameArchive(u"2"); }},
+      {"CustomEvent e", [](SDKManager& m) { m.UmCustomEvent(u"e"); }},
+      {"CustomEvents k v", [](SDKManager& m) { m.UmCustomEvents(u"k", u"v"); }},
+      {"GetBlockedWords default", [](SDKManager& m) { m.getBlockedWords(u""); }},
+      {"GetBlockedWords abc", [](SDKManager& m) { m.getBlockedWords(u"abc"); }},
+  };
+  for (const Case& c : cases) {
+    fake.calls.clear();
+    c.op(*sdk);
+    EXPECT_EQ(fake.calls, std::vector<std::string>{c.call});
+  }
   EXPECT_EQ(sdk->requestChannelValue(), 7);
-  const std::vector<std::string> expected{"GetBlockedWords default", "GetBlockedWords abc", "Pay 6 gem",
-                                          "SetGameArchive 2 data"};
-  EXPECT_EQ(std::vector<std::string>(fake.calls.end() - 4, fake.calls.end()), expected);
+}
+
+TEST_F(SdkManagerTest, TheFacadeListensToKindZeroFromItsStartUntilItsDestruction) {
+  const auto& listeners = eng::detail::ModuleState<eng::detail::DeviceState>().listeners;
+  const auto heard = [&listeners] {
+    const auto found = listeners.find(0);
+    return found == listeners.end() ? std::size_t{0} : found->second.size();
+  };
+  harness.Step(1);
+  EXPECT_EQ(heard(), 1u);
+  eng::Destroy(sdk->GetSceneObject());
+  harness.Step(1);
+  EXPECT_EQ(heard(), 0u) << "unregistered, not merely skipped at the next dispatch";
 }
 
 TEST_F(SdkManagerTest, PayingLoggedOutAsksForALoginInstead) {

@@ -31,6 +31,8 @@ eng::Sequence Host::AnimTxtDstCor(const eng::Ref<eng::SceneObject>&, std::vector
   return Nothing();
 }
 
+void Host::VarTimeSet(VarTimeField, float) {}
+
 WallTuning Host::Wall() const {
   static const eng::AnimationCurve flat;
   return {{1, 1, 1}, 0.0f, flat, flat};

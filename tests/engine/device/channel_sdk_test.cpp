@@ -113,18 +113,6 @@ TEST_F(Receiver, AVideoHookMayAskForTheNextVideo) {
   EXPECT_EQ(codes, (std::vector<eng::String>{u"1", u"0"}));
 }
 
-TEST_F(Receiver, ALoginWaitsForItsResultBeforeAnotherIsAsked) {
-  for (const ChannelResult result : {ChannelResult::LoginSuccess, ChannelResult::LoginFailure}) {
-    EXPECT_TRUE(ChannelReceiver::AwaitLogin());
-    EXPECT_FALSE(ChannelReceiver::AwaitLogin());
-    ChannelReceiver::Receive(result);
-    Step();
-    EXPECT_TRUE(ChannelReceiver::AwaitLogin()) << "after result " << static_cast<int>(result);
-    ChannelReceiver::Receive(result);
-    Step();
-  }
-}
-
 TEST_F(Receiver, AHookMayReplaceTheHooksWhileItRuns) {
   int logins = 0;
   ChannelReceiver::SetHooks({.loginSuccess = [&logins] {

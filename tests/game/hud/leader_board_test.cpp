@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <vector>
 
+#include "game/character.hpp"
+#include "game/worker_spawner.hpp"
 #include "tests/game/hud/hud_fixture.hpp"
+#include "toolkit/scene/app_words.hpp"
 #include "toolkit/values/colour_table.hpp"
 
 namespace {
@@ -77,6 +81,32 @@ TEST_F(LeaderBoardTest, DefaultColoursPaintTheRowsAndTheNames) {
   gc->isLbgNameUseCol = false;
   list->Data({LeaderBoardData(u"A", 0, 0, false, true, Velmor::C::_b)});
   EXPECT_EQ(nameCol(list, 0), Velmor::C::_orange) << "a clear name colour leaves the text's colour alone";
+}
+
+// With as many workers as the controller has colours, every worker's record has a built-in name and a colour of
+// its own.
+TEST_F(LeaderBoardTest, SetDatasGivesEveryWorkerANameAndAColourOfItsOwn) {
+  auto bs = Bs::I();
+  for (std::size_t i = 0; i < gc->botCols.size(); ++i)
+    bs->characters.push_back(eng::SceneObject::Create(u"Worker")->AddComponent<Character>());
+  LeaderBoardData::SetDatas();
+  const auto& names = Velmor::A::Names();
+  const auto& cols = gc->botCols;
+  int sameName = 0;
+  int sameCol = 0;
+  for (std::size_t i = 0; i < bs->characters.size(); ++i) {
+    const LeaderBoardData& d = bs->characters[i]->data;
+    EXPECT_NE(std::find(names.begin(), names.end(), d.name), names.end());
+    EXPECT_NE(std::find(cols.begin(), cols.end(), eng::Color32(d.col)), cols.end());
+    EXPECT_FALSE(d.isPlayer);
+    EXPECT_TRUE(d.isLive);
+    for (std::size_t j = 0; j < i; ++j) {
+      sameName += d.name == bs->characters[j]->data.name;
+      sameCol += d.col == bs->characters[j]->data.col;
+    }
+  }
+  EXPECT_EQ(sameName, 0);
+  EXPECT_EQ(sameCol, 0);
 }
 
 TEST(LeaderBoardData, FormatReplacesEveryKeyWhereverItOccurs) {
