@@ -1,7 +1,8 @@
 #pragma once
 // Poly: the catalogue of the asset series. Identifiers to resource paths (the escape table, the packs' folder
-// layouts and the template search), the placement tables and presets, and the effects. Every table is built
-// once, at the first use of any of them, and only read afterwards; building is safe from several threads.
+// layouts and the template search), the placement tables and presets, and the effects. Each table is built once,
+// at its own first use (a table whose rows copy the presets builds the presets first), and only read afterwards;
+// building is safe from several threads.
 #include <map>
 #include <optional>
 #include <string_view>
@@ -15,9 +16,12 @@
 #include "engine/core/transform.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/math/vector_int.hpp"
+#include "engine/render/animator_controller.hpp"
 #include "engine/render/material.hpp"
 #include "toolkit/data/transform_record.hpp"
 #include "toolkit/scene/mb.hpp"
+
+class Arrow;
 
 namespace Polygon {
 
@@ -102,6 +106,37 @@ class Poly : public Mb {
   static ColourTree TdCol(std::u16string_view hex);
   // A tree in the power beam's shape: node hex with the leaves hex, "FFFFFF", hex, hex + "32", hex, hex, hex.
   static ColourTree TdPowerBeam(std::u16string_view hex);
+
+  // Character and weapon assembly (poly_create.cpp): a character instanced with its controller, scale and cape,
+  // attachments fitted to its bones or shown by name, weapons held in a hand or put away on the body, a bow with
+  // its quiver and arrow template, a torch and the torch's fire. They keep no state; what they make belongs to the
+  // scene and hangs under the caller's objects.
+
+  // The character's instance under parTf, or null when no template is found.
+  static eng::Ref<eng::SceneObject> CrtChr(const eng::Ref<eng::Transform>& parTf,
+                                           const eng::Ref<eng::AnimatorController>& rac, PolyChr chr);
+  static void CrtAtcs(const eng::Ref<eng::SceneObject>& chrGo, const std::vector<PolyAtc>& atcs);
+  // The holder "Weapon" in the right hand (a shield on the left forearm), or null.
+  static eng::Ref<eng::SceneObject> CrtWep(const eng::Ref<eng::SceneObject>& chrGo, PolyWep wep);
+  static std::vector<eng::Ref<eng::SceneObject>> CrtWeps(const eng::Ref<eng::SceneObject>& chrGo,
+                                                         const std::vector<PolyWep>& weps);
+  // The holder "Weapon" of the catalogue weapon posed by data, or null.
+  static eng::Ref<eng::SceneObject> CrtWepPf(const eng::Ref<eng::SceneObject>& chrGo, PolyWep wep,
+                                             const WepPutData& data);
+  // An instance of pf on data's bone posed by data.
+  static eng::Ref<eng::SceneObject> CrtWepPf(const eng::Ref<eng::SceneObject>& chrGo,
+                                             const eng::Ref<eng::SceneObject>& pf, const WepPutData& data);
+  static eng::Ref<eng::SceneObject> CrtMelee(const eng::Ref<eng::SceneObject>& chrGo, PolyWep wep, bool isPut,
+                                             bool isUnderarm);
+  static eng::Ref<eng::SceneObject> CrtGreatSword(const eng::Ref<eng::SceneObject>& chrGo, PolyWep wep, bool isPut);
+  static eng::Ref<eng::SceneObject> CrtSwordAndShield(const eng::Ref<eng::SceneObject>& chrGo, PolyWep wep,
+                                                      PolyWep shield, bool isPut);
+  static eng::Ref<eng::SceneObject> CrtTorch(const eng::Ref<eng::SceneObject>& chrGo, bool isPut);
+  // The fire with its light on the torch, or null without the fire's template.
+  static eng::Ref<eng::SceneObject> AddTorchFire(const eng::Ref<eng::SceneObject>& torchGo, bool isPrewarm);
+  // The bow instance; arrowPf gets the arrow template's Arrow, shotPntTf the bow string's point.
+  static eng::Ref<eng::SceneObject> CrtBow(const eng::Ref<eng::SceneObject>& chrGo, eng::Ref<Arrow>& arrowPf,
+                                           eng::Ref<eng::Transform>& shotPntTf, int bowType, bool isPut);
 
   // Tile-grid operations (builders/poly_grid.cpp), on which the city and village builders stand. Direction strings
   // ("^2 >2 v2 <2": a direction character of "<^>v" (-X, +Z, +X, -Z) and a run length per token), turns between

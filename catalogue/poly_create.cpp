@@ -1,5 +1,4 @@
-#include "catalogue/poly_create.hpp"
-
+// Poly's character and weapon assembly.
 #include <limits>
 
 #include "catalogue/poly.hpp"
@@ -9,6 +8,7 @@
 #include "engine/render/animator.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_holder.hpp"
+#include "game/arrow.hpp"
 #include "toolkit/data/string_ops.hpp"
 #include "toolkit/data/string_parsers.hpp"
 #include "toolkit/data/value_texts.hpp"
@@ -21,7 +21,7 @@ namespace Polygon {
 
 namespace {
 
-using Go = PolyCrt::Go;
+using Go = eng::Ref<eng::SceneObject>;
 using eng::Vector3;
 namespace Ext = Polygon::PolyExtension;
 
@@ -61,21 +61,21 @@ Go LoadBowTorch(std::u16string_view name) { return Velmor::A::LoadGo(eng::String
 
 }  // namespace
 
-Go PolyCrt::CrtChr(const eng::Ref<eng::Transform>& parTf, const eng::Ref<eng::AnimatorController>& rac, PolyChr chr) {
-  const Go pf = Poly::Pf(chr);
+Go Poly::CrtChr(const eng::Ref<eng::Transform>& parTf, const eng::Ref<eng::AnimatorController>& rac, PolyChr chr) {
+  const Go pf = Pf(chr);
   if (pf.IsNull()) return nullptr;
   const Go go = Mb::Ins(pf, parTf->Position(), parTf->Rotation(), parTf);
   go->GetComponent<eng::Animator>()->SetController(rac);
   go->GetTransform()->SetLocalScale(Vector3::one);
-  if (const PolyChrData* data = Poly::Row(Poly::PolyChrDic(), chr)) parTf->SetLocalScale({data->s, data->s, data->s});
-  if (const auto* cape = Poly::Row(Poly::CapeDic(), chr)) Cape(go, cape->first, cape->second);
+  if (const PolyChrData* data = Row(PolyChrDic(), chr)) parTf->SetLocalScale({data->s, data->s, data->s});
+  if (const auto* cape = Row(CapeDic(), chr)) Cape(go, cape->first, cape->second);
   return go;
 }
 
-void PolyCrt::CrtAtcs(const Go& chrGo, const std::vector<PolyAtc>& atcs) {
+void Poly::CrtAtcs(const Go& chrGo, const std::vector<PolyAtc>& atcs) {
   const float s = Ext::PolyScl(chrGo);
   for (const PolyAtc atc : atcs) {
-    const Poly::AtcRow* row = Poly::Row(Poly::PolyAtcDic(), atc);
+    const AtcRow* row = Row(PolyAtcDic(), atc);
     if (row == nullptr || !*row) continue;
     const PolyAtcData& data = **row;
     const auto bone = Ext::PolyBodyPart(chrGo, data.part);
@@ -84,32 +84,32 @@ void PolyCrt::CrtAtcs(const Go& chrGo, const std::vector<PolyAtc>& atcs) {
       Velmor::ExtGo::ChildNameShow(parent, PolyName::Crt(atc)->name);
       continue;
     }
-    const Go pf = Poly::Pf(atc);
+    const Go pf = Pf(atc);
     if (pf.IsNull()) continue;
     const Go go = Mb::Ins(pf, bone->Position(), bone->Rotation(), bone);
     Ext::PolyTf(go, data.tf->p * s, data.tf->r, data.tf->s * s);
   }
 }
 
-Go PolyCrt::CrtWep(const Go& chrGo, PolyWep wep) {
-  const WepType type = Poly::PolyWepDic().at(wep).wepType;
-  const PolyPresets& p = Poly::Presets();
+Go Poly::CrtWep(const Go& chrGo, PolyWep wep) {
+  const WepType type = PolyWepDic().at(wep).wepType;
+  const PolyPresets& p = Presets();
   if (type == WepType::Shield) return CrtWepPf(chrGo, wep, WepPutData(p.ShieldData.p, p.ShieldData.r, PolyBodyPart::Elbow_L));
   const bool gun = Velmor::ExtStr::Idx(eng::EnumName(type), u"Gun") >= 0;
-  const Vector3 rot = type == WepType::HandGun ? Poly::PistolRotRH : gun ? Poly::RifleRotRH : Poly::RotRH;
-  return CrtWepPf(chrGo, wep, WepPutData(gun ? Poly::GunPosRH : Poly::PosRH, rot, PolyBodyPart::Hand_R));
+  const Vector3 rot = type == WepType::HandGun ? PistolRotRH : gun ? RifleRotRH : RotRH;
+  return CrtWepPf(chrGo, wep, WepPutData(gun ? GunPosRH : PosRH, rot, PolyBodyPart::Hand_R));
 }
 
-std::vector<Go> PolyCrt::CrtWeps(const Go& chrGo, const std::vector<PolyWep>& weps) {
+std::vector<Go> Poly::CrtWeps(const Go& chrGo, const std::vector<PolyWep>& weps) {
   std::vector<Go> gos;
   for (const PolyWep wep : weps) gos.push_back(CrtWep(chrGo, wep));
   return gos;
 }
 
-Go PolyCrt::CrtWepPf(const Go& chrGo, PolyWep wep, const WepPutData& data) {
-  const PolyWepData* row = Poly::Row(Poly::PolyWepDic(), wep);
+Go Poly::CrtWepPf(const Go& chrGo, PolyWep wep, const WepPutData& data) {
+  const PolyWepData* row = Row(PolyWepDic(), wep);
   if (row == nullptr) return nullptr;
-  const Go pf = Poly::GetWep(wep);
+  const Go pf = GetWep(wep);
   if (pf.IsNull()) return nullptr;
   const float s = Ext::PolyScl(chrGo);
   const auto bone = Ext::PolyBodyPart(chrGo, data.part);
@@ -122,35 +122,35 @@ Go PolyCrt::CrtWepPf(const Go& chrGo, PolyWep wep, const WepPutData& data) {
   return holder;
 }
 
-Go PolyCrt::CrtWepPf(const Go& chrGo, const Go& pf, const WepPutData& data) {
+Go Poly::CrtWepPf(const Go& chrGo, const Go& pf, const WepPutData& data) {
   const Go go = Mb::Ins(pf, Ext::PolyBodyPart(chrGo, data.part));
   Ext::PolyTf(go, data.p, data.r, Ext::PolyScl(chrGo));
   return go;
 }
 
-Go PolyCrt::CrtMelee(const Go& chrGo, PolyWep wep, bool isPut, bool isUnderarm) {
-  const PolyPresets& p = Poly::Presets();
+Go Poly::CrtMelee(const Go& chrGo, PolyWep wep, bool isPut, bool isUnderarm) {
+  const PolyPresets& p = Presets();
   return CrtWepPf(chrGo, wep, !isPut ? p.HandRData : isUnderarm ? p.MeleeUnderarmPutData : p.MeleeOverShoulderPutData);
 }
 
-Go PolyCrt::CrtGreatSword(const Go& chrGo, PolyWep wep, bool isPut) {
-  const PolyPresets& p = Poly::Presets();
+Go Poly::CrtGreatSword(const Go& chrGo, PolyWep wep, bool isPut) {
+  const PolyPresets& p = Presets();
   return CrtWepPf(chrGo, wep, isPut ? p.GreatSwordPutData : p.Hand2Data);
 }
 
-Go PolyCrt::CrtSwordAndShield(const Go& chrGo, PolyWep wep, PolyWep shield, bool isPut) {
-  const PolyPresets& p = Poly::Presets();
+Go Poly::CrtSwordAndShield(const Go& chrGo, PolyWep wep, PolyWep shield, bool isPut) {
+  const PolyPresets& p = Presets();
   if (shield != PolyWep::Null) CrtWepPf(chrGo, shield, p.ShieldData);
   return CrtWepPf(chrGo, wep, isPut ? p.SwordAndShieldPutData : p.HandRData);
 }
 
-Go PolyCrt::CrtTorch(const Go& chrGo, bool isPut) {
-  const PolyPresets& p = Poly::Presets();
+Go Poly::CrtTorch(const Go& chrGo, bool isPut) {
+  const PolyPresets& p = Presets();
   return CrtWepPf(chrGo, LoadBowTorch(u"Torch1"), isPut ? p.TorchPutData : p.TorchData);
 }
 
-Go PolyCrt::AddTorchFire(const Go& torchGo, bool isPrewarm) {
-  const Go pf = Poly::GetFxPf(PolyFX::PolygonParticles_FX_Fire_Small_01);
+Go Poly::AddTorchFire(const Go& torchGo, bool isPrewarm) {
+  const Go pf = GetFxPf(PolyFX::PolygonParticles_FX_Fire_Small_01);
   if (pf.IsNull()) return nullptr;
   const auto torch = torchGo->GetTransform();
   const Go fire = Mb::Ins(pf, torch->TransformPoint({0, 0.4f, 0}), torch->Rotation(), torch);
@@ -162,9 +162,9 @@ Go PolyCrt::AddTorchFire(const Go& torchGo, bool isPrewarm) {
   return fire;
 }
 
-Go PolyCrt::CrtBow(const Go& chrGo, eng::Ref<Arrow>& arrowPf, eng::Ref<eng::Transform>& shotPntTf, int bowType,
-                   bool isPut) {
-  const PolyPresets& p = Poly::Presets();
+Go Poly::CrtBow(const Go& chrGo, eng::Ref<Arrow>& arrowPf, eng::Ref<eng::Transform>& shotPntTf, int bowType,
+                bool isPut) {
+  const PolyPresets& p = Presets();
   const eng::String n = Velmor::ExtTypeCast::tS(bowType);
   const Go bow = CrtWepPf(chrGo, LoadBowTorch(u"Bow" + n), isPut ? p.BowPutData : p.BowData);
   CrtWepPf(chrGo, LoadBowTorch(u"Quiver" + n), p.QuiverPutData);

@@ -128,10 +128,12 @@ class PolyAtcData : public TfSetters<PolyAtcData> {
   }
 
   PolyAtcData C() const { return *this; }
+  // Shown, not created.
   PolyAtcData& Show() {
     isCrt = false;
     return *this;
   }
+  PolyAtcData& show() { return Show(); }
 };
 
 // The uniform scale given to a character's parent object.

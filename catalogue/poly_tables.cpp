@@ -393,7 +393,7 @@ std::map<PolyAtc, Poly::AtcRow> AtcRows() {
       continue;
     }
     PolyAtcData data = Chain(AtcPreset(p, row.preset).C(), row.first, row.count);
-    if (row.show) data.Show();
+    if (row.show) data.show();
     atcs.emplace(row.key, std::move(data));
   }
   return atcs;

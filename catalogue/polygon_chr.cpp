@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "catalogue/poly.hpp"
-#include "catalogue/poly_create.hpp"
 #include "catalogue/poly_extension.hpp"
 #include "engine/core/time.hpp"
 #include "engine/math/scalar.hpp"
@@ -36,24 +35,24 @@ bool NameHas(PolyFX fx, std::u16string_view part) { return Velmor::ExtStr::Idx(e
 float PolygonChr::chrScl() const { return Ext::PolyScl(chrGo); }
 
 void PolygonChr::Chr(PolyChr chr) {
-  chrGo = PolyCrt::CrtChr(tf(), Velmor::A::Load<eng::AnimatorController>(u"Animations/Human"), chr);
+  chrGo = Poly::CrtChr(tf(), Velmor::A::Load<eng::AnimatorController>(u"Animations/Human"), chr);
   if (chrGo.IsNull()) return;
   Cm::I()->UpdOff(Ext::PolyBodyPart(chrGo, PolyBodyPart::Toes_L), Ext::PolyBodyPart(chrGo, PolyBodyPart::Toes_R));
   an = chrGo->GetComponent<eng::Animator>();
   if (chr == PolyChr::PolygonFantasyKingdom_SM_Chr_Fairy_01) StaCor(FairyWingsCor());
 }
 
-void PolygonChr::Atcs(const std::vector<PolyAtc>& atcs) { PolyCrt::CrtAtcs(chrGo, atcs); }
-void PolygonChr::Wep(PolyWep wep) { wepGo = PolyCrt::CrtWep(chrGo, wep); }
-void PolygonChr::Bow(int bowType, bool isPut) { wepGo = PolyCrt::CrtBow(chrGo, arrowPf, shotPntTf, bowType, isPut); }
-void PolygonChr::Torch(bool isPut) { wepGo = PolyCrt::CrtTorch(chrGo, isPut); }
-void PolygonChr::TorchFire(bool isPrewarm) { fireGo = PolyCrt::AddTorchFire(wepGo, isPrewarm); }
+void PolygonChr::Atcs(const std::vector<PolyAtc>& atcs) { Poly::CrtAtcs(chrGo, atcs); }
+void PolygonChr::Wep(PolyWep wep) { wepGo = Poly::CrtWep(chrGo, wep); }
+void PolygonChr::Bow(int bowType, bool isPut) { wepGo = Poly::CrtBow(chrGo, arrowPf, shotPntTf, bowType, isPut); }
+void PolygonChr::Torch(bool isPut) { wepGo = Poly::CrtTorch(chrGo, isPut); }
+void PolygonChr::TorchFire(bool isPrewarm) { fireGo = Poly::AddTorchFire(wepGo, isPrewarm); }
 void PolygonChr::Melee(PolyWep wep, bool isPut, bool isUnderarm) {
-  wepGo = PolyCrt::CrtMelee(chrGo, wep, isPut, isUnderarm);
+  wepGo = Poly::CrtMelee(chrGo, wep, isPut, isUnderarm);
 }
-void PolygonChr::GreatSword(PolyWep wep, bool isPut) { wepGo = PolyCrt::CrtGreatSword(chrGo, wep, isPut); }
+void PolygonChr::GreatSword(PolyWep wep, bool isPut) { wepGo = Poly::CrtGreatSword(chrGo, wep, isPut); }
 void PolygonChr::SwordAndShield(PolyWep wep, PolyWep shield, bool isPut) {
-  wepGo = PolyCrt::CrtSwordAndShield(chrGo, wep, shield, isPut);
+  wepGo = Poly::CrtSwordAndShield(chrGo, wep, shield, isPut);
 }
 
 void PolygonChr::Play(Anim anim, PolyFX fx, PolyFX fx2, PolyWep wep, float expDstTime, float ang, float pwr,

@@ -1,6 +1,9 @@
 // Escapes, PolyName, the folder layouts, the template search and the child lookup.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "catalogue/poly.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/resources.hpp"
@@ -66,6 +69,122 @@ TEST(PolyPathDic, HoldsARowPerPackButFive) {
   EXPECT_EQ(farm.prps, (std::vector<String>{u"Plants", u"Props"}));
   EXPECT_EQ(rows.at(PolyPack::PolygonMilitary).chrs, (std::vector<String>{u"Characters", u"Characters/Alt_Soldiers"}));
   EXPECT_EQ(rows.at(PolyPack::PolygonStarter).envs, std::vector<String>{u""});
+}
+
+// Every row's template folder and folder lists; a list left out is absent.
+TEST(PolyPathDic, EveryRowsFolders) {
+  using P = PolyPack;
+  using V = std::vector<String>;
+  struct Row {
+    PolyPack pack;
+    String pf = u"Prefabs";
+    PolyDataPath::List chrs, chrAtcs, weps, wepAtcs, vehs, vehAtcs, blds, envs, itms, prps, fxs;
+  };
+  const Row expected[] = {
+      {.pack = P::PolygonAdventure, .chrs = V{u"Characters"}, .weps = V{u"Weapons"}, .blds = V{u"Buildings"},
+       .envs = V{u"Environments"}, .itms = V{u"Items"}, .prps = V{u"Props"}},
+      {.pack = P::PolygonApocalypse, .chrs = V{u"Characters"}, .chrAtcs = V{u"Characters/Chr_Attach"},
+       .weps = V{u"Weapons/Guns", u"Weapons/Melee", u"Weapons/Misc", u"Weapons/Modular", u"Weapons/Vehicle_Weapons"},
+       .vehs = V{u"Vehicles"}, .blds = V{u"Buildings"}, .envs = V{u"Environment", u"Generic"}, .itms = V{u"Item"},
+       .prps = V{u"DeadBodies", u"Props"}, .fxs = V{u"FX/Misc", u"FX/Prefabbed"}},
+      {.pack = P::PolygonBattleRoyale, .chrs = V{u"Characters"}, .chrAtcs = V{u"Characters/Attachments"},
+       .weps = V{u"Weapons"}, .blds = V{u"Buildings"}},
+      {.pack = P::PolygonBossZombies, .chrs = V{u""}, .chrAtcs = V{u"CharacterAttachments", u"Props"},
+       .weps = V{u"Props"}, .prps = V{u"Props"}},
+      {.pack = P::PolygonCity, .chrs = V{u"Characters"}, .vehs = V{u"Vehicles"},
+       .blds = V{u"Buildings", u"Buildings/Custom"}, .envs = V{u"Environments", u"Environments/Custom"},
+       .prps = V{u"Props"}},
+      {.pack = P::POLYGONCityCharacters, .chrs = V{u""}},
+      {.pack = P::PolygonConstruction, .chrs = V{u"Characters"}, .chrAtcs = V{u"Characters/Attachments"},
+       .vehs = V{u"Vehicles"}, .blds = V{u"Buildings"}, .envs = V{u"Environments", u"Generic"}, .itms = V{u"Items"},
+       .prps = V{u"Props", u"Tools"}},
+      {.pack = P::PolygonDungeon, .chrs = V{u"Characters"}, .weps = V{u"Weapons"},
+       .envs = V{u"Environments/Bones", u"Environments/Floors", u"Environments/Misc", u"Environments/Optimized",
+                 u"Environments/Pillars", u"Environments/Rocks", u"Environments/Walls", u"Environments/Wood"},
+       .itms = V{u"Items"}, .prps = V{u"Props", u"Props/Preset"}, .fxs = V{u"FX"}},
+      {.pack = P::PolygonExplorers, .chrs = V{u"Characters"}, .chrAtcs = V{u"Characters/Attachments"},
+       .weps = V{u"Props"}, .vehs = V{u"Vehicle"}, .prps = V{u"Props"}, .fxs = V{u"FX"}},
+      {.pack = P::PolygonFantasyCharacters, .chrs = V{u""}, .weps = V{u""}},
+      {.pack = P::PolygonFantasyHeroCharacters, .chrs = V{u"Characters_Presets"},
+       .chrAtcs = V{u"Characters_ModularParts_Static"}, .weps = V{u"Weapons"}},
+      {.pack = P::PolygonFantasyKingdom, .chrs = V{u"Characters"}, .chrAtcs = V{u"Characters/CharacterAttachments"},
+       .weps = V{u"Weapons"}},
+      {.pack = P::PolygonFantasyRivals, .chrs = V{u"Characters"}, .weps = V{u"Weapons"}, .prps = V{u"Props"},
+       .fxs = V{u"FX"}},
+      {.pack = P::PolygonFarm, .chrs = V{u"Characters"}, .chrAtcs = V{u"Characters"}, .vehs = V{u"Vehicles"},
+       .vehAtcs = V{u"Vehicles"}, .blds = V{u"Buildings"}, .envs = V{u"Environments", u"Generic"},
+       .prps = V{u"Plants", u"Props"}, .fxs = V{u"FX"}},
+      {.pack = P::PolygonGangWarfare, .chrs = V{u"Characters"}, .weps = V{u"Weapons"}, .vehs = V{u"Vehicles"},
+       .blds = V{u"Buildings"}, .envs = V{u"Generic"}, .prps = V{u"Props"}, .fxs = V{u"FX"}},
+      {.pack = P::PolygonHeist, .pf = u"Prefab", .chrs = V{u"Characters"}, .chrAtcs = V{u"Masks"},
+       .weps = V{u"Weapons"}, .wepAtcs = V{u"Weapons"}, .vehs = V{u"Vehicles"}, .envs = V{u"Environment"},
+       .itms = V{u"Items"}, .prps = V{u"Props"}, .fxs = V{u"FX"}},
+      {.pack = P::PolygonKnights, .chrs = V{u"Characters"}, .weps = V{u"Weapons"},
+       .blds = V{u"Buildings", u"Buildings/Snow"}, .envs = V{u"Environments", u"Environments/Snow"},
+       .prps = V{u"Props", u"Props/Snow"}},
+      {.pack = P::PolygonMilitary, .chrs = V{u"Characters", u"Characters/Alt_Soldiers"},
+       .chrAtcs = V{u"Characters/Attachments", u"Characters/Attachments/Patches"},
+       .weps = V{u"Weapons", u"Weapons/Modular_Presets"},
+       .wepAtcs = V{u"Weapons/Modular/Attachments", u"Weapons/Modular/Crosshairs", u"Weapons/Modular/Scopes",
+                    u"Weapons/Modular/Weapon_A", u"Weapons/Modular/Weapon_B"},
+       .vehs = V{u"Vehicles", u"Vehicles/Destroyed"}, .blds = V{u"Buildings"}, .envs = V{u"Environment", u"Generic"},
+       .itms = V{u"Items"},
+       .prps = V{u"Props", u"Props/Debris", u"Props/Military", u"Props/PipeLine", u"Props/Rugs", u"Props/Signs"},
+       .fxs = V{u"FX", u"FX/Decals"}},
+      {.pack = P::PolygonOffice, .chrs = V{u"Characters"}, .chrAtcs = V{u"Characters"}, .blds = V{u"Buildings"},
+       .envs = V{u"Generic"},
+       .prps = V{u"Props/Bathroom", u"Props/Desk Props", u"Props/Exterior", u"Props/Furniture",
+                 u"Props/Kitchen Props", u"Props/Misc", u"Props/Roof Props", u"Props/Wall Props"}},
+      {.pack = P::PolygonPirates, .chrs = V{u"Characters"}, .weps = V{u"Weapons"}, .vehs = V{u"Vehicles"},
+       .blds = V{u"Buildings"}, .envs = V{u"Environments"}, .itms = V{u"Items"}, .prps = V{u"Props"}},
+      {.pack = P::PolygonPrototype, .chrs = V{u"Characters"}, .chrAtcs = V{u"Characters"}, .vehs = V{u"Vehicle"},
+       .blds = V{u"Buildings"}, .envs = V{u"Generic"}, .itms = V{u"Icons", u"Other", u"Primitives", u"_NewAssets"},
+       .prps = V{u"Props"}, .fxs = V{u"FX"}},
+      {.pack = P::PolygonSamurai, .chrs = V{u"Characters"}, .weps = V{u"Weapons"}, .blds = V{u"Buildings"},
+       .envs = V{u"Environments", u"Snow"}, .prps = V{u"Props"}, .fxs = V{u"FX"}},
+      {.pack = P::PolygonSciFiCity, .chrs = V{u"Characters"}, .weps = V{u"Weapons"}, .vehs = V{u"Vehicles"},
+       .blds = V{u"Buildings"}, .envs = V{u"Environments"}, .itms = V{u"Icons"}, .prps = V{u"Props", u"Signs"},
+       .fxs = V{u"FX"}},
+      {.pack = P::PolygonSciFiSpace, .chrs = V{u"Characters"}, .chrAtcs = V{u"Characters/Attachments", u"Characters"},
+       .weps = V{u"Weapons"}, .vehs = V{u"Vehicles"}, .blds = V{u"Buildings"}, .envs = V{u"Environment"},
+       .prps = V{u"Props", u"Signs"}, .fxs = V{u"FX"}},
+      {.pack = P::PolygonSnow, .chrs = V{u"Characters"}, .chrAtcs = V{u"Characters"}, .vehs = V{u"Vehicle"},
+       .prps = V{u"Props"}, .fxs = V{u"FX"}},
+      {.pack = P::PolygonSpy, .chrs = V{u"Characters"}, .chrAtcs = V{u"Characters"}, .weps = V{u"Weapons"},
+       .vehs = V{u"Vehicles"}, .prps = V{u"Prop"}, .fxs = V{u"FX"}},
+      {.pack = P::PolygonStarter, .chrs = V{u"Characters"}, .envs = V{u""}},
+      {.pack = P::PolygonTown, .chrs = V{u"Characters"}, .vehs = V{u"Vehicles"},
+       .blds = V{u"Buildings", u"Buildings/Presets"}, .envs = V{u"Environment", u"Generic"}, .itms = V{u"Items"},
+       .prps = V{u"Props"}},
+      {.pack = P::PolygonVikings, .chrs = V{u"Characters"}, .weps = V{u"Weapons"}, .vehs = V{u"Vehicles"},
+       .blds = V{u"Buildings"}, .envs = V{u"Environments", u"Snow_Variant"}, .prps = V{u"Props"}, .fxs = V{u""}},
+      {.pack = P::PolygonWar, .chrs = V{u"Characters"}, .chrAtcs = V{u"Characters/Char_Attachments"},
+       .weps = V{u"Weapons"}, .vehs = V{u"Vehicles"}, .blds = V{u"Buildings"}, .envs = V{u"Environments"},
+       .prps = V{u"Props"}, .fxs = V{u"FX"}},
+      {.pack = P::PolygonWestern, .chrs = V{u"Characters"}, .weps = V{u"Weapons"}, .vehs = V{u"Vehicles"},
+       .blds = V{u"Buildings"}, .envs = V{u"Environments"}, .prps = V{u"Props"}, .fxs = V{u"FX"}},
+      {.pack = P::PolygonWesternFrontier, .chrs = V{u"Characters"}, .weps = V{u"Weapons"}, .vehs = V{u"Vehicles"},
+       .blds = V{u"Buildings"}, .envs = V{u"Environments", u"Generic"}, .prps = V{u"Props"}, .fxs = V{u"FX"}},
+      {.pack = P::PolygonZombies, .chrs = V{u""}, .weps = V{u""}},
+  };
+  const auto& rows = Poly::PathDic();
+  ASSERT_EQ(rows.size(), std::size(expected));
+  auto row = rows.begin();
+  for (const Row& want : expected) {
+    ASSERT_EQ(row->first, want.pack);
+    const PolyDataPath& got = row->second;
+    const std::string pack = eng::ToUtf8(eng::EnumName(want.pack));
+    EXPECT_EQ(got.pf, want.pf) << pack;
+    const std::pair<PolyDataPath::List, PolyDataPath::List> lists[] = {
+        {got.chrs, want.chrs}, {got.chrAtcs, want.chrAtcs}, {got.weps, want.weps},   {got.wepAtcs, want.wepAtcs},
+        {got.vehs, want.vehs}, {got.vehAtcs, want.vehAtcs}, {got.blds, want.blds},   {got.envs, want.envs},
+        {got.itms, want.itms}, {got.prps, want.prps},       {got.fxs, want.fxs}};
+    const char* names[] = {"chrs", "chrAtcs", "weps", "wepAtcs", "vehs", "vehAtcs", "blds", "envs", "itms", "prps",
+                           "fxs"};
+    for (std::size_t i = 0; i < std::size(lists); ++i)
+      EXPECT_EQ(lists[i].first, lists[i].second) << pack << " " << names[i];
+    ++row;
+  }
 }
 
 TEST(PolyDataPathBuilders, ChainOnOneRecord) {

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "catalogue/poly.hpp"
-#include "catalogue/poly_create.hpp"
 #include "catalogue/poly_extension.hpp"
 #include "catalogue/polygon_chr.hpp"
 #include "content/catalogue_standins.hpp"
@@ -133,7 +132,7 @@ TEST_F(Rig, AttachmentsAndAWeaponSitOnTheBonesTheTablesNameInBothSchemes) {
     EXPECT_EQ(rig->wepGo->GetTransform()->Parent()->GetSceneObject()->Name(), BoneName(Part::Hand_R, c.scheme));
     ExpectNear(rig->wepGo->GetTransform()->LocalPosition(), Poly::PosRH, 1e-5f);
     EXPECT_EQ(rig->wepGo->GetTransform()->ChildCount(), 1);
-    const auto held = PolyCrt::CrtWep(rig->chrGo, shield);
+    const auto held = Poly::CrtWep(rig->chrGo, shield);
     EXPECT_EQ(held->GetTransform()->Parent()->GetSceneObject()->Name(), BoneName(Part::Elbow_L, c.scheme));
   }
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "catalogue/poly.hpp"
-#include "catalogue/poly_create.hpp"
 #include "catalogue/poly_extension.hpp"
 #include "content/catalogue_standins.hpp"
 #include "engine/app/harness.hpp"
@@ -21,7 +20,7 @@ using namespace Polygon;
 namespace Ext = Polygon::PolyExtension;
 using eng::Vector3;
 using testsupport::ExpectNear;
-using Go = PolyCrt::Go;
+using Go = eng::Ref<eng::SceneObject>;
 
 constexpr PolyChr king = PolyChr::PolygonFantasyKingdom_SM_Chr_King_01;
 constexpr float rigScale = 2;
@@ -50,7 +49,7 @@ class ScaledRig : public ::testing::Test {
   // The king, his parent scaled as the scale table says, with his root bone scaled to half: a rig scale of 2.
   static Go King() {
     const auto parent = eng::SceneObject::Create(u"Parent")->GetTransform();
-    const Go chr = PolyCrt::CrtChr(parent, Velmor::A::Load<eng::AnimatorController>(u"Animations/Human"), king);
+    const Go chr = Poly::CrtChr(parent, Velmor::A::Load<eng::AnimatorController>(u"Animations/Human"), king);
     Ext::PolyRoot(chr)->SetLocalScale(Vector3::one / rigScale);
     return chr;
   }
@@ -86,26 +85,26 @@ TEST_F(ScaledRig, HoldersTakeTheRigsScaleAndTheirWeaponsKeepTheCataloguesPose) {
   const PolyWep rifle = FirstWep(WepType::LongGun);
   using B = PolyBodyPart;
   const Case cases[] = {
-      {"melee held", [=](const Go& c) { return std::vector{PolyCrt::CrtMelee(c, sword, false, true)}; },
+      {"melee held", [=](const Go& c) { return std::vector{Poly::CrtMelee(c, sword, false, true)}; },
        {{sword, p.HandRData}}},
-      {"melee underarm", [=](const Go& c) { return std::vector{PolyCrt::CrtMelee(c, sword, true, true)}; },
+      {"melee underarm", [=](const Go& c) { return std::vector{Poly::CrtMelee(c, sword, true, true)}; },
        {{sword, p.MeleeUnderarmPutData}}},
-      {"melee over the shoulder", [=](const Go& c) { return std::vector{PolyCrt::CrtMelee(c, sword, true, false)}; },
+      {"melee over the shoulder", [=](const Go& c) { return std::vector{Poly::CrtMelee(c, sword, true, false)}; },
        {{sword, p.MeleeOverShoulderPutData}}},
-      {"great sword held", [=](const Go& c) { return std::vector{PolyCrt::CrtGreatSword(c, sword, false)}; },
+      {"great sword held", [=](const Go& c) { return std::vector{Poly::CrtGreatSword(c, sword, false)}; },
        {{sword, p.Hand2Data}}},
-      {"great sword put away", [=](const Go& c) { return std::vector{PolyCrt::CrtGreatSword(c, sword, true)}; },
+      {"great sword put away", [=](const Go& c) { return std::vector{Poly::CrtGreatSword(c, sword, true)}; },
        {{sword, p.GreatSwordPutData}}},
       {"sword and shield held",
-       [=](const Go& c) { return std::vector{PolyCrt::CrtSwordAndShield(c, sword, shield, false)}; },
+       [=](const Go& c) { return std::vector{Poly::CrtSwordAndShield(c, sword, shield, false)}; },
        {{shield, p.ShieldData, false}, {sword, p.HandRData}}},
       {"sword and shield put away",
-       [=](const Go& c) { return std::vector{PolyCrt::CrtSwordAndShield(c, sword, shield, true)}; },
+       [=](const Go& c) { return std::vector{Poly::CrtSwordAndShield(c, sword, shield, true)}; },
        {{shield, p.ShieldData, false}, {sword, p.SwordAndShieldPutData}}},
       {"sword without a shield",
-       [=](const Go& c) { return std::vector{PolyCrt::CrtSwordAndShield(c, sword, PolyWep::Null, false)}; },
+       [=](const Go& c) { return std::vector{Poly::CrtSwordAndShield(c, sword, PolyWep::Null, false)}; },
        {{sword, p.HandRData}}},
-      {"weapons in the hands", [=](const Go& c) { return PolyCrt::CrtWeps(c, {sword, shield, pistol, rifle}); },
+      {"weapons in the hands", [=](const Go& c) { return Poly::CrtWeps(c, {sword, shield, pistol, rifle}); },
        {{sword, WepPutData(Poly::PosRH, Poly::RotRH, B::Hand_R)},
         {shield, WepPutData(p.ShieldData.p, p.ShieldData.r, B::Elbow_L)},
         {pistol, WepPutData(Poly::GunPosRH, Poly::PistolRotRH, B::Hand_R)},

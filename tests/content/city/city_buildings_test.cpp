@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/errors/error_kinds.hpp"
+#include "engine/math/quaternion.hpp"
 #include "engine/math/random.hpp"
 #include "tests/content/city/city_fixture.hpp"
 #include "tests/support/test_support.hpp"
@@ -156,6 +159,60 @@ TEST_F(CityBuildings, ShopSignsAndLargeSigns) {
   ExpectAt(Build({.largeSign = PC::LargeSign::Soda}), u"SM_Prop_LargeSign_Soda_01", {{-2.5f, 6, 1.5f}});
   EXPECT_TRUE(
       Named(Build({.largeSign = PC::LargeSign::Soda, .isFireEscape = true}), u"SM_Prop_LargeSign_Soda_01").empty());
+}
+
+// Each large sign in the frame (-2.5, 6, 0.5) of the house at its position and rotation, its bracket at
+// (-2.5, 6, -0.5); the bowling sign is a ball and three pins turned about Z.
+TEST_F(CityBuildings, LargeSignPoses) {
+  using LS = PC::LargeSign;
+  struct Pose {
+    const char16_t* name;
+    Vector3 at;
+    Vector3 euler;
+  };
+  struct Case {
+    LS sign;
+    std::vector<Pose> poses;
+  };
+  const Case cases[] = {
+      {LS::Beer, {{u"SM_Prop_LargeSign_Beer_01", {0, 0, 1}, {0, 0, 30}}}},
+      {LS::Bottle, {{u"SM_Prop_LargeSign_Bottle_01", {0, 0, 0.9f}, {0, 0, 30}}}},
+      {LS::Bowling,
+       {{u"SM_Prop_LargeSign_BowlingBall_01", {0, 0, 1.8f}, {0, 0, 0}},
+        {u"SM_Prop_LargeSign_BowlingPin_01", {1.5f, 2.6f, 0.8f}, {0, 0, 0}},
+        {u"SM_Prop_LargeSign_BowlingPin_01", {-0.5f, 2.4f, 0.8f}, {0, 0, 20}},
+        {u"SM_Prop_LargeSign_BowlingPin_01", {-2.5f, 1.3f, 0.8f}, {0, 0, 60}}}},
+      {LS::Burger, {{u"SM_Prop_LargeSign_Burger_01", {0, 0, 1.8f}, {0, 0, 30}}}},
+      {LS::Coffee, {{u"SM_Prop_LargeSign_Coffee_01", {0.3f, -0.6f, 0.8f}, {0, 0, 30}}}},
+      {LS::Donut, {{u"SM_Prop_LargeSign_Donut_01", {0, 0, 0.7f}, {90, 0, 0}}}},
+      {LS::Guitar, {{u"SM_Prop_LargeSign_Guitar_01", {0.7f, -1.2f, 0.2f}, {0, 0, 30}}}},
+      {LS::Hotdog, {{u"SM_Prop_LargeSign_Hotdog_01", {0, 0, 0}, {60, 90, 90}}}},
+      {LS::Icecream, {{u"SM_Prop_LargeSign_Icecream_01", {0, 0, 0.7f}, {15, 0, 30}}}},
+      {LS::Lollypop, {{u"SM_Prop_LargeSign_Lollypop_01", {0, 0, 0.2f}, {0, 0, 30}}}},
+      {LS::Milkshake, {{u"SM_Prop_LargeSign_Milkshake_01", {0, 0, 0.8f}, {0, 0, 30}}}},
+      {LS::Noodles, {{u"SM_Prop_LargeSign_Noodles_01", {0.3f, -1, 0.9f}, {10, 0, 30}}}},
+      {LS::Pizza, {{u"SM_Prop_LargeSign_Pizza_01", {0, 0.5f, 0}, {90, 0, 0}}}},
+      {LS::Popcorn, {{u"SM_Prop_LargeSign_Popcorn_01", {0, 0.1f, 0.9f}, {5, 0, 30}}}},
+      {LS::Soda, {{u"SM_Prop_LargeSign_Soda_01", {0, 0, 1}, {0, 0, 30}}}},
+      {LS::Taco, {{u"SM_Prop_LargeSign_Taco_01", {0.3f, -0.6f, 0.6f}, {-30, 90, 0}}}},
+  };
+  ASSERT_EQ(std::size(cases) + 1, eng::EnumValues<LS>().size());  // every sign but None
+  const Vector3 frame(-2.5f, 6, 0.5f);
+  for (const Case& k : cases) {
+    const auto pieces = Build({.largeSign = k.sign});
+    const std::string what = eng::ToUtf8(eng::EnumName(k.sign));
+    ExpectAt(pieces, u"SM_Prop_Sign_Attachment_03", {{-2.5f, 6, -0.5f}});
+    std::vector<Piece> signs;
+    for (const Piece& p : pieces)
+      if (p.name.starts_with(u"SM_Prop_LargeSign_")) signs.push_back(p);
+    ASSERT_EQ(signs.size(), k.poses.size()) << what;
+    for (std::size_t i = 0; i < signs.size(); ++i) {
+      EXPECT_EQ(signs[i].name, k.poses[i].name) << what;
+      testsupport::ExpectNear(signs[i].pos, frame + k.poses[i].at, 1e-4f, what.c_str());
+      const eng::Quaternion turn = eng::Quaternion::Euler(k.poses[i].euler);
+      EXPECT_LT(eng::Quaternion::Angle(signs[i].go->GetTransform()->Rotation(), turn), 0.5f) << what << " " << i;
+    }
+  }
 }
 
 // Widths of an office row: a span in the table is filled by one of its choices; a longer one draws a width first.

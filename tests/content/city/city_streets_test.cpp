@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/core/resources.hpp"
 #include "engine/math/random.hpp"
 #include "tests/content/city/city_fixture.hpp"
@@ -137,6 +140,33 @@ TEST_F(CityStreets, JunctionCornersAndStrips) {
   const auto crossing = Named(pieces, u"SM_Env_Road_Crossing_01");
   testsupport::ExpectNear(crossing[0].centre, {2.5f, -0.05f, 17.5f}, 1e-3f, "crossing");
   EXPECT_NEAR(YawDelta(crossing[0].yaw, 90), 0, 1e-3f);
+}
+
+// The corner after side f (turn e = 90) between a sidewalk and a road or crosswalk: e + 90 when f is the sidewalk,
+// e + 180 when the sidewalk is the next side r.
+TEST_F(CityStreets, JunctionCornerTurnsTowardTheSidewalk) {
+  struct Case {
+    RJ f, r;
+    const char16_t* tile;
+    float yaw;
+  };
+  const Case cases[] = {
+      {RJ::Sidewalk, RJ::Road, u"SM_Env_Sidewalk_Straight_01", 180},
+      {RJ::Road, RJ::Sidewalk, u"SM_Env_Sidewalk_Straight_01", 270},
+      {RJ::Sidewalk, RJ::Crosswalk, u"SM_Env_Sidewalk_Dip_01", 180},
+      {RJ::Crosswalk, RJ::Sidewalk, u"SM_Env_Sidewalk_Dip_01", 270},
+  };
+  for (const Case& k : cases) {
+    root = eng::SceneObject::Create(u"City")->GetTransform();
+    PolyCity::CrtRoadJunction(root, {}, 0, 1, RJ::Road, k.f, k.r, RJ::Road, PolyCity::Mat::_01_A,
+                              PolyCity::MatRoad::_01);
+    // The corner cell at the front right of the square from (-2.5, 5) to (2.5, 10).
+    std::vector<Piece> corners;
+    for (const Piece& p : Named(Pieces(), k.tile))
+      if (std::abs(p.centre.x - 5) < 1e-3f && std::abs(p.centre.z - 12.5f) < 1e-3f) corners.push_back(p);
+    ASSERT_EQ(corners.size(), 1u) << eng::ToUtf8(k.tile) << " " << k.yaw;
+    EXPECT_NEAR(YawDelta(corners[0].yaw, k.yaw), 0, 1e-3f) << eng::ToUtf8(k.tile);
+  }
 }
 
 TEST_F(CityStreets, JunctionWithoutTilesBuildsItsGroupOnly) {

@@ -123,6 +123,33 @@ TEST_F(CityWaterParks, WaterEdgePiecePoses) {
   testsupport::ExpectNear(pieces[5].pos, {-20, 0, 0}, 1e-4f, "end corner");
 }
 
+// A drain pipe follows every laid straight piece whose step count from the edge's first run is a non-zero multiple
+// of six, at (0, -2.5, -1.5) of the step's frame and with its heading; a step an inner corner covers gets none.
+TEST_F(CityWaterParks, WaterEdgePipes) {
+  struct Case {
+    std::u16string data;
+    bool isFlip;
+    std::vector<Vector3> at;
+    float yaw;
+  };
+  const Case cases[] = {
+      {u"^5 <65 v5", false, {{-32.5f, -2.5f, 1.5f}, {-62.5f, -2.5f, 1.5f}}, 180},
+      {u"^5 <65 v5", true, {{-32.5f, -2.5f, -1.5f}}, 0},    // step 12 lies under the inner corner
+      {u"^5 <20 v20 >5", false, {{-21.5f, -2.5f, -12.5f}}, 90},  // counted on across the turn
+  };
+  for (const Case& k : cases) {
+    root = eng::SceneObject::Create(u"City")->GetTransform();
+    PolyCity::CrtWaterEdge(root, {}, 0, k.isFlip, k.data, PolyCity::Mat::_01_A);
+    const auto pipes = Named(Pieces(), u"SM_Env_WaterEdge_Pipe_01");
+    const std::string what(k.data.begin(), k.data.end());
+    ASSERT_EQ(pipes.size(), k.at.size()) << what << (k.isFlip ? " flipped" : "");
+    for (std::size_t i = 0; i < pipes.size(); ++i) {
+      testsupport::ExpectNear(pipes[i].pos, k.at[i], 1e-4f, "pipe");
+      EXPECT_NEAR(YawDelta(pipes[i].yaw, k.yaw), 0, 1e-3f) << what;
+    }
+  }
+}
+
 TEST_F(CityWaterParks, GeneratedParkGrids) {
   EXPECT_EQ(PolyCity::ParkGrid(15, 15), (std::vector<eng::String>{u".-. .-.", u"|0 ║ 0|", u".     .", u" ═ ╬ ═ ",
                                                                   u".     .", u"|0 ║ 0|", u".-. .-."}));

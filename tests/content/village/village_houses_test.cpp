@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,25 @@ TEST_F(VillageHouses, RoomWindowsFromTheMask) {
   PK::CrtHouseRoom(root, {}, 0, PK::HouseRoom::Foundation_07, u"", true, true, PK::Mat::_01);
   EXPECT_EQ(Names(Pieces()), std::vector<eng::String>{u"SM_Bld_House_Foundation_07"});
   EXPECT_EQ(Groups(u"Foundation"), 1);
+}
+
+// Each exterior piece is moved from its pose by its offset along its own axes; the pieces without one stay there.
+TEST_F(VillageHouses, ExteriorPiecesMoveByTheirOffsets) {
+  using E = PK::HouseExt;
+  const std::map<E, Vector3> offsets = {
+      {E::Chimney_04, {0, 0, -0.83f}},  {E::Chimney_05, {-0.425f, 0, 0.373f}}, {E::Door_01, {0, 0, -0.043f}},
+      {E::Door_03, {0, 0, 0.95f}},      {E::Door_04, {0, 0, 0.78f}},           {E::Extension_01, {0, 0, 0.95f}},
+      {E::Extension_02, {0, 0, 1.685f}}, {E::Window_01, {0, 0, 0.74f}},        {E::Window_04, {0, 0, 0.19f}},
+      {E::Window_05, {0, 0, 0.18f}}};
+  for (const E ext : eng::EnumValues<E>()) {
+    Fresh();
+    PK::CrtHouseExt(root, PK::Tf::PR({1, 0, 2}, 90), ext, false, PK::Mat::_01);
+    const auto it = offsets.find(ext);
+    const Vector3 d = it == offsets.end() ? Vector3::zero : it->second;
+    // Turned 90: the piece's own Z is world +X and its own X world -Z.
+    ASSERT_EQ(Pieces().size(), 1u);
+    ExpectPose(Pieces()[0], {1 + d.z, d.y, 2 - d.x}, 90);
+  }
 }
 
 TEST_F(VillageHouses, ByStoreys) {

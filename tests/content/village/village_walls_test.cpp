@@ -62,6 +62,39 @@ TEST_F(VillageWalls, RockWallRunsAndStairPairs) {
                                                        u"SM_Bld_Rockwall_Stairs_01_Snow"}));
 }
 
+// A piece right after a stair that leaves the stair count odd is drawn back by 0.7 (0.85 for an archway) after a
+// stair, by 0.8 (0.95) after a stair archway; after an even count, or one piece later, it is not.
+TEST_F(VillageWalls, RockWallOffsetsAfterAStair) {
+  const char16_t* straight = u"SM_Bld_Rockwall_Straight_01";
+  const char16_t* arch = u"SM_Bld_Rockwall_Archway_01";
+  const char16_t* stairs = u"SM_Bld_Rockwall_Stairs_01";
+  const char16_t* stairArch = u"SM_Bld_Rockwall_StairArchway_01";
+  struct Case {
+    const char16_t* data;
+    std::vector<Expect> pieces;
+  };
+  const Case cases[] = {
+      {u"s0 x0 x0", {{stairs, {0, 0, 1.88f}, 180}, {straight, {0, 0, 4.1f - 0.7f + 1.73f}, 0},
+                     {straight, {0, 0, 6.5f + 1.73f}, 0}}},
+      {u"s0 a90", {{stairs, {0, 0, 1.88f}, 180}, {arch, {-0.85f + 1.155f, 0, 4.1f}, 90}}},
+      {u"S0 x0", {{stairArch, {0, 0, 2.18f}, 180}, {straight, {0, 0, 4.8f - 0.8f + 1.73f}, 0}}},
+      {u"S0 A0", {{stairArch, {0, 0, 2.18f}, 180}, {arch, {0, 0, 4.8f - 0.95f + 1.155f}, 0}}},
+      // The third stair leaves the count odd again.
+      {u"s0 s0 s0", {{stairs, {0, 0, 1.88f}, 180}, {stairs, {0, 0, 4.1f + 1.88f}, 0},
+                     {stairs, {0, 0, 9.7f - 0.7f + 1.88f}, 180}}},
+      {u"s0 S0 x0", {{stairs, {0, 0, 1.88f}, 180}, {stairArch, {0, 0, 4.1f + 2.18f}, 0},
+                     {straight, {0, 0, 10.4f + 1.73f}, 0}}},
+      // A first stair inside the wall is set 1.5 on; the piece after it is drawn back all the same.
+      {u"x0 s0 x0", {{straight, {0, 0, 1.73f}, 0}, {stairs, {0, 0, 3.1f + 1.5f + 1.88f}, 180},
+                     {straight, {0, 0, 8.7f - 0.7f + 1.73f}, 0}}},
+  };
+  for (const Case& k : cases) {
+    Fresh();
+    PK::CrtRockwall(root, {}, 0, k.data, false, PK::Mat::_01);
+    ExpectPieces(k.pieces, eng::ToUtf8(k.data).c_str());
+  }
+}
+
 TEST_F(VillageWalls, ChurchesInTheirStyles) {
   PK::CrtChurch(root, {}, 0, u"bxxr", u"ooooooo", false, PK::Ct::Lite, PK::Mat::_01);
   auto pieces = Pieces();
