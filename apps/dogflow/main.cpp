@@ -5,6 +5,7 @@
 
 #include "content/content.hpp"
 #include "engine/app/app.hpp"
+#include "engine/app/command_line.hpp"
 #include "engine/app/editor_pause.hpp"
 #include "engine/app/process_start.hpp"
 
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     }
     return eng::RunApp(eng::CheckStart(options), {RegisterContent, ContentSummary});
   } catch (const eng::CommandLineError& error) {
-    std::fprintf(stderr, "dogflow: %s (see dogflow --help)\n", error.what());
+    std::fputs(eng::RefusalLine(error.what()).c_str(), stderr);
     return 2;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "dogflow: %s\n", error.what());

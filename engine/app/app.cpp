@@ -1,5 +1,7 @@
 #include "engine/app/app.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,7 +16,11 @@
 #include "engine/app/engine_start.hpp"
 #include "engine/app/hidden_window.hpp"
 #include "engine/app/process_start.hpp"
+#include "engine/app/quit_grace.hpp"
+#include "engine/app/test_hooks.hpp"
 #include "engine/audio/audio_device.hpp"
+#include "engine/backends/display_watch.hpp"
+#include "engine/backends/null_backend.hpp"
 #include "engine/backends/sdl_audio_output.hpp"
 #include "engine/backends/window.hpp"
 #include "engine/core/engine.hpp"
@@ -71,34 +77,6 @@ void Pace(Clock::time_point frameStart) {
   std::this_thread::sleep_until(due);
 }
 
-std::int64_t Run(const AppOptions& options, const std::optional<PathTarget>& screenshot, Window* window) {
-  std::int64_t frames = 0;
-  auto last = Clock::now();
-  while (!Finished(options, frames)) {
-    const auto frameStart = Clock::now();
-    float dt = headlessFrameTime;
-    if (window) window->PumpEvents(FeedLoopEvent);
-    // The time the window stood hidden counts for nothing.
-    if (window && StandStillWhileHidden(*window, [&] { return Finished(options, frames); })) {
-      last = Clock::now();
-      continue;
-    }
-    if (!options.headless) dt = std::min(std::chrono::duration<float>(frameStart - last).count(), longestFrameTime);
-    last = frameStart;
-    StepUnlessPaused(dt);
-    ++frames;
-    // The last frame is drawn into the screenshot, overlay included. Without a window only a frame that is
-    // saved is drawn.
-    if (screenshot && Finished(options, frames)) ScreenCapture::CaptureScreenshot(screenshot->File());
-    if (!options.headless || ScreenCapture::Pending())
-      RenderSystem::DrawFrame();
-    else
-      RenderSystem::DiscardFrame();
-    if (!options.headless) Pace(frameStart);
-  }
-  return frames;
-}
-
 // Whether the screenshot was saved; a failure is logged as one error.
 bool ScreenshotSaved(const std::filesystem::path& given, const std::filesystem::path& file,
                      std::filesystem::file_time_type before) {
@@ -114,38 +92,138 @@ std::uint32_t Seed(const AppOptions& options) {
   return options.seed ? *options.seed : static_cast<std::uint32_t>(Clock::now().time_since_epoch().count());
 }
 
-}  // namespace
+// A run from its engine's start to its end, where the end for a lost display reaches it: while it lives, a display
+// lost wherever Xlib meets the loss ends it as a quit does.
+class AppRun {
+ public:
+  AppRun(CheckedStart start, const GameHooks& hooks) : start_(std::move(start)), hooks_(hooks) {
+    SetDisplayLossEnd([this] { EndForLostDisplay(); });
+  }
+  ~AppRun() { SetDisplayLossEnd({}); }
+  AppRun(const AppRun&) = delete;
+  AppRun& operator=(const AppRun&) = delete;
 
-int RunApp(CheckedStart start, const GameHooks& hooks) {
-  const AppOptions& options = start.options;
+  // The whole run; the process exit code.
+  int Play();
+
+ private:
+  void SetUp();
+  void Loop();
+  int Finish();
+  // Called from inside Xlib: says the display was lost, lets go of the GL backend without a word to the driver, runs
+  // what the run had not run of its start (the content, scene 0) and its end, closes the store and the log, and ends
+  // the process with the run's code. Nothing of it calls into Xlib, SDL's video or the GL driver.
+  [[noreturn]] void EndForLostDisplay();
+
+  CheckedStart start_;
+  const GameHooks& hooks_;
+  std::unique_ptr<Window> window_;
+  std::filesystem::file_time_type screenshotBefore_;
+  std::int64_t frames_ = 0;
+  bool setUp_ = false;
+  std::optional<int> exitCode_;  // once the end has run
+};
+
+int AppRun::Play() {
+  const AppOptions& options = start_.options;
   if (options.editorProject) std::filesystem::current_path(*options.editorProject);
   StartEngine({.seed = Seed(options),
                .platform = options.platform,
                .editor = options.editorProject.has_value(),
                .verbose = options.verbose});
-  OpenStore(std::move(start.store));
-  std::unique_ptr<Window> window = OpenSurface(options, std::move(start.display));
+  OpenStore(std::move(start_.store));
   std::error_code noFile;
-  const auto screenshotBefore = start.screenshot ? std::filesystem::last_write_time(start.screenshot->File(), noFile)
-                                                 : std::filesystem::file_time_type{};
-  if (!options.headless) AudioDevice::SetOutput(SdlAudioOutput::Open());
-  if (hooks.setup) hooks.setup(options);
+  if (start_.screenshot) screenshotBefore_ = std::filesystem::last_write_time(start_.screenshot->File(), noFile);
+  {
+    // The window, or an off-screen surface that may stand on the display, waits on the display to the loop's end.
+    std::optional<DisplayWait> wait;
+    if (!options.headless || options.screenshot) wait.emplace();
+    window_ = OpenSurface(options, std::move(start_.display));
+    if (!options.headless) AudioDevice::SetOutput(SdlAudioOutput::Open());
+    SetUp();
+    Loop();
+  }
+  exitCode_ = Finish();
+  if (window_) {
+    const DisplayWait wait;
+    window_.reset();
+  }
+  return *exitCode_;
+}
+
+void AppRun::SetUp() {
+  if (setUp_) return;
+  setUp_ = true;
+  if (hooks_.setup) hooks_.setup(start_.options);
   if (Scenes::Count() > 0) Scenes::LoadNow(0);
-  const std::int64_t frames = Run(options, start.screenshot, window.get());
+}
+
+void AppRun::Loop() {
+  const AppOptions& options = start_.options;
+  const std::optional<PathTarget>& screenshot = start_.screenshot;
+  Window* window = window_.get();
+  auto last = Clock::now();
+  AtFirstFrameForTests();
+  while (!Finished(options, frames_)) {
+    const auto frameStart = Clock::now();
+    float dt = headlessFrameTime;
+    if (window) window->PumpEvents(FeedLoopEvent);
+    // The time the window stood hidden counts for nothing.
+    if (window && StandStillWhileHidden(*window, [&] { return Finished(options, frames_); })) {
+      last = Clock::now();
+      continue;
+    }
+    if (!options.headless) dt = std::min(std::chrono::duration<float>(frameStart - last).count(), longestFrameTime);
+    last = frameStart;
+    StepUnlessPaused(dt);
+    ++frames_;
+    // The last frame is drawn into the screenshot, overlay included. Without a window only a frame that is
+    // saved is drawn.
+    if (screenshot && Finished(options, frames_)) ScreenCapture::CaptureScreenshot(screenshot->File());
+    if (!options.headless || ScreenCapture::Pending())
+      RenderSystem::DrawFrame();
+    else
+      RenderSystem::DiscardFrame();
+    if (!options.headless) Pace(frameStart);
+  }
+}
+
+int AppRun::Finish() {
+  const AppOptions& options = start_.options;
   const bool shot =
-      !start.screenshot || ScreenshotSaved(*options.screenshot, start.screenshot->File(), screenshotBefore);
-  std::string summary = "frames=" + std::to_string(frames);
-  if (hooks.summary) {
-    const std::string extra = hooks.summary();
+      !start_.screenshot || ScreenshotSaved(*options.screenshot, start_.screenshot->File(), screenshotBefore_);
+  std::string summary = "frames=" + std::to_string(frames_);
+  if (hooks_.summary) {
+    const std::string extra = hooks_.summary();
     if (!extra.empty()) summary += " " + extra;
   }
   const int exitCode = Platform::ExitCode();
   Engine::Shutdown();
+  BeforeQuitSaveForTests();
   const bool saved = Store::Global().SaveAtQuit();
   AudioDevice::SetOutput(nullptr);
   std::printf("%s\n", summary.c_str());
   std::fflush(stdout);
   return !saved || !shot ? 1 : exitCode;
+}
+
+void AppRun::EndForLostDisplay() {
+  SayWindowLost();
+  RenderSystem::SetBackend(std::make_unique<NullBackend>());
+  if (!exitCode_) {
+    SetUp();
+    exitCode_ = Finish();
+  }
+  // A run that returns leaves these to the process's exit.
+  Engine::Reset();
+  _exit(*exitCode_);
+}
+
+}  // namespace
+
+int RunApp(CheckedStart start, const GameHooks& hooks) {
+  AppRun run(std::move(start), hooks);
+  return run.Play();
 }
 
 }  // namespace eng

@@ -19,8 +19,10 @@ struct GameHooks {
 // Runs what the check resolved: enters the --editor project, starts a fresh engine, opens the store and its log,
 // then the window (on the display the check found), the off-screen surface of a headless screenshot, or nothing,
 // and runs frames until --frames frames have run or the game asks to quit (a quit signal, see process_start.hpp,
-// asks too); prints the summary line to stdout. Returns the process exit code: 1 when the store cannot be saved or
-// the screenshot was not drawn, else the code a quit asked for (0 by default).
+// asks too); prints the summary line to stdout, saves, then lets go of the window. Returns the process exit code: 1
+// when the store cannot be saved or the screenshot was not drawn, else the code a quit asked for (0 by default). A
+// display lost on the way (display_watch.hpp) ends the run from where Xlib met the loss, as a quit does: it says so,
+// prints the summary, saves, closes the store and the log, and ends the process with that code.
 int RunApp(CheckedStart start, const GameHooks& hooks);
 
 }  // namespace eng

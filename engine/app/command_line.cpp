@@ -102,4 +102,8 @@ std::string Usage() {
          "  --verbose             print every log line, not only warnings and errors\n";
 }
 
+std::string RefusalLine(std::string_view reason) {
+  return "dogflow: " + std::string(reason) + " (see dogflow --help)\n";
+}
+
 }  // namespace eng

@@ -38,5 +38,7 @@ struct AppOptions {
 // Raises CommandLineError naming the offending argument.
 AppOptions ParseCommandLine(std::span<const std::string_view> arguments);
 std::string Usage();
+// The line a refused start ends with on stderr: "dogflow: REASON (see dogflow --help)".
+std::string RefusalLine(std::string_view reason);
 
 }  // namespace eng

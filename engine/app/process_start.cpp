@@ -6,9 +6,9 @@
 #include <cerrno>
 #include <csignal>
 #include <string>
-#include <string_view>
 
-#include "engine/backends/display_watch.hpp"
+#include "engine/app/quit_grace.hpp"
+#include "engine/app/test_hooks.hpp"
 #include "engine/errors/error_kinds.hpp"
 #include "engine/errors/system_reason.hpp"
 
@@ -18,30 +18,10 @@ namespace {
 // Set by SIGTERM, SIGINT or SIGHUP; the loop turns it into a quit request.
 volatile std::sig_atomic_t quitSignal = 0;
 
-// How long a quit signal leaves the run before the display's connection is shut: a display that stopped answering
-// holds the run for ever in a call that waits on it.
-constexpr unsigned displayGraceSeconds = 2;
-
+// The loop reads the quit; a display that stopped answering may hold it in a call that waits on it meanwhile.
 extern "C" void OnQuitSignal(int) {
-  if (!quitSignal) alarm(displayGraceSeconds);
   quitSignal = 1;
-}
-
-// Said where a quit finds the start still waiting for the display to answer its first connection.
-constexpr std::string_view quitWhileConnecting =
-    "dogflow: quit while waiting for the display to answer: it does not answer; nothing was opened\n";
-
-// The call waiting on the display returns, which then counts as lost. While the start waits for the display's
-// first answer nothing is open yet: the program ends as for a display that does not answer. Until one of the two
-// happens the grace is given again, since the start may be on its way to the display.
-extern "C" void OnQuitGraceOver(int) {
-  const int saved = errno;
-  if (ConnectingToDisplay()) {
-    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, quitWhileConnecting.data(), quitWhileConnecting.size());
-    _exit(2);
-  }
-  if (!ShutDisplayConnection()) alarm(displayGraceSeconds);
-  errno = saved;
+  StartQuitGrace();
 }
 
 // Opened in order, each closed stream takes the lowest free descriptor: its own.
@@ -65,12 +45,6 @@ void CatchQuitSignals() {
     sigaction(signal, &action, nullptr);
     sigaddset(&ending, signal);
   }
-  struct sigaction grace {};
-  grace.sa_handler = OnQuitGraceOver;
-  grace.sa_flags = SA_RESTART;
-  sigemptyset(&grace.sa_mask);
-  sigaction(SIGALRM, &grace, nullptr);
-  sigaddset(&ending, SIGALRM);
   // Blocked by the parent, they would never reach the handler.
   sigprocmask(SIG_UNBLOCK, &ending, nullptr);
 }
@@ -88,6 +62,7 @@ void FailWritesInsteadOfSignalling() {
 
 void StartProcess() {
   OpenClosedStreamsOnNull();
+  ReadTestHook();
   CatchQuitSignals();
   FailWritesInsteadOfSignalling();
 }

@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/app/quit_grace.hpp"
 #include "engine/app/screenshot_check.hpp"
+#include "engine/backends/display_watch.hpp"
 #include "engine/store/store.hpp"
 #include "engine/store/store_error.hpp"
 
@@ -40,14 +42,22 @@ std::optional<StorePath> ResolveStore(const AppOptions& options, std::optional<s
   }
 }
 
-// A windowed run needs a display that answers.
+std::string NoDisplay(const std::string& missing) {
+  return "there is no display to open a window on (" + missing +
+         "); run with --headless, or under a virtual display such as xvfb-run";
+}
+
+// A windowed run needs a display that answers. Nothing is open yet: a display lost while its video starts, or one
+// that holds the start past a quit's grace, is one that does not answer.
 std::unique_ptr<SdlVideo> CheckDisplay(const AppOptions& options) {
   if (options.headless) return nullptr;
+  SetDisplayLossEnd({}, RefusalLine(NoDisplay(SdlVideo::Unanswered())), 2);
+  const DisplayWait wait;
   std::string missing;
   auto video = SdlVideo::Start(missing);
-  if (!video)
-    throw CommandLineError("there is no display to open a window on (" + missing +
-                           "); run with --headless, or under a virtual display such as xvfb-run");
+  if (!video) throw CommandLineError(NoDisplay(missing));
+  // The GL driver, which can fault when its display is lost during its start-up, starts while a loss is a refusal.
+  video->StartGlDriver();
   return video;
 }
 

@@ -15,49 +15,59 @@ std::string Variable(const char* name) {
   return value ? value : "";
 }
 
+// The displays named, as "DISPLAY=:1 and WAYLAND_DISPLAY=wayland-0", and how many.
+struct Named {
+  std::string text;
+  int count = 0;
+};
+
+Named NamedDisplays() {
+  Named named;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const std::string value = Variable(name); !value.empty()) {
+      named.text += (named.text.empty() ? "" : " and ") + std::string(name) + "=" + value;
+      ++named.count;
+    }
+  return named;
+}
+
 // The drivers SDL starts without any display.
 bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
 
 }  // namespace
 
+std::string SdlVideo::Unanswered() {
+  const Named named = NamedDisplays();
+  // SDL tries every display named before it gives up, so none of them answered.
+  const std::string silent = named.text.empty() ? "SDL_VIDEODRIVER=" + Variable("SDL_VIDEODRIVER") : named.text;
+  return silent + (named.count > 1 ? " do not answer" : " does not answer");
+}
+
 std::unique_ptr<SdlVideo> SdlVideo::Start(std::string& missing) {
-  std::string named;
-  int namedCount = 0;
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
-    if (const std::string value = Variable(name); !value.empty()) {
-      named += (named.empty() ? "" : " and ") + std::string(name) + "=" + value;
-      ++namedCount;
-    }
   const std::string chosen = Variable("SDL_VIDEODRIVER");
-  if (named.empty() && chosen.empty()) {
+  if (NamedDisplays().count == 0 && chosen.empty()) {
     missing = "DISPLAY and WAYLAND_DISPLAY are unset";
     return nullptr;
   }
-  // SDL tries every display named before it gives up, so none of them answered.
-  std::string silent = named.empty() ? "SDL_VIDEODRIVER=" + chosen : named;
-  silent += namedCount > 1 ? " do not answer" : " does not answer";
-  // A display that answered, then no more, leaves SDL's video as the loss found it, to the process's end.
-  int started = -1;
-  if (!WhileDisplayAnswers([&started] { started = SDL_InitSubSystem(SDL_INIT_VIDEO); })) {
-    missing = silent;
-    return nullptr;
-  }
-  if (started != 0) {
-    StopWatchingDisplay();  // SDL closed what it opened
-    missing = silent + ": " + SDL_GetError();
+  WatchDisplay(Variable("DISPLAY"));
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    missing = Unanswered() + ": " + SDL_GetError();
     return nullptr;
   }
   std::unique_ptr<SdlVideo> video(new SdlVideo());
   if (chosen.empty() && ShowsNothing(SDL_GetCurrentVideoDriver())) {
-    missing = silent;
+    missing = Unanswered();
     return nullptr;
   }
   return video;
 }
 
+void SdlVideo::StartGlDriver() {
+  if (!glDriver_) glDriver_ = SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
 SdlVideo::~SdlVideo() {
-  if (left_) return;
-  StopWatchingDisplay();
+  if (glDriver_) SDL_GL_UnloadLibrary();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

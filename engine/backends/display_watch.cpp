@@ -1,123 +1,223 @@
 #include "engine/backends/display_watch.hpp"
 
 #include <X11/Xlib.h>
+#include <arpa/inet.h>
+#include <dirent.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
-#include <csetjmp>
-
-#include "engine/core/leak_checked.hpp"
-
-#ifdef DOGFLOW_LEAK_CHECKED
-#include <sanitizer/lsan_interface.h>
-#endif
+#include <csignal>
+#include <cstddef>
+#include <string>
 
 namespace eng {
 namespace {
 
-// Process-wide, as Xlib's handlers and the video's connection are, and read by a signal handler.
+// Process-wide, as Xlib's handlers and the process's faults are; what a signal handler reads is lock-free.
 std::atomic<bool> lost{false};
-std::atomic<int> watchedSocket{-1};
-// Whether the first connection is being opened: its socket is not known yet.
-std::atomic<bool> connecting{false};
-static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
+std::atomic<bool> refused{false};
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free &&
+              std::atomic<std::size_t>::is_always_lock_free);
 
-// Where a loss met by a call made through CallWhileDisplayAnswers goes back to, on the thread that made it.
-std::jmp_buf callStart;
-pthread_t callThread;
-std::atomic<bool> calling{false};
+// The watched display's number (-1: none) and the end of the name of its server's local socket, "/.X11-unix/X<n>",
+// written before the number is.
+std::atomic<int> displayNumber{-1};
+char socketSuffix[32] = {};
+std::atomic<std::size_t> socketSuffixSize{0};
+
+// The run's end, set and run on the run's thread.
+std::function<void()> runEnd;
+pthread_t runThread;
+// What an end without the run's says, and its exit code; the line is written before its size is.
+char endLine[1024] = {};
+std::atomic<std::size_t> endLineSize{0};
+std::atomic<int> endCode{1};
+// Whether an end runs, and whether on this thread.
+std::atomic<bool> ending{false};
+thread_local bool endingHere = false;
+
+// Whether fd is a socket connected to the watched display's server: its local socket (by path or abstract name) or
+// its TCP port. Safe in a signal handler.
+bool ToDisplay(int fd) noexcept {
+  const int number = displayNumber.load(std::memory_order_acquire);
+  if (number < 0) return false;
+  sockaddr_storage peer{};
+  socklen_t size = sizeof peer;
+  if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) != 0) return false;
+  switch (peer.ss_family) {
+    case AF_UNIX: {
+      const auto& local = reinterpret_cast<const sockaddr_un&>(peer);
+      std::string_view name(local.sun_path, std::min<std::size_t>(size - offsetof(sockaddr_un, sun_path),
+                                                                  sizeof local.sun_path));
+      while (!name.empty() && name.back() == '\0') name.remove_suffix(1);
+      return name.ends_with(std::string_view(socketSuffix, socketSuffixSize.load(std::memory_order_acquire)));
+    }
+    case AF_INET:
+      return ntohs(reinterpret_cast<const sockaddr_in&>(peer).sin_port) == 6000 + number;
+    case AF_INET6:
+      return ntohs(reinterpret_cast<const sockaddr_in6&>(peer).sin6_port) == 6000 + number;
+    default:
+      return false;
+  }
+}
+
+// Calls visit(fd) for each open descriptor connected to the display until it returns true; whether it did. Only
+// system calls: safe in a signal handler.
+template <class Visit>
+bool AnyConnection(Visit visit) noexcept {
+  const int folder = ::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return false;
+  alignas(dirent64) char entries[2048];
+  bool found = false;
+  for (ssize_t got = 0; !found && (got = getdents64(folder, entries, sizeof entries)) > 0;) {
+    for (ssize_t at = 0; !found && at < got;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+      at += entry->d_reclen;
+      int fd = 0;
+      bool number = entry->d_name[0] != '\0';
+      for (const char* c = entry->d_name; number && *c; ++c) {
+        number = *c >= '0' && *c <= '9';
+        fd = fd * 10 + (*c - '0');
+      }
+      found = number && fd != folder && ToDisplay(fd) && visit(fd);
+    }
+  }
+  ::close(folder);
+  return found;
+}
+
+void WriteEndLine() noexcept {
+  const std::size_t size = endLineSize.load(std::memory_order_acquire);
+  const std::string_view line = size ? std::string_view(endLine, size) : displayLostLine;
+  for (std::size_t done = 0; done < line.size();) {
+    const ssize_t wrote = ::write(STDERR_FILENO, line.data() + done, line.size() - done);
+    if (wrote <= 0) break;
+    done += static_cast<std::size_t>(wrote);
+  }
+}
+
+// Ends the process for a lost display: the run's end where it is the run's thread that met the loss, else the line
+// and the code. A thread meeting the loss while another ends the run waits for that end.
+[[noreturn]] void EndForLostDisplay() noexcept {
+  if (ending.exchange(true)) {
+    while (!endingHere) pause();
+  } else {
+    endingHere = true;
+    if (runEnd && pthread_equal(pthread_self(), runThread)) runEnd();
+  }
+  WriteEndLine();
+  _exit(endCode);
+}
 
 extern "C" int OnBrokenConnection(Display*) {
   lost = true;
-  if (calling && pthread_equal(pthread_self(), callThread)) {
-    calling = false;
-    std::longjmp(callStart, 1);
-  }
-  return 0;  // Xlib then calls the connection's exit handler
+  EndForLostDisplay();
 }
-// Returning, it lets Xlib return from the call that met the loss, where Xlib's own would end the program.
-extern "C" void OnBrokenConnectionExit(Display*, void*) {}
-extern "C" int OnRequestError(Display*, XErrorEvent*) {
-  lost = true;
+
+extern "C" int OnRefusedRequest(Display*, XErrorEvent*) {
+  refused = true;
   return 0;
 }
 
-using SetExitHandler = void (*)(Display*, XIOErrorExitHandler, void*);
+// SIGSEGV and SIGBUS as they were before the watch.
+struct sigaction previousFaults[2];
 
-// Sets Xlib's handlers for the process, once; the setter of a connection's exit handler, or null (and Xlib's
-// handlers left) when the Xlib has none.
-SetExitHandler SetXlibHandlers() {
-  static const SetExitHandler setExit = []() -> SetExitHandler {
-    using SetIoErrorHandler = XIOErrorHandler (*)(XIOErrorHandler);
-    using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
-    auto exitSetter = reinterpret_cast<SetExitHandler>(dlsym(RTLD_NEXT, "XSetIOErrorExitHandler"));
-    auto setIoError = reinterpret_cast<SetIoErrorHandler>(dlsym(RTLD_NEXT, "XSetIOErrorHandler"));
-    auto setError = reinterpret_cast<SetErrorHandler>(dlsym(RTLD_NEXT, "XSetErrorHandler"));
-    if (!exitSetter || !setIoError || !setError) return nullptr;
-    setIoError(OnBrokenConnection);
-    setError(OnRequestError);
-    return exitSetter;
-  }();
-  return setExit;
+extern "C" void OnFault(int signal, siginfo_t* info, void*) {
+  if (DisplayHungUp()) {
+    while (ending && !endingHere) pause();
+    WriteEndLine();
+    _exit(endCode);
+  }
+  // Not the display's: the fault gets what it got before. One sent by a process is sent again; one an instruction
+  // made comes again when the instruction runs again on return.
+  sigaction(signal, &previousFaults[signal == SIGSEGV ? 0 : 1], nullptr);
+  if (info->si_code <= 0) raise(signal);
+}
+
+void SetHandlers() {
+  using SetIoErrorHandler = XIOErrorHandler (*)(XIOErrorHandler);
+  using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
+  const auto setIoError = reinterpret_cast<SetIoErrorHandler>(dlsym(RTLD_DEFAULT, "XSetIOErrorHandler"));
+  const auto setError = reinterpret_cast<SetErrorHandler>(dlsym(RTLD_DEFAULT, "XSetErrorHandler"));
+  if (!setIoError || !setError) return;
+  setIoError(OnBrokenConnection);
+  setError(OnRefusedRequest);
+  struct sigaction fault {};
+  fault.sa_sigaction = OnFault;
+  fault.sa_flags = SA_SIGINFO;
+  sigemptyset(&fault.sa_mask);
+  sigaction(SIGSEGV, &fault, &previousFaults[0]);
+  sigaction(SIGBUS, &fault, &previousFaults[1]);
+}
+
+// The display number in an X display name ("[host]:number[.screen]"), or -1.
+int DisplayNumber(std::string_view display) {
+  const auto colon = display.rfind(':');
+  if (colon == std::string_view::npos) return -1;
+  int number = -1;
+  for (const char c : display.substr(colon + 1)) {
+    if (c == '.') break;
+    if (c < '0' || c > '9' || number > 999) return -1;
+    number = std::max(number, 0) * 10 + (c - '0');
+  }
+  return number;
 }
 
 }  // namespace
 
-void StopWatchingDisplay() {
-  watchedSocket = -1;
-  lost = false;
+void WatchDisplay(std::string_view display) {
+  static const bool set = (SetHandlers(), true);
+  (void)set;
+  refused = false;
+  const int number = DisplayNumber(display);
+  displayNumber.store(-1, std::memory_order_release);
+  if (number < 0) return;
+  const std::string suffix = "/.X11-unix/X" + std::to_string(number);
+  std::copy(suffix.begin(), suffix.end(), socketSuffix);
+  socketSuffixSize.store(suffix.size(), std::memory_order_release);
+  displayNumber.store(number, std::memory_order_release);
 }
 
-bool DisplayLost() {
-  pollfd socket{watchedSocket, 0, 0};
-  if (socket.fd >= 0 && poll(&socket, 1, 0) > 0 && (socket.revents & (POLLHUP | POLLERR))) lost = true;
-  return lost;
+void SetDisplayLossEnd(std::function<void()> end, std::string_view line, int code) {
+  runEnd = std::move(end);
+  runThread = pthread_self();
+  endLineSize.store(0, std::memory_order_release);
+  const std::size_t size = std::min(line.size(), sizeof endLine);
+  std::copy_n(line.begin(), size, endLine);
+  endLineSize.store(size, std::memory_order_release);
+  endCode = code;
 }
 
-bool ShutDisplayConnection() noexcept {
-  const int socket = watchedSocket;
-  return socket >= 0 && shutdown(socket, SHUT_RDWR) == 0;
+bool DisplayLost() noexcept { return lost; }
+
+bool DisplayRefusedARequest() noexcept { return refused; }
+
+bool DisplayHungUp() noexcept {
+  return AnyConnection([](int fd) {
+    pollfd connection{fd, POLLRDHUP, 0};
+    return poll(&connection, 1, 0) == 1 && (connection.revents & (POLLHUP | POLLERR | POLLRDHUP));
+  });
 }
 
-bool ConnectingToDisplay() noexcept { return connecting && watchedSocket < 0; }
-
-bool CallWhileDisplayAnswers(void (*call)(void*), void* data) {
-  if (DisplayLost()) return false;
-#ifdef DOGFLOW_LEAK_CHECKED
-  // What the libraries hold when a loss ends the call is left to them; the leak checker does not count it.
-  __lsan_disable();
-#endif
-  callThread = pthread_self();
-  if (setjmp(callStart) == 0) {
-    calling = true;
-    call(data);
-  }
-  calling = false;
-#ifdef DOGFLOW_LEAK_CHECKED
-  __lsan_enable();
-#endif
-  return !DisplayLost();
+bool ShutDisplayConnections() noexcept {
+  bool shut = false;
+  AnyConnection([&shut](int fd) {
+    // Its own duplicate, checked again: a descriptor closed and opened anew meanwhile is never shut.
+    const int own = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (own < 0) return false;
+    if (ToDisplay(own) && shutdown(own, SHUT_RDWR) == 0) shut = true;
+    ::close(own);
+    return false;
+  });
+  return shut;
 }
 
 }  // namespace eng
-
-// Xlib's, for every display the process opens (SDL opens its main connection first, then one it sends wake-ups
-// on): the watch's handlers are in place before the connection exists and its exit handler from the moment it
-// does, so no loss finds Xlib's own. The first connection opened while none is watched is the one watched.
-extern "C" Display* XOpenDisplay(const char* name) {
-  using Open = Display* (*)(const char*);
-  static const auto open = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "XOpenDisplay"));
-  const eng::SetExitHandler setExit = eng::SetXlibHandlers();
-  const bool first = eng::watchedSocket < 0;
-  if (first) eng::connecting = true;
-  Display* display = open ? open(name) : nullptr;
-  if (first) eng::connecting = false;
-  if (!display) return nullptr;
-  if (setExit) setExit(display, eng::OnBrokenConnectionExit, nullptr);
-  int none = -1;
-  eng::watchedSocket.compare_exchange_strong(none, ConnectionNumber(display));
-  return display;
-}

@@ -1,36 +1,41 @@
 #pragma once
-// The watch over the X11 display connections SDL's video opens, from the moment each opens (the program's own
-// XOpenDisplay stands before Xlib's: it sets the watch's handlers first and the connection's exit handler right
-// after) to the moment the video quits. Xlib's own handlers would end the program at a broken connection and at a
-// request on a window or drawable that is gone (the window destroyed under the game, a server shutting down); the
-// watch's only mark the display lost, so that the window's next pump quits the usual way. Within one call, though,
-// Xlib and what runs on it go on with a connection that is gone, and some fault or wait for ever (a wait for a window
-// to be mapped): the calls that make and release the window and start the video are made through WhileDisplayAnswers,
-// which ends them where the loss is met. The watch lives as long as the video, through the engine's resets, and a
-// signal handler may shut its connection. Needs an SDL that calls the Xlib it is linked to (not one that loads Xlib
-// itself), and Xlib 1.7 or later for the exit handler; otherwise Xlib's handlers are left as they are.
+// The watch over the X11 display that DISPLAY names, set up before SDL's video first starts on it: its handlers are
+// Xlib's for the whole process, and the process's faults go through it.
+// - A connection Xlib finds broken ends the run from inside Xlib's handler, through the end the run gave
+//   (SetDisplayLossEnd), which never returns into Xlib: nothing calls into Xlib, SDL's video or the GL driver again.
+// - A request Xlib finds refused (a window destroyed under the game) marks the window lost, for the window to quit.
+// - A fault (SIGSEGV, SIGBUS) while a connection to the display is hung up or shut is taken as the display's
+//   libraries meeting the loss: the run's line is written and the process exits with the run's code. Any other fault
+//   gets what it would have got without the watch (the system's default, the sanitizer's report).
+// The display's connections are found among the process's descriptors by their peer, the server DISPLAY names.
+// Needs Xlib in the process (SDL links it); without it Xlib's own handlers stay.
+#include <functional>
+#include <string_view>
 
 namespace eng {
 
-// Forgets the connection and whether it was lost, for SDL's video about to quit.
-void StopWatchingDisplay();
-// Whether the display was lost, also through a hang-up that no Xlib call has run into yet.
-bool DisplayLost();
-// Shuts the watched connection down, so that a call waiting on a display that stopped answering returns and the
-// display counts as lost; false when no connection is watched. Safe in a signal handler.
-bool ShutDisplayConnection() noexcept;
-// Whether the first connection is still being opened (a display that stopped answering holds it there, with no
-// connection to shut yet). Safe in a signal handler.
-bool ConnectingToDisplay() noexcept;
+// What a fault says while the display is gone, and what every end says by default.
+inline constexpr std::string_view displayLostLine =
+    "dogflow: the display was lost while the window was being made or drawn\n";
 
-// Runs call(data) unless the display is lost; a loss that Xlib meets during it ends it there, and what it left
-// undone stays so (in a sanitizer build, what it allocated is not counted as leaked). False when the display was
-// lost before, during or by the end of the call.
-bool CallWhileDisplayAnswers(void (*call)(void*), void* data);
-// The same for a callable that holds nothing with a destructor to run (an end met early skips it).
-template <class Call>
-bool WhileDisplayAnswers(Call call) {
-  return CallWhileDisplayAnswers([](void* data) { (*static_cast<Call*>(data))(); }, &call);
-}
+// Sets the handlers, once, and watches the display that display (DISPLAY's value) names from now on.
+void WatchDisplay(std::string_view display);
+
+// How the run ends once the display is lost, from the calling thread on: a loss Xlib meets on this thread runs end
+// (which must not return: it ends the process); a fault, or a loss met on another thread or again inside end, writes
+// line to stderr and exits with code, and a thread meeting the loss while end runs waits for it. Without end, every
+// loss writes line and exits with code. Until a run sets its own: no end, displayLostLine and 1.
+void SetDisplayLossEnd(std::function<void()> end, std::string_view line = displayLostLine, int code = 1);
+
+// Whether Xlib met the display's connection broken (the end is then running).
+bool DisplayLost() noexcept;
+// Whether the display refused a request since the watch began (see above).
+bool DisplayRefusedARequest() noexcept;
+// Whether a connection to the display is hung up or shut. Safe in a signal handler.
+bool DisplayHungUp() noexcept;
+// Shuts every connection to the display down, each through a duplicate of its descriptor that is the program's own,
+// so that a call waiting on a display that stopped answering returns and Xlib finds the connection broken. False when
+// there was none.
+bool ShutDisplayConnections() noexcept;
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/backends/display_watch.hpp"
 #include "engine/backends/gl_shaders.hpp"
 #include "engine/errors/error_kinds.hpp"
 #include "engine/input/view_box.hpp"
@@ -387,6 +388,8 @@ GlBackend::GlBackend(GlContext& context) : state_(std::make_unique<State>()) {
 }
 
 GlBackend::~GlBackend() {
+  // The driver's connection to a display that was lost is gone: its objects go with the process.
+  if (DisplayLost()) return;
   State& s = *state_;
   for (auto& [key, mesh] : s.meshes) {
     glDeleteVertexArrays(1, &mesh.vao);
@@ -418,7 +421,7 @@ void GlBackend::Draw(const RenderFrame& frame, const std::vector<OverlayBatch>& 
   s.SetLights(frame);
   for (const CameraView& view : frame.cameras) s.DrawCamera(frame, view);
   s.DrawOverlay(overlay);
-  if (s.context->Showing()) {
+  if (s.context->Window()) {
     int w = 0;
     int h = 0;
     s.context->DrawableSize(w, h);

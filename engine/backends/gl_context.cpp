@@ -4,7 +4,6 @@
 #include <EGL/eglext.h>
 #include <SDL2/SDL.h>
 
-#include "engine/backends/display_watch.hpp"
 #include "engine/core/leak_checked.hpp"
 
 #ifdef DOGFLOW_LEAK_CHECKED
@@ -35,25 +34,18 @@ std::unique_ptr<GlContext> GlContext::CreateWindowed(std::unique_ptr<SdlVideo> v
   context->video_ = std::move(video);
   context->shown_ = true;
   CoreProfileAttributes();
-  // Xlib and the GL driver would go on with a connection that is gone, and fault: each step is taken while the
-  // display answers and ends where a loss is met, and a context whose display was lost on the way is handed back
-  // as far as it was made.
-  GlContext& made = *context;
   constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-  const bool answered = WhileDisplayAnswers([&made, title, width, height] {
-    made.window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (made.window_ && !DisplayLost()) made.sdlContext_ = SDL_GL_CreateContext(made.window_);
-    if (made.sdlContext_ && !DisplayLost()) SDL_GL_SetSwapInterval(0);
-  });
-  if (!answered) return context;
-  if (!made.window_) {
+  context->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!context->window_) {
     error = std::string("SDL window: ") + SDL_GetError();
     return nullptr;
   }
-  if (!made.sdlContext_) {
+  context->sdlContext_ = SDL_GL_CreateContext(context->window_);
+  if (!context->sdlContext_) {
     error = std::string("OpenGL 3.3 core context: ") + SDL_GetError();
     return nullptr;
   }
+  SDL_GL_SetSwapInterval(0);
   return context;
 }
 
@@ -113,14 +105,8 @@ GlContext::~GlContext() {
     // allocations would then show as leaks.
     eglReleaseThread();
   }
-  // An SDL window is released while its display answers (SDL waits for a shown window to be unmapped before it
-  // destroys it); releasing it on a display that was lost would talk to a server that is gone, and may wait for its
-  // answer for ever: the window, its context and the video are then left to the process's end.
-  const auto release = [this] {
-    if (sdlContext_) SDL_GL_DeleteContext(sdlContext_);
-    if (window_ && !DisplayLost()) SDL_DestroyWindow(window_);
-  };
-  if (video_ && !WhileDisplayAnswers(release)) video_->LeaveToProcessEnd();
+  if (sdlContext_) SDL_GL_DeleteContext(sdlContext_);
+  if (window_) SDL_DestroyWindow(window_);
 }
 
 void GlContext::DrawableSize(int& width, int& height) const {
@@ -128,10 +114,8 @@ void GlContext::DrawableSize(int& width, int& height) const {
   if (shown_) SDL_GL_GetDrawableSize(window_, &width, &height);
 }
 
-bool GlContext::Showing() const { return Window() && !DisplayLost(); }
-
 void GlContext::Swap() {
-  if (Showing()) SDL_GL_SwapWindow(window_);
+  if (Window()) SDL_GL_SwapWindow(window_);
 }
 
 }  // namespace eng

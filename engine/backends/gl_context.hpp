@@ -1,8 +1,7 @@
 #pragma once
 // An OpenGL 3.3 core context: in an SDL window, or off-screen (an EGL context without a surface, else a
-// hidden SDL window on the display). Made current on creation. Once the display of an SDL window is lost (see
-// display_watch.hpp) nothing more is sent to it: no frame is shown, and the window, the context and SDL's video
-// are left to the process's end.
+// hidden SDL window on the display). Made current on creation. A display lost on the way ends the run there (see
+// display_watch.hpp).
 #include <memory>
 #include <string>
 
@@ -15,8 +14,7 @@ namespace eng {
 class GlContext {
  public:
   // Null (with the reason in error) when no context can be made. The window, on the display video started on,
-  // starts hidden, for the caller to place and show. When the display is lost on the way the context comes back
-  // as far as it was made, which may be no window at all; DisplayLost() then says so.
+  // starts hidden, for the caller to place and show.
   static std::unique_ptr<GlContext> CreateWindowed(std::unique_ptr<SdlVideo> video, const char* title, int width,
                                                    int height, std::string& error);
   static std::unique_ptr<GlContext> CreateOffscreen(std::string& error);
@@ -27,8 +25,6 @@ class GlContext {
 
   // The visible window, or null off-screen.
   SDL_Window* Window() const noexcept { return shown_ ? window_ : nullptr; }
-  // Whether frames go to the window: there is one, and its display was not lost.
-  bool Showing() const;
   // Size of the window's drawable in pixels (0 x 0 off-screen).
   void DrawableSize(int& width, int& height) const;
   void Swap();

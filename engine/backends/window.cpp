@@ -61,34 +61,19 @@ void FitToDisplay(SDL_Window* window, const Frame& frame) {
             text(frame.bottom) + ", " + text(frame.right) + " (top, left, bottom, right)");
 }
 
-// Says once that the window or its display is gone, and asks for the quit.
-void QuitForLostDisplay() {
-  if (!Platform::QuitRequested()) Log::Error("the window or the display was lost; quitting");
-  Platform::RequestQuit();
-}
-
 }  // namespace
+
+void SayWindowLost() { Log::Error("the window or the display was lost; quitting"); }
 
 std::unique_ptr<Window> Window::Open(std::unique_ptr<SdlVideo> video, std::string& error, const char* title) {
   auto context = GlContext::CreateWindowed(std::move(video), title, viewAspectWidth, viewAspectHeight, error);
   if (!context) return nullptr;
   SDL_Window* shown = context->Window();
   std::unique_ptr<Window> window(new Window(std::move(context)));
-  // Placed and shown while the display answers, each step ended where a loss is met (Xlib would go on with a
-  // connection that is gone, and SDL wait for ever for the window to be mapped); a window whose display was lost on
-  // the way stays as it is, without the OpenGL backend, and the run quits. FitToDisplay logs after its last display
-  // call, so an end met early leaves no text of it behind.
-  Frame frame;
-  const bool placed = shown && WhileDisplayAnswers([shown, &frame] {
-    SDL_SetWindowMinimumSize(shown, smallestViewWidth, smallestViewHeight);
-    frame = ReadFrame(shown);
-    if (!DisplayLost()) FitToDisplay(shown, frame);
-    if (!DisplayLost()) SDL_ShowWindow(shown);
-  });
-  if (!placed) {
-    QuitForLostDisplay();
-    return window;
-  }
+  SDL_SetWindowMinimumSize(shown, smallestViewWidth, smallestViewHeight);
+  const Frame frame = ReadFrame(shown);
+  FitToDisplay(shown, frame);
+  SDL_ShowWindow(shown);
   window->frameFitted_ = frame.Known();
   window->FitViewToWindow();
   UseContext(*window->context_, Platform::ScreenWidth(), Platform::ScreenHeight());
@@ -118,7 +103,6 @@ std::unique_ptr<Window> Window::OpenOffscreen(std::string& error, int width, int
 
 Window::~Window() {
   RenderSystem::SetBackend(std::make_unique<NullBackend>());
-  // The context asks the watch whether its display was lost before it lets go of the window.
   context_.reset();
 }
 
@@ -150,9 +134,10 @@ void Window::Handle(const SDL_Event& event, const Forward& forward) {
 
 void Window::PumpEvents(const Forward& forward) {
   if (!context_->Window()) return;
-  if (DisplayLost()) {
-    QuitForLostDisplay();
-    return;
+  // A window the display refused requests for is gone: once said, the game quits.
+  if (DisplayRefusedARequest() && !Platform::QuitRequested()) {
+    SayWindowLost();
+    Platform::RequestQuit();
   }
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event, forward);
@@ -166,7 +151,7 @@ void Window::PumpEvents(const Forward& forward) {
 
 void Window::AwaitEvents(std::chrono::milliseconds longest, const Forward& forward) {
   SDL_Event event;
-  if (context_->Window() && !DisplayLost() && SDL_WaitEventTimeout(&event, static_cast<int>(longest.count())))
+  if (context_->Window() && SDL_WaitEventTimeout(&event, static_cast<int>(longest.count())))
     Handle(event, forward);
   PumpEvents(forward);
 }

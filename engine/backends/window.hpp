@@ -3,7 +3,7 @@
 // game's aspect, up to 540 x 960, that fits the display's usable area together with the window manager's frame
 // (fitted again once the frame is known, which is after the window is shown). The game view keeps its aspect in a window
 // of any shape (bars beside or above it); the platform's screen size is the view's. Closing the window, or losing
-// it or its display, requests the quit; after a lost display nothing more is sent to it (see gl_context.hpp).
+// it, requests the quit; losing its display ends the run where the loss is met (see display_watch.hpp).
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -16,6 +16,9 @@
 union SDL_Event;
 
 namespace eng {
+
+// Says that the window or its display was lost.
+void SayWindowLost();
 
 class Window {
  public:
@@ -32,8 +35,7 @@ class Window {
   // Handles window events (close, resize, minimised or hidden and shown again) and a frame that became known;
   // every event is also passed to forward when given, with the mapping of window points to the view's screen.
   void PumpEvents(const Forward& forward = {});
-  // Waits up to longest for the window's next event, then handles it and those after it as PumpEvents does. Waits
-  // not at all once the display is lost.
+  // Waits up to longest for the window's next event, then handles it and those after it as PumpEvents does.
   void AwaitEvents(std::chrono::milliseconds longest, const Forward& forward = {});
   // Whether the window system last said the window is minimised or hidden (never for the off-screen surface).
   bool Hidden() const noexcept { return hidden_; }

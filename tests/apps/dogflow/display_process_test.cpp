@@ -1,14 +1,21 @@
-// A windowed game whose X server dies at any moment of its start, or stops answering under it: the game ends in its
-// own words, never with a crash, and a game that got as far as its store leaves it saved and free.
+// A windowed game whose X server dies at any moment of its start, or stops answering under it, or whose libraries
+// fault on a display that is gone: the game ends in its own words, never with a crash, and a game that got as far as
+// its store leaves it saved and free. The grace a quit signal gives a display that stopped answering takes nothing
+// from one that answers, and SIGALRM is left to the system.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,86 +28,136 @@ namespace {
 
 using namespace processtest;
 
-// Whether the child has loaded the OpenGL library: from then until the window is placed, the GL driver is making
-// the window.
-bool LoadedOpenGl(pid_t child) {
-  return ReadAll("/proc/" + std::to_string(child) + "/maps").find("/libGL.so.") != std::string::npos;
+// Whether every line of the game's error output is the game's own: its refusals and its log's lines, none of Xlib's,
+// the GL driver's or a sanitizer's.
+bool OnlyOwnWords(const std::string& err) {
+  std::istringstream lines(err);
+  for (std::string line; std::getline(lines, line);) {
+    bool own = line.starts_with("dogflow: ");
+    for (const char* label : {"[Error] ", "[Warning] ", "[Exception] ", "[Assert] ", "[Info] ", "[Repeated] "})
+      own = own || line.starts_with(label);
+    if (!own) return false;
+  }
+  return true;
 }
 
-// Whether the game's error output holds words of Xlib's own (its fatal error's lines and warnings).
-bool XlibSpoke(const std::string& err) {
-  for (const char* words : {"XIO:", "X connection to", "Xlib:"})
-    if (err.find(words) != std::string::npos) return true;
-  return false;
+// The sockets the X server holds open: those it listens on and one for each connection of a client.
+std::set<std::string> ServerSockets(pid_t server) {
+  std::set<std::string> sockets;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(server) + "/fd", error)) {
+    const std::string target = fs::read_symlink(entry.path(), error).string();
+    if (target.starts_with("socket:")) sockets.insert(target);
+  }
+  return sockets;
 }
 
+// The environment of a windowed game on a display of the test's own: X11 only, with no chatter of a Wayland library
+// looking for a compositor once X11 is gone, nor of a sanitizer build's leak checker listing the system libraries'
+// leaks its suppressions hold (a leak it reports still shows).
 class DisplayProcess : public DogflowProcess {
  protected:
-  // Stops the child and waits until it stands still; false when it ended first.
-  static bool Freeze(pid_t child) {
-    kill(child, SIGSTOP);
-    const fs::path stat = "/proc/" + std::to_string(child) + "/stat";
-    for (const auto deadline = std::chrono::steady_clock::now() + longestWait;
-         std::chrono::steady_clock::now() < deadline;) {
-      const std::string line = ReadAll(stat);
-      const auto state = line.rfind(") ");
-      if (state == std::string::npos || line[state + 2] == 'Z') return false;
-      if (line[state + 2] == 'T') return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
+  void SetUp() override {
+    DogflowProcess::SetUp();
+    wayland.emplace("WAYLAND_DISPLAY", nullptr);
+    driver.emplace("SDL_VIDEODRIVER", nullptr);
+    runtime.emplace("XDG_RUNTIME_DIR", folder.c_str());
+    const char* leaks = std::getenv("LSAN_OPTIONS");
+    leakReport.emplace("LSAN_OPTIONS", (std::string(leaks ? leaks : "") + ":print_suppressions=0").c_str());
   }
+  void TearDown() override {
+    leakReport.reset();
+    runtime.reset();
+    driver.reset();
+    wayland.reset();
+    DogflowProcess::TearDown();
+  }
+
+  // Starts a windowed game on store and display, with the test hook given (see the app's test hooks) or none.
+  pid_t StartWindowed(const fs::path& store, const std::string& display, const char* hook = nullptr,
+                      const std::string& tag = "") {
+    const testsupport::EnvironmentVariable asked("DOGFLOW_TEST_HOOK", hook);
+    // A crash leaves no core file behind.
+    return Start({"--frames", "1000000", "--seed", "1", "--store", store.string()}, display, tag, [] {
+      const rlimit none{0, 0};
+      setrlimit(RLIMIT_CORE, &none);
+    });
+  }
+
+  // A windowed game on a display of its own, once it plays (its first dog made), with the test hook given or none.
+  struct Playing {
+    std::unique_ptr<OwnDisplay> display;  // null where no Xvfb runs: the test is skipped
+    pid_t child = -1;
+    bool started = false;  // it played before its child ended
+  };
+  Playing StartPlaying(const fs::path& store, const char* hook = nullptr) {
+    Playing game{std::make_unique<OwnDisplay>()};
+    if (game.display->name.empty()) return {};
+    game.child = StartWindowed(store, game.display->name, hook);
+    game.started = WaitFor(game.child, LogOf(store), dogMade);
+    return game;
+  }
+
+  // A game that reached its store ended through the lost-display path: its words, its summary, a quit's exit code,
+  // its state saved, its store free for the next start.
+  void ExpectEndedAsOnALostDisplay(const fs::path& store, int code, const std::string& tag) {
+    const std::string err = ReadAll(folder / ("err" + tag));
+    const std::string out = ReadAll(folder / ("out" + tag));
+    EXPECT_EQ(code, 0) << err;
+    EXPECT_NE(err.find("display was lost"), std::string::npos) << err;
+    const auto frames = out.find("frames=");
+    ASSERT_NE(frames, std::string::npos) << err;
+    // The game's state is stored from its first frame on; a display lost while the window was made runs none.
+    if (std::atoi(out.c_str() + frames + 7) > 0) {
+      EXPECT_TRUE(eng::Store(store).HasKey(u"Coin")) << "quit callbacks ran and were saved";
+    }
+  }
+
+  std::optional<testsupport::EnvironmentVariable> wayland;
+  std::optional<testsupport::EnvironmentVariable> driver;
+  std::optional<testsupport::EnvironmentVariable> runtime;
+  std::optional<testsupport::EnvironmentVariable> leakReport;
 };
 
 struct Game {
   std::unique_ptr<OwnDisplay> display;
+  std::unique_ptr<OwnWindowManager> manager;
   fs::path folder;  // holds nothing but what the game writes: its store and the files beside it
   fs::path store;
   pid_t child = -1;
 };
 
-// Sixteen games at once, each on a display of its own, each stopped at another moment of its first second, its
-// server killed while it stands still and the game let go on. Each ends as a refusal (its display does not answer:
-// exit code 2, nothing written) or through the lost-display path (its summary, its store saved and free for the next
-// start), never with a crash. The moments the GL driver spends making the window (from the OpenGL library's loading
-// to the window's placement) are left out, the server killed right after them instead: the system's driver, losing
-// its server in the middle of its own start-up, reads the answers it never got.
+// Sixteen games at once, each on a display of its own under a window manager, each display's server killed at
+// another moment of the game's first 0.8 s, one every 50 ms from its start on, none left out. Each ends as a refusal
+// (its display does not answer: exit code 2, nothing written) or through the lost-display path, never by a signal
+// and never in the words of Xlib, the GL driver or a sanitizer.
 TEST_F(DisplayProcess, ADisplayKilledAtAnyMomentOfTheStartEndsTheGameInItsOwnWords) {
   constexpr int games = 16;
-  constexpr auto spread = std::chrono::milliseconds(4);
-  // X11 only, and no chatter of a Wayland library looking for a compositor once X11 is gone.
-  const testsupport::EnvironmentVariable wayland("WAYLAND_DISPLAY", nullptr);
-  const testsupport::EnvironmentVariable driver("SDL_VIDEODRIVER", nullptr);
-  const testsupport::EnvironmentVariable runtime("XDG_RUNTIME_DIR", folder.c_str());
+  constexpr auto start = std::chrono::milliseconds(800);
   std::vector<Game> list(games);
   for (int i = 0; i < games; ++i) {
     list[i].display = std::make_unique<OwnDisplay>();
     if (list[i].display->name.empty()) GTEST_SKIP() << "no Xvfb to run";
+    list[i].manager = std::make_unique<OwnWindowManager>(list[i].display->name, folder);
+    if (!list[i].manager->Running()) GTEST_SKIP() << "no window manager (openbox) to run";
     list[i].folder = folder / ("game" + std::to_string(i));
     fs::create_directories(list[i].folder);
     list[i].store = list[i].folder / "s.db";
   }
-  const auto started = std::chrono::steady_clock::now();
-  for (int i = 0; i < games; ++i)
-    list[i].child = Start({"--frames", "1000000", "--seed", "1", "--store", list[i].store.string()},
-                          list[i].display->name, std::to_string(i));
+  std::vector<std::chrono::steady_clock::time_point> started;
   for (int i = 0; i < games; ++i) {
-    Game& game = list[i];
-    // Only spreads the moments, closer together early on, where the steps are short: every moment must end well.
-    std::this_thread::sleep_until(started + i * i * spread);
-    if (!Freeze(game.child)) continue;
-    if (LoadedOpenGl(game.child) && ReadAll(LogOf(game.store)).find("window: ") == std::string::npos) {
-      kill(game.child, SIGCONT);
-      WaitFor(game.child, LogOf(game.store), "window: ");
-      game.display->Close(SIGKILL);
-      continue;
-    }
-    game.display->Close(SIGKILL);
-    kill(game.child, SIGCONT);
+    started.push_back(std::chrono::steady_clock::now());
+    list[i].child = StartWindowed(list[i].store, list[i].display->name, nullptr, std::to_string(i));
+  }
+  for (int i = 0; i < games; ++i) {
+    std::this_thread::sleep_until(started[i] + start * i / games);
+    list[i].display->Close(SIGKILL);
   }
   std::vector<pid_t> children;
   for (const Game& game : list) children.push_back(game.child);
   const std::vector<int> codes = WaitAll(children);
+  std::vector<pid_t> next;
+  std::vector<int> nextOf;
   for (int i = 0; i < games; ++i) {
     SCOPED_TRACE(i);
     const Game& game = list[i];
@@ -108,47 +165,39 @@ TEST_F(DisplayProcess, ADisplayKilledAtAnyMomentOfTheStartEndsTheGameInItsOwnWor
     EXPECT_NE(codes[i], -1000) << "still running after its display was gone\n" << err;
     EXPECT_GE(codes[i], 0) << "ended by a signal\n" << err;
     if (codes[i] < 0) continue;
-    EXPECT_FALSE(XlibSpoke(err)) << err;
+    EXPECT_TRUE(OnlyOwnWords(err)) << err;
     if (err.find("there is no display") != std::string::npos) {
       EXPECT_EQ(codes[i], 2) << err;
       EXPECT_NE(err.find("DISPLAY=" + game.display->name + " does not answer"), std::string::npos) << err;
       EXPECT_TRUE(fs::is_empty(game.folder)) << "a refused start writes nothing";
       continue;
     }
-    // Its exit code is left alone: the leak checker of a sanitizer build counts what the system's libraries
-    // leave behind at a windowed exit.
-    const std::string out = ReadAll(folder / ("out" + std::to_string(i)));
-    const auto frames = out.find("frames=");
-    EXPECT_NE(frames, std::string::npos) << err;
-    EXPECT_NE(err.find("display was lost"), std::string::npos) << err;
-    // The game's state is stored from its first frame on; a display lost while the window was made runs none.
-    if (frames != std::string::npos && std::atoi(out.c_str() + frames + 7) > 0) {
-      EXPECT_TRUE(eng::Store(game.store).HasKey(u"Coin")) << "quit callbacks ran and were saved";
-    }
-    const Outcome next =
-        Run({"--headless", "--frames", "5", "--store", game.store.string()}, std::to_string(i) + "-next");
-    EXPECT_EQ(next.code, 0) << "the store is free once the game is gone: " << next.err;
+    ExpectEndedAsOnALostDisplay(game.store, codes[i], std::to_string(i));
+    next.push_back(Start({"--headless", "--frames", "5", "--store", game.store.string()}, "",
+                         std::to_string(i) + "-next"));
+    nextOf.push_back(i);
   }
+  const std::vector<int> nextCodes = WaitAll(next);
+  for (std::size_t n = 0; n < next.size(); ++n)
+    EXPECT_EQ(nextCodes[n], 0) << "the store of game " << nextOf[n] << " is free once the game is gone: "
+                               << ReadAll(folder / ("err" + std::to_string(nextOf[n]) + "-next"));
 }
 
 // A game whose X server stops answering (stopped, not gone) still ends at a quit signal: it prints its summary,
 // saves, and frees its store.
 TEST_F(DisplayProcess, AQuitSignalEndsAGameWhoseDisplayStoppedAnswering) {
-  OwnDisplay display;
-  if (display.name.empty()) GTEST_SKIP() << "no Xvfb to run";
   const fs::path store = folder / "s.db";
-  const pid_t child = Start({"--frames", "1000000", "--seed", "1", "--store", store.string()}, display.name);
-  const bool started = WaitFor(child, LogOf(store), dogMade);
-  kill(display.server, SIGSTOP);
-  kill(child, SIGTERM);
-  const int code = Wait(child);
-  display.Close(SIGKILL);
+  Playing game = StartPlaying(store);
+  if (!game.display) GTEST_SKIP() << "no Xvfb to run";
+  kill(game.display->server, SIGSTOP);
+  kill(game.child, SIGTERM);
+  const int code = Wait(game.child);
+  game.display->Close(SIGKILL);
   const std::string err = ReadAll(folder / "err");
-  ASSERT_TRUE(started) << err;
+  ASSERT_TRUE(game.started) << err;
   ASSERT_NE(code, -1000) << "still running after the quit signal\n" << err;
-  EXPECT_GE(code, 0) << "ended by a signal\n" << err;
-  EXPECT_NE(ReadAll(folder / "out").find("frames="), std::string::npos) << err;
-  EXPECT_TRUE(eng::Store(store).HasKey(u"Coin")) << "quit callbacks ran and were saved";
+  EXPECT_TRUE(OnlyOwnWords(err)) << err;
+  ExpectEndedAsOnALostDisplay(store, code, "");
   const Outcome next = Run({"--headless", "--frames", "5", "--store", store.string()}, "-next");
   EXPECT_EQ(next.code, 0) << "the store is free once the game is gone: " << next.err;
 }
@@ -180,9 +229,96 @@ TEST_F(DisplayProcess, AQuitSignalEndsAStartWaitingForADisplayThatStoppedAnsweri
   const std::string err = ReadAll(folder / "err");
   ASSERT_TRUE(connecting) << err;
   EXPECT_EQ(code, 2) << err;
-  EXPECT_NE(err.find("does not answer"), std::string::npos) << err;
+  EXPECT_NE(err.find("DISPLAY=" + display.name + " does not answer"), std::string::npos) << err;
   EXPECT_FALSE(fs::exists(store));
   EXPECT_FALSE(fs::exists(LogOf(store)));
+}
+
+// A fault of the display's libraries on a connection that is gone (made here on purpose by the game once its
+// display's server was killed) ends the game in its own words with 1: no summary, the store as its last save left it
+// and free for the next start.
+TEST_F(DisplayProcess, AFaultWhileTheDisplayIsGoneEndsTheGameInItsOwnWords) {
+  OwnDisplay display;
+  if (display.name.empty()) GTEST_SKIP() << "no Xvfb to run";
+  const fs::path store = folder / "s.db";
+  MakeStore(store, 3);
+  const pid_t child = StartWindowed(store, display.name, "fault-once-display-hangs-up");
+  const bool waiting = WaitFor(child, LogOf(store), "test hook: ");
+  display.Close(SIGKILL);
+  const int code = Wait(child);
+  const std::string err = ReadAll(folder / "err");
+  ASSERT_TRUE(waiting) << err;
+  EXPECT_EQ(code, 1) << err;
+  EXPECT_NE(err.find("dogflow: the display was lost while the window was being made or drawn\n"), std::string::npos)
+      << err;
+  EXPECT_TRUE(OnlyOwnWords(err)) << err;
+  EXPECT_EQ(ReadAll(folder / "out"), "");
+  EXPECT_EQ(eng::Store(store).GetInt(u"Level"), 3);
+  const Outcome next = Run({"--headless", "--frames", "5", "--store", store.string()}, "-next");
+  EXPECT_EQ(next.code, 0) << "the store is free once the game is gone: " << next.err;
+  EXPECT_NE(next.out.find(" level=3 "), std::string::npos) << next.out;
+}
+
+// The same fault on a display that answers is a crash like any other: the system's (or the sanitizer's) own.
+TEST_F(DisplayProcess, AFaultWhileTheDisplayAnswersIsTheSystemsCrash) {
+  OwnDisplay display;
+  if (display.name.empty()) GTEST_SKIP() << "no Xvfb to run";
+  const fs::path store = folder / "s.db";
+  const int code = Wait(StartWindowed(store, display.name, "fault"));
+  const std::string err = ReadAll(folder / "err");
+#ifdef __SANITIZE_ADDRESS__
+  EXPECT_EQ(code, 1) << err;
+  EXPECT_NE(err.find("AddressSanitizer: SEGV"), std::string::npos) << err;
+#else
+  EXPECT_EQ(code, -SIGSEGV) << err;
+#endif
+  EXPECT_EQ(err.find("display was lost"), std::string::npos) << err;
+}
+
+// A quit whose save at quit takes longer than the grace a quit gives a display that stopped answering (made slow
+// here on purpose) keeps its display, which answers, to the end: none of the game's connections to it is cut before
+// its summary is out, and it ends as any quit does.
+TEST_F(DisplayProcess, AQuitWhoseSaveOutlastsTheGraceKeepsItsDisplayToTheEnd) {
+  const fs::path store = folder / "s.db";
+  const Playing game = StartPlaying(store, "slow-quit-save");
+  if (!game.display) GTEST_SKIP() << "no Xvfb to run";
+  const std::set<std::string> connected = ServerSockets(game.display->server);
+  kill(game.child, SIGTERM);
+  // A look is counted only when the summary was not out after it: the game lets go of the display after that.
+  std::vector<std::string> cut;
+  int code = -1000;
+  for (const auto deadline = std::chrono::steady_clock::now() + longestWait;
+       std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+    const std::set<std::string> now = ServerSockets(game.display->server);
+    if (ReadAll(folder / "out").find("frames=") != std::string::npos) break;
+    for (const std::string& socket : connected)
+      if (!now.contains(socket) && std::find(cut.begin(), cut.end(), socket) == cut.end()) cut.push_back(socket);
+    int status = 0;
+    if (waitpid(game.child, &status, WNOHANG) == game.child) {
+      code = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+      break;
+    }
+  }
+  if (code == -1000) code = Wait(game.child);
+  const std::string err = ReadAll(folder / "err");
+  ASSERT_TRUE(game.started) << err;
+  EXPECT_TRUE(cut.empty()) << cut.size() << " connections to the display were cut before the summary was out";
+  EXPECT_EQ(code, 0) << err;
+  EXPECT_EQ(err.find("display was lost"), std::string::npos) << err;
+  EXPECT_TRUE(OnlyOwnWords(err)) << err;
+  EXPECT_NE(ReadAll(folder / "out").find("frames="), std::string::npos) << err;
+  EXPECT_TRUE(eng::Store(store).HasKey(u"Coin")) << "quit callbacks ran and were saved";
+}
+
+// A stray SIGALRM does to a windowed game what the system's default does: the signal ends it.
+TEST_F(DisplayProcess, AStraySigalrmDoesWhatTheSystemsDefaultDoes) {
+  const fs::path store = folder / "s.db";
+  const Playing game = StartPlaying(store);
+  if (!game.display) GTEST_SKIP() << "no Xvfb to run";
+  kill(game.child, SIGALRM);
+  const int code = Wait(game.child);
+  ASSERT_TRUE(game.started) << ReadAll(folder / "err");
+  EXPECT_EQ(code, -SIGALRM) << ReadAll(folder / "err");
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ inline std::string ReadAll(const fs::path& path) {
   return text.str();
 }
 
+// How long a wait on a child goes on: a bound only a run that hangs reaches, however loaded the machine.
+constexpr std::chrono::minutes longestWait{5};
+
 class DogflowProcess : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -88,9 +91,6 @@ class DogflowProcess : public ::testing::Test {
     execv(program.c_str(), argv.data());
     _exit(127);
   }
-
-  // How long a wait on the child goes on: a bound only a run that hangs reaches, however loaded the machine.
-  static constexpr std::chrono::minutes longestWait{5};
 
   // Waits until the file holds text at least count times; false when the child ended first or after longestWait.
   static bool WaitFor(pid_t child, const fs::path& file, const std::string& text, int count = 1) {
@@ -217,6 +217,44 @@ struct OwnDisplay {
     kill(server, signal);
     waitpid(server, nullptr, 0);
     server = -1;
+  }
+};
+
+// A window manager of the test's own (openbox) on the display given, managing it once made; none when it cannot be
+// run. It runs its start-up command once it manages the display: that command makes a file in folder, which is
+// waited for.
+struct OwnWindowManager {
+  pid_t manager = -1;
+
+  OwnWindowManager(const std::string& display, const fs::path& folder) {
+    const fs::path ready = folder / ("window-manager-ready" + display);
+    manager = fork();
+    if (manager == 0) {
+      setenv("DISPLAY", display.c_str(), 1);
+      const int quiet = ::open("/dev/null", O_WRONLY);
+      if (quiet >= 0) {
+        dup2(quiet, 1);
+        dup2(quiet, 2);
+      }
+      const std::string startup = "touch '" + ready.string() + "'";
+      execlp("openbox", "openbox", "--sm-disable", "--startup", startup.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    for (const auto deadline = std::chrono::steady_clock::now() + longestWait;
+         manager > 0 && !fs::exists(ready); std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
+      if (waitpid(manager, nullptr, WNOHANG) == manager || std::chrono::steady_clock::now() > deadline) Close();
+    }
+  }
+  ~OwnWindowManager() { Close(); }
+  OwnWindowManager(const OwnWindowManager&) = delete;
+  OwnWindowManager& operator=(const OwnWindowManager&) = delete;
+  bool Running() const { return manager > 0; }
+  // Ends the manager, or reaps it where it ended with its display.
+  void Close() {
+    if (manager <= 0) return;
+    kill(manager, SIGTERM);
+    waitpid(manager, nullptr, 0);
+    manager = -1;
   }
 };
 

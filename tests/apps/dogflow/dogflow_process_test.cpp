@@ -293,7 +293,7 @@ TEST_F(DogflowProcess, TheTerminalShowsInfoOnlyWhenVerboseAndTheLogBesideTheStor
 }
 
 // Eight games at once, each on a display of its own, whose server then ends: each game quits through the quit path
-// and ends, and its store is free for the next game.
+// and ends with a quit's exit code, and its store is free for the next game.
 TEST_F(DogflowProcess, ALostDisplayQuitsThroughTheQuitPath) {
   constexpr int games = 8;
   for (const int signal : {SIGTERM, SIGKILL}) {
@@ -319,9 +319,7 @@ TEST_F(DogflowProcess, ALostDisplayQuitsThroughTheQuitPath) {
       SCOPED_TRACE(i);
       const std::string err = ReadAll(folder / ("err" + tag(i)));
       ASSERT_TRUE(started[i]) << err;
-      // Its exit code is left alone: the leak checker of a sanitizer build counts what the system's libraries
-      // leave behind at a windowed exit.
-      EXPECT_NE(codes[i], -1000) << "still running after its display was gone";
+      EXPECT_EQ(codes[i], 0) << "a quit's exit code\n" << err;
       EXPECT_NE(ReadAll(folder / ("out" + tag(i))).find("frames="), std::string::npos) << err;
       EXPECT_NE(err.find("display was lost"), std::string::npos) << err;
       EXPECT_TRUE(eng::Store(stores[i]).HasKey(u"Coin")) << "quit callbacks ran and were saved";
@@ -347,34 +345,6 @@ TEST_F(DogflowProcess, TheWindowFitsASmallDisplayAndLibrariesStayQuiet) {
   EXPECT_EQ(ReadAll(folder / "err").find("ALSA lib"), std::string::npos) << ReadAll(folder / "err");
 }
 
-// A window manager of the test's own (openbox) on the display given; none when it cannot be run.
-struct OwnWindowManager {
-  pid_t manager = -1;
-
-  explicit OwnWindowManager(const std::string& display) {
-    manager = fork();
-    if (manager == 0) {
-      setenv("DISPLAY", display.c_str(), 1);
-      const int quiet = ::open("/dev/null", O_WRONLY);
-      if (quiet >= 0) {
-        dup2(quiet, 1);
-        dup2(quiet, 2);
-      }
-      execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    // A manager that cannot start ends at once; one that runs takes the display within a moment.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    if (manager > 0 && waitpid(manager, nullptr, WNOHANG) == manager) manager = -1;
-  }
-  ~OwnWindowManager() {
-    if (manager <= 0) return;
-    kill(manager, SIGTERM);
-    waitpid(manager, nullptr, 0);
-  }
-  bool Running() const { return manager > 0; }
-};
-
 // The window's placement as the game logs it: its size, the usable area, where it was placed and the frame.
 struct Placement {
   int width = 0, height = 0, usableWidth = 0, usableHeight = 0, usableX = 0, usableY = 0, x = 0, y = 0;
@@ -396,7 +366,7 @@ bool LastPlacement(const std::string& log, Placement& p) {
 TEST_F(DogflowProcess, UnderAWindowManagerTheWindowAndItsFrameFitTheScreen) {
   OwnDisplay display("1280x720x24");
   if (display.name.empty()) GTEST_SKIP() << "no Xvfb to run";
-  OwnWindowManager manager(display.name);
+  OwnWindowManager manager(display.name, folder);
   if (!manager.Running()) GTEST_SKIP() << "no window manager (openbox) to run";
   const fs::path store = folder / "s.db";
   const pid_t child = Start({"--frames", "120", "--seed", "1", "--store", store.string()}, display.name);
