@@ -41,7 +41,7 @@ eng::String Names(const std::vector<eng::String>& names) {
   return ExtTypeCast::S(names, [](const eng::String& n) { return ExtStr::RmvSpc(n); }, u", ", u"", u"");
 }
 
-// The toolkit's own Lyr constants, by name.
+// The toolkit's own Lyr constants, by name (blanks removed).
 eng::String BuiltInLayers() { return Names(std::vector<eng::String>(LyrNames.begin(), LyrNames.end())); }
 
 // Writes the generated file, then the copy of its input.
