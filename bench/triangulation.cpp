@@ -16,6 +16,7 @@
 #include "bench/support/work_check.hpp"
 #include "mesh/polygon.hpp"
 #include "mesh/shp2d.hpp"
+#include "mesh/shp_data.hpp"
 #include "mesh/triangulator.hpp"
 #include "tests/mesh_check/fill_checks.hpp"
 #include "tests/mesh_check/outline_fixtures.hpp"
@@ -98,11 +99,13 @@ const bool fixturesRegistered = [] {
     std::fprintf(stderr, "outline fixtures not found (%s): run from the project root\n", e.what());
     return false;
   }
+  // Shp2D fills the rings that have an ear: one without empties the whole fill, which would time no work.
   for (Outlines& o : all) {
     o.holes.assign(o.fixture.rings.begin() + 1, o.fixture.rings.end());
     for (const auto& ring : o.fixture.rings) {
-      auto& outline = o.outlines.emplace_back();
+      std::vector<Vector3> outline;
       for (const Vector2 p : ring) outline.emplace_back(p.x, 0.0f, p.y);
+      if (!Velmor::Geometry::ShpData(outline).HasNoEar()) o.outlines.push_back(std::move(outline));
     }
   }
   for (const Outlines& o : all) {

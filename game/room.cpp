@@ -79,7 +79,7 @@ void Room::DstRoom() {
     auto body = wall->go()->AddComponent<eng::RigidBody>();
     Dst(wall->cGo->GetComponent<eng::BoxCollider>());
     auto hull = wall->cGo->AddComponent<eng::MeshCollider>();
-    hull->SetMesh(wall->mesh->Vertices(), wall->mesh->Triangles());
+    hull->SetMesh(wall->mesh->Vertices(), wall->mesh->Triangles(), wall->mesh);
     hull->SetConvex(true);
     body->SetUseGravity(true);
     body->AddExplosionForce(ls->exp, centre, radius);

@@ -1,6 +1,7 @@
 #pragma once
 // Counts and divisors the builders divide by: one below its least value, or a divisor of 0, raises ArgumentError
-// instead of building NaN vertices.
+// instead of building NaN vertices; so does a count that must match another and does not, instead of reading
+// past a list.
 #include <string>
 
 #include "engine/errors/error_kinds.hpp"
@@ -11,6 +12,12 @@ namespace Velmor::ArgChecks {
 inline void AtLeast(const char* what, int value, int least) {
   if (value < least) {
     throw eng::ArgumentError(std::string(what) + " " + std::to_string(value) + " below " + std::to_string(least));
+  }
+}
+
+inline void Equal(const char* what, int value, int expected) {
+  if (value != expected) {
+    throw eng::ArgumentError(std::string(what) + " " + std::to_string(value) + " not " + std::to_string(expected));
   }
 }
 

@@ -106,8 +106,8 @@ class Msh {
   // The ring sweep: rings of equal point counts (ring 0 the start), corners rounded around each ring by
   // the cut lengths (x, z) of rs and along the sweep by (y, w), segNs / ringNs subdivisions, corner codes
   // segFc / ringFc, one quad grid, body and cap texture rectangles, caps staFt / endFt at staP / endP.
-  // rs, segNs, ringNs and the codes may be short or empty (zeros and '0'). No rings, or an empty first ring,
-  // raise ArgumentError.
+  // rs, segNs, ringNs and the codes may be short or empty (zeros and '0'). No rings, an empty first ring, or
+  // a later ring of another point count than the first, raise ArgumentError.
   static void SegRing(MeshRef& mesh, std::span<const std::vector<eng::Vector3>> pnts,
                       std::span<const std::vector<eng::Vector4>> rs, std::span<const int> segNs,
                       std::span<const int> ringNs, std::u16string_view segFc, std::u16string_view ringFc, UvTp segUt,

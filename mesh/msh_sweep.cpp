@@ -65,6 +65,9 @@ void Msh::SegRing(MeshRef& mesh, std::span<const std::vector<Vector3>> pnts, std
                   bool useStaEnd) {
   ArgChecks::AtLeast("Msh.SegRing: rings", static_cast<int>(pnts.size()), 1);
   ArgChecks::AtLeast("Msh.SegRing: ring points", static_cast<int>(pnts.front().size()), 1);
+  for (const std::vector<Vector3>& ring : pnts.subspan(1)) {
+    ArgChecks::Equal("Msh.SegRing: ring points", static_cast<int>(ring.size()), static_cast<int>(pnts.front().size()));
+  }
   bodyUv = UvRects::Def(bodyUv, UvRects::body);
   staUv = UvRects::Def(staUv, UvRects::sta);
   endUv = UvRects::Def(endUv, UvRects::end);

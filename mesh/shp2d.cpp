@@ -129,6 +129,8 @@ void Shp2D::Process() {
   std::vector<ShpData> shapes;
   shapes.reserve(points.size());
   for (const auto& outline : points) shapes.emplace_back(outline);
+  // One outline without an ear empties the whole result, however well the others fill.
+  if (std::any_of(shapes.begin(), shapes.end(), [](const ShpData& shape) { return shape.HasNoEar(); })) return;
   std::vector<ShpData*> valid;
   for (ShpData& shape : shapes) {
     if (shape.IsValidShape()) valid.push_back(&shape);

@@ -20,6 +20,7 @@ ShpData::ShpData(std::span<const Vector3> points3) {
   auto tris = Triangulator(*polygon).Triangulate();
   if (!tris) {
     polygon.reset();
+    hasNoEar_ = true;
     return;
   }
   triangles = std::move(*tris);

@@ -31,6 +31,8 @@ class ShpData {
   std::vector<ShpData*> holes;     // holes assigned to this outline
 
   bool IsValidShape() const noexcept { return isValidShape_; }
+  // Whether the outline is invalid only because the ear clipper found no ear (it encloses no area).
+  bool HasNoEar() const noexcept { return hasNoEar_; }
 
   // Whether other lies inside this outline: its deciding point in one of this outline's closed
   // triangles and no edges crossing, both decided exactly.
@@ -54,6 +56,7 @@ class ShpData {
   static constexpr std::size_t kEveryPair = 24;
 
   bool isValidShape_ = false;
+  bool hasNoEar_ = false;
 };
 
 }  // namespace Velmor::Geometry

@@ -13,6 +13,7 @@
 #include "game/hud/hud_controller.hpp"
 #include "mesh/wall.hpp"
 #include "tests/content/level_fixture.hpp"
+#include "toolkit/scene/ext_go_colliders.hpp"
 
 namespace {
 
@@ -70,6 +71,7 @@ TEST_F(RoomCount, WallsBulgeFromTheFourthDogAndTheThirteenthExplodes) {
     ASSERT_FALSE(hull.IsNull());
     EXPECT_TRUE(hull->Convex());
     EXPECT_EQ(hull->Vertices(), wall->mesh->Vertices());
+    EXPECT_EQ(Velmor::ExtGo::McMesh(wall->cGo), wall->mesh) << "the collider holds the wall's own mesh";
   }
   for (const auto& sound : Ac::I()->sounds) EXPECT_EQ(sound.source->IsPlaying(), sound.name == u"Exp");
   EXPECT_EQ(room->dogs.size(), 13u);

@@ -158,6 +158,30 @@ TEST(MshSweepTest, NoRingsOrAnEmptyRingAreRefused) {
   }
 }
 
+TEST(MshSweepTest, RingsOfAnotherCountThanTheFirstAreRefused) {
+  const std::vector<Vector3> square{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
+  const std::vector<Vector3> one{Vector3(0, 1, 0)};
+  const std::vector<Vector3> five{{0, 1, 0}, {1, 1, 0}, {1, 1, 1}, {0.5f, 1, 1.5f}, {0, 1, 1}};
+  const struct {
+    const char* name;
+    Rings rings;
+  } cases[] = {
+      {"one point after four", {square, one}},
+      {"five after four", {square, five}},
+      {"empty after four", {square, {}}},
+      {"one point third", {square, Square(1, 1), one}},
+      {"five third", {square, Square(1, 1), five}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto mesh = eng::MakeRef<eng::Mesh>();
+    EXPECT_THROW(Msh::SegRing(mesh, c.rings, {}, {}, {}, u"", u"", UvTp::Fc, UvTp::Fc, {0, 0, 0}, {0, 1, 0},
+                              FillTp::None, FillTp::None, {}, {}, {}, true, true, 0, true),
+                 eng::ArgumentError);
+    EXPECT_EQ(mesh->VertexCount(), 0);
+  }
+}
+
 TEST(MshSweepTest, StaEndPPointsFarOffAlongTheBisector) {
   const Vector3 b(1, 0, 1);
   const Vector3 q = Msh::StaEndP({1, 0, -1}, b, {-1, 0, 1}, {0, 2, 0});

@@ -51,7 +51,8 @@ TEST(OutlineFixtures, AreFilledAtLeastAsWellAsTheirExpectedFigures) {
 
 // How Shp2D treats a fixture: its hull with every hole cut out, unless the hull crosses itself
 // (left out: each hole is filled as an island), a hole crosses the hull (not inside it: filled on
-// its own over the hull) or nothing is left with an area.
+// its own over the hull) or nothing is left with an area. An outline without an ear empties the
+// whole fill; the treatment is then that of the fixture without such outlines.
 enum class Treatment { kHoles, kIslands, kHoleOverHull, kNothing };
 
 struct Expected {
@@ -96,6 +97,7 @@ TEST(OutlineFixtures, Shp2DFillsWhatItKeepsExactlyAndLeavesOutOnlyWhatItMay) {
       } else if (shape.IntersectsWithSelf()) {
         ++selfCrossing;
       } else {
+        EXPECT_TRUE(shape.HasNoEar());
         ++withoutEar;
       }
     }
@@ -156,6 +158,16 @@ TEST(OutlineFixtures, Shp2DFillsWhatItKeepsExactlyAndLeavesOutOnlyWhatItMay) {
       }
     }
 
+    if (withoutEar > 0) {
+      const Shp2D whole = Shp2D::Crt(outlines);
+      EXPECT_TRUE(whole.vs.empty());
+      EXPECT_TRUE(whole.ts.empty());
+      std::vector<std::vector<Vector3>> kept;
+      for (std::size_t r = 0; r < shapes.size(); ++r) {
+        if (!shapes[r].HasNoEar()) kept.push_back(outlines[r]);
+      }
+      outlines = std::move(kept);
+    }
     const Shp2D shape = Shp2D::Crt(outlines);
     std::vector<Vector2> points;
     for (const Vector3& v : shape.vs) points.push_back({v.x, v.z});

@@ -88,7 +88,7 @@ std::vector<ShapeCase> ShapeCases() {
       {"figure eight beside a square", {figureEight, Square(5, 0, 1)}, 4, 2, 4},
       {"two points", {{{0, 0, 0}, {1, 0, 1}}}, 0, 0, 0},
       {"repeated points", {WithDuplicates()}, 4, 2, 16},
-      {"a straight line beside a square", {line, Square(5, 0, 1)}, 4, 2, 4},
+      {"a straight line beside a square", {line, Square(5, 0, 1)}, 0, 0, 0},
       {"nothing", {}, 0, 0, 0},
   };
 }
@@ -100,6 +100,32 @@ TEST(Shp2D, FillsOutlinesWithHoles) {
     EXPECT_EQ(shape.vs.size(), k.vertices);
     EXPECT_EQ(shape.ts.size(), k.triangles * 3);
     ExpectCovers(shape, k.area);
+  }
+}
+
+TEST(Shp2D, AnOutlineWithoutAnEarEmptiesTheWholeResult) {
+  // Points on one line cross nothing and enclose nothing: no ear.
+  const Outline line{{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}};
+  const Outline backAndForth{{-1, 0, 0.5f}, {1, 0, 0.5f}, {0, 0, 0.5f}, {0.5f, 0, 0.5f}};
+  const struct {
+    const char* name;
+    std::vector<Outline> good;
+    Outline earless;
+    std::size_t at;  // where the earless outline is listed
+  } cases[] = {
+      {"a solid beside a square", {Square(5, 0, 1)}, line, 1},
+      {"a hole of a square", {Square(0, 0, 3)}, line, 1},
+      {"a hole listed before its square", {Square(0, 0, 3)}, backAndForth, 0},
+      {"a solid inside a square's hole", {Square(0, 0, 3), Square(0, 0, 2)}, backAndForth, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(Shp2D::Crt(c.good).ts.empty());
+    std::vector<Outline> outlines = c.good;
+    outlines.insert(outlines.begin() + static_cast<std::ptrdiff_t>(c.at), c.earless);
+    const Shp2D shape = Shp2D::Crt(outlines);
+    EXPECT_TRUE(shape.vs.empty());
+    EXPECT_TRUE(shape.ts.empty());
   }
 }
 
