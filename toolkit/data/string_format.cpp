@@ -33,7 +33,6 @@ long long Number(std::u16string_view a, std::size_t& i) {
 eng::String FormatArg::Text(std::u16string_view format) const {
   if (const int* i = std::get_if<int>(&value_)) return FormatNumber(*i, format);
   if (const float* f = std::get_if<float>(&value_)) return FormatNumber(*f, format);
-  if (!format.empty()) Bad("a text takes no format");
   return std::get<eng::String>(value_);
 }
 

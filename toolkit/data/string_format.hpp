@@ -13,8 +13,8 @@
 namespace Velmor::ExtStr {
 
 // A value to format, keeping its kind until its placeholder is read: an int or a float takes the
-// standard numeric formats (FormatNumber); any other value is its text (ExtTypeCast.tS) and takes
-// no format.
+// standard numeric formats (FormatNumber); any other value is its text (ExtTypeCast.tS), whatever
+// the format.
 class FormatArg {
  public:
   explicit FormatArg(int value) : value_(value) {}
@@ -23,8 +23,8 @@ class FormatArg {
     requires(!std::same_as<T, int> && !std::same_as<T, float> && !std::same_as<T, FormatArg>)
   explicit FormatArg(const T& value) : value_(ExtTypeCast::tS(value)) {}
 
-  // The text under format (the value's own text for ""); eng::FormatError for a format the value's
-  // kind does not take.
+  // The text under format (the value's own text for "" and for a value that is no number);
+  // eng::FormatError for a format the number's kind does not take.
   eng::String Text(std::u16string_view format) const;
 
  private:
@@ -32,7 +32,7 @@ class FormatArg {
 };
 
 // eng::FormatError for a placeholder number past the arguments, an unbalanced brace or a format
-// the argument does not take.
+// the number does not take.
 eng::String FormatArgs(std::u16string_view a, std::span<const FormatArg> args);
 template <class... T>
 eng::String Format(std::u16string_view a, const T&... args) {

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kFloatDigits = 7;
 constexpr int kIntDigits = 10;
+constexpr float kWholeLimit = 1e7f;  // 10^kFloatDigits
 
 void AppendAscii(eng::String& out, std::string_view ascii) { out.append(ascii.begin(), ascii.end()); }
 
@@ -191,13 +192,25 @@ eng::String Tuple(std::initializer_list<T> parts, const Culture& culture, eng::S
 eng::String FloatText(float value, const Culture& culture) {
   if (std::isnan(value)) return culture.nanSymbol;
   if (std::isinf(value)) return value < 0.0f ? culture.negativeSign + culture.infinitySymbol : culture.infinitySymbol;
+  // Zero and whole numbers below 10^7 are exact and keep all their digits in fixed-point: their
+  // integer text, with no rounding to do (negative zero is 0, which has no sign).
+  if (std::fabs(value) < kWholeLimit) {
+    const int whole = static_cast<int>(value);
+    if (static_cast<float>(whole) == value) return IntText(whole, culture);
+  }
   return General(DecimalOf(value), kFloatDigits, u'E', culture);
 }
 
 eng::String IntText(int value, const Culture& culture) {
-  const long long wide = value;
-  eng::String text = wide < 0 ? culture.negativeSign : eng::String();
-  AppendAscii(text, std::to_string(wide < 0 ? -wide : wide));
+  char16_t digits[kIntDigits];
+  std::size_t first = kIntDigits;
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  do {
+    digits[--first] = static_cast<char16_t>(u'0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  eng::String text = value < 0 ? culture.negativeSign : eng::String();
+  text.append(digits + first, digits + kIntDigits);
   return text;
 }
 

@@ -139,14 +139,31 @@ TEST(StringFormatTest, StandardNumericFormatsByKindAndPrecision) {
       {ExtStr::Format(u"{0:}|{1}|{2}", 1.5f, true, u"a"), u"1.5|True|a"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << eng::ToUtf8(c.expected);
-  // Formats a value's kind does not take, and texts that are no standard format.
+  // Formats a number's kind does not take, and texts that are no standard format.
   EXPECT_THROW(ExtStr::Format(u"{0:D3}", 1.5f), eng::FormatError);
   EXPECT_THROW(ExtStr::Format(u"{0:X}", 2.0f), eng::FormatError);
-  EXPECT_THROW(ExtStr::Format(u"{0:F2}", u"text"), eng::FormatError);
-  EXPECT_THROW(ExtStr::Format(u"{0:N}", true), eng::FormatError);
   EXPECT_THROW(ExtStr::Format(u"{0:Q}", 1), eng::FormatError);
   EXPECT_THROW(ExtStr::Format(u"{0:0.00}", 1.5f), eng::FormatError);
   EXPECT_THROW(ExtStr::Format(u"{0:F123}", 1), eng::FormatError);
+}
+
+// A value without a number form ignores its format part and gives its own text, still aligned.
+TEST(StringFormatTest, FormatPartOfATextOrFlagIsIgnored) {
+  const struct {
+    eng::String got;
+    const char16_t* expected;
+  } cases[] = {
+      {ExtStr::Format(u"[{0:F2}]", u"abc"), u"[abc]"},
+      {ExtStr::Format(u"[{0:Q}]", u"abc"), u"[abc]"},
+      {ExtStr::Format(u"[{0:0.00}]", u"abc"), u"[abc]"},
+      {ExtStr::Format(u"[{0,6:F2}]", u"abc"), u"[   abc]"},
+      {ExtStr::Format(u"[{0,-6:N1}]", u"abc"), u"[abc   ]"},
+      {ExtStr::Format(u"[{0:N}]", true), u"[True]"},
+      {ExtStr::Format(u"[{0:D3}]", false), u"[False]"},
+      {ExtStr::Format(u"[{0,7:X}]", false), u"[  False]"},
+      {ExtStr::Format(u"[{0,-5:F2}|{1,3:E}]", true, u"a"), u"[True |  a]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << eng::ToUtf8(c.expected);
 }
 
 TEST(StringFormatTest, KeyValueFilling) {

@@ -12,11 +12,13 @@ namespace {
 
 using namespace Velmor;
 
+struct TextCase {
+  float value;
+  const char* text;
+};
+
 TEST(FloatText, SevenSignificantDigitsAndTheExponentRange) {
-  const struct {
-    float value;
-    const char* text;
-  } cases[] = {
+  const TextCase cases[] = {
       {1.0f, "1"},
       {0.5f, "0.5"},
       {-2.25f, "-2.25"},
@@ -47,9 +49,52 @@ TEST(FloatText, SevenSignificantDigitsAndTheExponentRange) {
   for (const auto& c : cases) EXPECT_EQ(eng::ToUtf8(FloatText(c.value)), c.text) << c.text;
 }
 
+// Zero and whole numbers below 10^7 are written as plain digits; every text is the general form's
+// (format "G"), negative zero, magnitudes past exactness and fractions that round to a whole included.
+TEST(FloatText, WholeNumbersAndFractionsAsTheGeneralFormWritesThem) {
+  const TextCase cases[] = {
+      {0.0f, "0"},
+      {-0.0f, "0"},
+      {1.0f, "1"},
+      {-1.0f, "-1"},
+      {42.0f, "42"},
+      {-300.0f, "-300"},
+      {1000000.0f, "1000000"},
+      {8388608.0f, "8388608"},
+      {9999999.0f, "9999999"},
+      {-9999999.0f, "-9999999"},
+      {10000000.0f, "1E+07"},
+      {-10000000.0f, "-1E+07"},
+      {16777216.0f, "1.677722E+07"},
+      {2147483648.0f, "2.147484E+09"},
+      {-2147483648.0f, "-2.147484E+09"},
+      {1e10f, "1E+10"},
+      {-std::numeric_limits<float>::max(), "-3.402823E+38"},
+      {0.5f, "0.5"},
+      {-0.5f, "-0.5"},
+      {0.1f, "0.1"},
+      {999999.5f, "999999.5"},
+      {2097151.75f, "2097152"},
+      {-2097151.75f, "-2097152"},
+      {-std::numeric_limits<float>::denorm_min(), "-1.401298E-45"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(eng::ToUtf8(FloatText(c.value)), c.text) << c.text;
+    EXPECT_EQ(FloatText(c.value), FormatNumber(c.value, u"G")) << c.text;
+  }
+  const Culture custom{"", u",", u"~", u"+", u"nan", u"inf"};
+  EXPECT_EQ(eng::ToUtf8(FloatText(-42.0f, custom)), "~42");
+  EXPECT_EQ(eng::ToUtf8(FloatText(-0.0f, custom)), "0");
+  EXPECT_EQ(eng::ToUtf8(FloatText(-9999999.0f, custom)), "~9999999");
+  EXPECT_EQ(eng::ToUtf8(FloatText(-10000000.0f, custom)), "~1E+07");
+  EXPECT_EQ(eng::ToUtf8(FloatText(-2097151.75f, custom)), "~2097152");
+}
+
 TEST(FloatText, IntegersAndTuples) {
   EXPECT_EQ(eng::ToUtf8(IntText(-3)), "-3");
   EXPECT_EQ(eng::ToUtf8(IntText(INT_MIN)), "-2147483648");
+  EXPECT_EQ(eng::ToUtf8(IntText(INT_MAX)), "2147483647");
+  EXPECT_EQ(eng::ToUtf8(IntText(0)), "0");
   EXPECT_EQ(eng::ToUtf8(TupleText({1.0f, 0.5f, -2.25f})), "(1, 0.5, -2.25)");
   EXPECT_EQ(eng::ToUtf8(TupleText({1.0f / 3.0f, 0.00001f, 12345678.0f})), "(0.3333333, 1E-05, 1.234568E+07)");
   EXPECT_EQ(eng::ToUtf8(TupleText({-3, 12})), "(-3, 12)");
