@@ -53,6 +53,9 @@ void Input::BeginFrame() {
 bool Input::Apply(const Event& event) {
   return std::visit(Overloaded{
                         [this](const PointerPress& e) {
+                          // The press may give the keyboard to another field; what was typed before it is read
+                          // by the field that has the keyboard now.
+                          if (!pointer.held && !typed.empty()) return false;
                           if (!Roll(pointer, true)) return false;
                           pointerPosition = e.position;
                           return true;
@@ -63,6 +66,8 @@ bool Input::Apply(const Event& event) {
                         },
                         [this](const PointerRelease&) { return Roll(pointer, false); },
                         [this](const KeyPress& e) {
+                          // Whether a field has the keyboard is known once the UI has seen this frame's press.
+                          if (pointer.down) return false;
                           if (!TextFocused()) return Roll(keys[Index(e.key)], true);
                           if (e.key == Key::Escape) typed += endEdit;
                           return true;

@@ -3,7 +3,9 @@
 // while one has the keyboard.
 // The window or the headless harness feeds events at any time; they queue and take effect at the next
 // BeginFrame, which the frame loop calls first in every frame. Each press and each release gives its edge in a
-// frame of its own: a press and release fed within one frame give a down frame, then an up frame.
+// frame of its own: a press and release fed within one frame give a down frame, then an up frame. A pointer press
+// may give the keyboard to another field, so keyboard input keeps its side of it: a press fed after typed text
+// waits for the next frame, and so does a key fed after the frame's press.
 #include <array>
 #include <deque>
 #include <string_view>
@@ -55,7 +57,8 @@ class Input {
   bool TextFocused() const { return textFocus > 0; }
 
   // Clears last frame's edges and text, then applies queued events in order, stopping before one that would
-  // give a control a second edge in this frame; the rest wait for the next frame.
+  // give a control a second edge in this frame, a pointer press after typed text, or a key after a pointer press;
+  // the rest wait for the next frame.
   void BeginFrame();
 
   bool PointerHeld() const { return pointer.held; }

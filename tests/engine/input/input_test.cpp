@@ -142,14 +142,41 @@ TEST(InputTest, TypedTextKeepsItsOrderAndLastsOneFrame) {
   EXPECT_EQ(input.TypedText(), u"");
 
   // Text typed after a release that waits for the next frame waits with it.
-  input.TypeText(u"x");
   input.PressPointer({0, 0});
+  input.TypeText(u"x");
   input.ReleasePointer();
   input.TypeText(u"y");
   input.BeginFrame();
   EXPECT_EQ(input.TypedText(), u"x");
   input.BeginFrame();
   EXPECT_EQ(input.TypedText(), u"y");
+}
+
+// A press may give the keyboard to another field, so keyboard input on either side of it keeps its side: text
+// typed before the press is read in an earlier frame, and a key pressed after it in a later one.
+TEST(InputTest, APressWaitsBehindTypedTextAndAKeyWaitsBehindAPress) {
+  Input input;
+  input.TypeText(u"4");
+  input.PressPointer({1, 2});
+  input.TypeText(u"5");
+  input.BeginFrame();
+  EXPECT_EQ(input.TypedText(), u"4");
+  EXPECT_FALSE(input.PointerDown());
+  input.BeginFrame();
+  EXPECT_TRUE(input.PointerDown());
+  EXPECT_EQ(input.TypedText(), u"5") << "text typed after the press shares its frame";
+
+  input.ReleasePointer();
+  input.BeginFrame();
+  input.PressPointer({1, 2});
+  input.PressKey(Key::Escape);
+  input.BeginFrame();
+  EXPECT_TRUE(input.PointerDown());
+  EXPECT_FALSE(input.KeyHeld(Key::Escape));
+  input.FocusText(true);  // as the field pressed does
+  input.BeginFrame();
+  EXPECT_EQ(input.TypedText(), std::u16string(1, Input::endEdit)) << "the back key is the focused field's";
+  EXPECT_FALSE(input.KeyDown(Key::Escape));
 }
 
 }  // namespace

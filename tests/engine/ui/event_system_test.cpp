@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/ui/button.hpp"
@@ -298,6 +300,91 @@ TEST_F(InputFieldTest, CharacterLimitCutsTypingAndSetText) {
   field->SetText(u"wxyz");
   EXPECT_EQ(field->GetText(), u"wxy");
 }
+
+// What a person does within one frame, fed as the window feeds it.
+enum class Fed { CtrlA4, PressSecond, ReleasePointer, Escape };
+
+struct OneFrameCase {
+  const char* name;
+  bool firstFocused;  // the first field is being edited before the frame
+  std::vector<Fed> fed;
+  const char16_t* first;
+  const char16_t* second;
+  bool secondFocused;
+};
+void PrintTo(const OneFrameCase& c, std::ostream* os) { *os << c.name; }
+
+// Two fields, "1" above "Player", and events fed within one frame: they take effect in the order they came.
+class InputFieldsInOneFrameTest : public UiTestScene, public ::testing::WithParamInterface<OneFrameCase> {
+ protected:
+  void SetUp() override {
+    UiTestScene::SetUp();
+    first = MakeField({0, 100}, u"1");
+    second = MakeField({0, -100}, u"Player");
+  }
+  Ref<InputField> MakeField(Vector2 position, const char16_t* text) {
+    auto object = Child(canvasObject, {200, 40}, position);
+    object->AddComponent<Image>();
+    auto field = object->AddComponent<InputField>();
+    auto shown = Child(object, {200, 40})->AddComponent<Text>();
+    shown->SetRaycastTarget(false);
+    field->SetTextComponent(shown);
+    field->SetText(text);
+    return field;
+  }
+
+  static constexpr Vector2 firstAt{400, 400};
+  static constexpr Vector2 secondAt{400, 200};
+  Ref<InputField> first;
+  Ref<InputField> second;
+};
+
+TEST_P(InputFieldsInOneFrameTest, KeysAndTextGoToTheFieldThatHadTheKeyboardWhenTheyCame) {
+  const OneFrameCase& c = GetParam();
+  if (c.firstFocused) Tap(firstAt);
+  Input& input = Input::Global();
+  for (const Fed fed : c.fed) {
+    switch (fed) {
+      case Fed::CtrlA4:
+        input.TypeText(std::u16string(1, Input::selectAll));
+        input.TypeText(u"4");
+        break;
+      case Fed::PressSecond:
+        input.PressPointer(secondAt);
+        break;
+      case Fed::ReleasePointer:
+        input.ReleasePointer();
+        break;
+      case Fed::Escape:
+        input.PressKey(Key::Escape);
+        input.ReleaseKey(Key::Escape);
+        break;
+    }
+  }
+  bool back = false;
+  for (int i = 0; i < 4; ++i) {
+    Frame();
+    back = back || input.KeyDown(Key::Escape);
+  }
+  EXPECT_EQ(first->GetText(), c.first);
+  EXPECT_EQ(second->GetText(), c.second);
+  EXPECT_FALSE(first->IsFocused());
+  EXPECT_EQ(second->IsFocused(), c.secondFocused);
+  EXPECT_EQ(input.TextFocused(), c.secondFocused);
+  EXPECT_FALSE(back) << "Escape was a field's";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, InputFieldsInOneFrameTest,
+    ::testing::Values(
+        OneFrameCase{"TypedThenPressElsewhere", true, {Fed::CtrlA4, Fed::PressSecond, Fed::ReleasePointer}, u"4",
+                     u"Player", true},
+        OneFrameCase{"PressThenTyped", true, {Fed::PressSecond, Fed::CtrlA4, Fed::ReleasePointer}, u"1", u"4", true},
+        OneFrameCase{"EscapeThenPressElsewhere", true, {Fed::Escape, Fed::PressSecond, Fed::ReleasePointer}, u"1",
+                     u"Player", true},
+        OneFrameCase{"PressThenEscape", false, {Fed::PressSecond, Fed::Escape, Fed::ReleasePointer}, u"1", u"Player",
+                     false}),
+    [](const ::testing::TestParamInfo<OneFrameCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace eng

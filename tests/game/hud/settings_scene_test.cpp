@@ -231,6 +231,21 @@ TEST_F(SettingsScene, AFocusedRowHighlightsTheTextThatTypingReplaces) {
   EXPECT_FALSE(level->SelectionHighlight()->Enabled());
 }
 
+// Ctrl+A and 4 in the level row, and a press on the name row within the same frame: the typing is the level's.
+TEST_F(SettingsScene, TypingJustBeforeAPressOnAnotherRowStaysInTheRowBeingEdited) {
+  CornerTaps();
+  const auto level = Row(0, u"InputField")->GetComponent<eng::InputField>();
+  const auto name = Row(1, u"InputField")->GetComponent<eng::InputField>();
+  const eng::String nameBefore = name->GetText();
+  Tap(level->GetSceneObject());
+  eng::Input::Global().TypeText(std::u16string(1, eng::Input::selectAll));
+  eng::Input::Global().TypeText(u"4");
+  Tap(name->GetSceneObject());
+  EXPECT_EQ(level->GetText(), u"4");
+  EXPECT_EQ(name->GetText(), nameBefore);
+  EXPECT_TRUE(name->IsFocused());
+}
+
 // Windows of every size, down to tiny ones whose view is barely higher than the corner: the harness's screen is
 // the game's view in the window.
 class SettingsSceneOnAWindow : public SettingsScene, public ::testing::WithParamInterface<eng::Vector2Int> {
