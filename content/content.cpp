@@ -40,16 +40,18 @@ void RegisterContent(const eng::AppOptions& options) {
 
 namespace {
 
-// The level to play next. Until the first frame the level builder has not settled it: it is the one it is to play.
-int NextLevel() {
+// The level to play next. Until the first frame the level builder has not settled it: it is the one it is to play,
+// and before the scene is built, the one the start names.
+int NextLevel(const eng::AppOptions& options) {
   if (eng::Time::FrameCount() > 0) return Gc::Level;
   const eng::Ref<Ls> builder = eng::FindObjectOfType<Ls>();
-  return builder ? builder->StartLvl() : Gc::Level;
+  if (builder) return builder->StartLvl();
+  return options.level ? *options.level : Ls::SavedLvl();
 }
 
 }  // namespace
 
-std::string ContentSummary() {
-  return "state=" + eng::ToUtf8(eng::EnumName(Gc::State)) + " level=" + std::to_string(NextLevel()) +
+std::string ContentSummary(const eng::AppOptions& options) {
+  return "state=" + eng::ToUtf8(eng::EnumName(Gc::State)) + " level=" + std::to_string(NextLevel(options)) +
          " completed=" + std::to_string(Gc::LevelsCompleted) + " over=" + std::to_string(Gc::LevelsLost);
 }

@@ -6,4 +6,4 @@
 
 void RegisterContent(const eng::AppOptions& options);
 // The game's part of the summary line ("state=... level=...").
-std::string ContentSummary();
+std::string ContentSummary(const eng::AppOptions& options);

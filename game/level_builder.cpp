@@ -44,7 +44,9 @@ void Ls::Init() {
   LeaderBoardData::SetDatas();
 }
 
-int Ls::StartLvl() const { return useLvl ? lvl : PlayableLvl(Velmor::ExtData::I(Velmor::Data::Level)); }
+int Ls::StartLvl() const { return useLvl ? lvl : SavedLvl(); }
+
+int Ls::SavedLvl() { return PlayableLvl(Velmor::ExtData::I(Velmor::Data::Level)); }
 
 int Ls::DogMax(bool isPc, const eng::CapsuleCollider& dogCc) {
   const float area = sz * sz - (isPc ? 3.0f : 1.0f);

@@ -74,6 +74,8 @@ class Ls : public Singleton<Ls> {
   void Init();
   // The level Init plays: lvl when useLvl is set, else the stored level.
   int StartLvl() const;
+  // The stored level, as a level to play.
+  static int SavedLvl();
   // The level text number of Gc::Level, 1 to the number of texts.
   int Lvl() const;
   int LvlIdx() const { return Lvl() - 1; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,8 +17,6 @@
 #include "engine/app/engine_start.hpp"
 #include "engine/app/hidden_window.hpp"
 #include "engine/app/process_start.hpp"
-#include "engine/app/quit_grace.hpp"
-#include "engine/app/test_hooks.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/backends/display_watch.hpp"
 #include "engine/backends/null_backend.hpp"
@@ -97,7 +96,7 @@ std::uint32_t Seed(const AppOptions& options) {
 class AppRun {
  public:
   AppRun(CheckedStart start, const GameHooks& hooks) : start_(std::move(start)), hooks_(hooks) {
-    SetDisplayLossEnd([this] { EndForLostDisplay(); });
+    SetDisplayLossEnd([this] { EndInsideDisplayCallback(); });
   }
   ~AppRun() { SetDisplayLossEnd({}); }
   AppRun(const AppRun&) = delete;
@@ -110,17 +109,17 @@ class AppRun {
   void SetUp();
   void Loop();
   int Finish();
-  // Called from inside Xlib: says the display was lost, lets go of the GL backend without a word to the driver, runs
-  // what the run had not run of its start (the content, scene 0) and its end, closes the store and the log, and ends
-  // the process with the run's code. Nothing of it calls into Xlib, SDL's video or the GL driver.
-  [[noreturn]] void EndForLostDisplay();
+  // Called from inside Xlib once the window or its display is lost: says so, lets go of the GL backend without a word
+  // to the driver, runs the quit's tail (the summary, the save) unless it ran, closes the store and the log, and ends
+  // the process with the run's code. Nothing of it calls into Xlib, SDL's video or the GL driver, nor sets the content
+  // up. Something thrown on the way ends it all the same: in its line, with code 1 and the store closed.
+  [[noreturn]] void EndInsideDisplayCallback() noexcept;
 
   CheckedStart start_;
   const GameHooks& hooks_;
   std::unique_ptr<Window> window_;
   std::filesystem::file_time_type screenshotBefore_;
   std::int64_t frames_ = 0;
-  bool setUp_ = false;
   std::optional<int> exitCode_;  // once the end has run
 };
 
@@ -134,26 +133,16 @@ int AppRun::Play() {
   OpenStore(std::move(start_.store));
   std::error_code noFile;
   if (start_.screenshot) screenshotBefore_ = std::filesystem::last_write_time(start_.screenshot->File(), noFile);
-  {
-    // The window, or an off-screen surface that may stand on the display, waits on the display to the loop's end.
-    std::optional<DisplayWait> wait;
-    if (!options.headless || options.screenshot) wait.emplace();
-    window_ = OpenSurface(options, std::move(start_.display));
-    if (!options.headless) AudioDevice::SetOutput(SdlAudioOutput::Open());
-    SetUp();
-    Loop();
-  }
+  window_ = OpenSurface(options, std::move(start_.display));
+  if (!options.headless) AudioDevice::SetOutput(SdlAudioOutput::Open());
+  SetUp();
+  Loop();
   exitCode_ = Finish();
-  if (window_) {
-    const DisplayWait wait;
-    window_.reset();
-  }
+  window_.reset();
   return *exitCode_;
 }
 
 void AppRun::SetUp() {
-  if (setUp_) return;
-  setUp_ = true;
   if (hooks_.setup) hooks_.setup(start_.options);
   if (Scenes::Count() > 0) Scenes::LoadNow(0);
 }
@@ -163,7 +152,6 @@ void AppRun::Loop() {
   const std::optional<PathTarget>& screenshot = start_.screenshot;
   Window* window = window_.get();
   auto last = Clock::now();
-  AtFirstFrameForTests();
   while (!Finished(options, frames_)) {
     const auto frameStart = Clock::now();
     float dt = headlessFrameTime;
@@ -194,12 +182,11 @@ int AppRun::Finish() {
       !start_.screenshot || ScreenshotSaved(*options.screenshot, start_.screenshot->File(), screenshotBefore_);
   std::string summary = "frames=" + std::to_string(frames_);
   if (hooks_.summary) {
-    const std::string extra = hooks_.summary();
+    const std::string extra = hooks_.summary(options);
     if (!extra.empty()) summary += " " + extra;
   }
   const int exitCode = Platform::ExitCode();
   Engine::Shutdown();
-  BeforeQuitSaveForTests();
   const bool saved = Store::Global().SaveAtQuit();
   AudioDevice::SetOutput(nullptr);
   std::printf("%s\n", summary.c_str());
@@ -207,16 +194,24 @@ int AppRun::Finish() {
   return !saved || !shot ? 1 : exitCode;
 }
 
-void AppRun::EndForLostDisplay() {
-  SayWindowLost();
-  RenderSystem::SetBackend(std::make_unique<NullBackend>());
-  if (!exitCode_) {
-    SetUp();
-    exitCode_ = Finish();
+void AppRun::EndInsideDisplayCallback() noexcept {
+  int code = 1;
+  try {
+    SayWindowLost();
+    RenderSystem::SetBackend(std::make_unique<NullBackend>());
+    code = exitCode_ ? *exitCode_ : Finish();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "dogflow: %s\n", error.what());
+  } catch (...) {
+    std::fputs("dogflow: the end after the window was lost failed\n", stderr);
   }
   // A run that returns leaves these to the process's exit.
-  Engine::Reset();
-  _exit(*exitCode_);
+  try {
+    Engine::Reset();
+  } catch (...) {
+    std::fputs("dogflow: the store could not be closed; it keeps its last save\n", stderr);
+  }
+  _exit(code);
 }
 
 }  // namespace

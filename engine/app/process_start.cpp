@@ -7,8 +7,7 @@
 #include <csignal>
 #include <string>
 
-#include "engine/app/quit_grace.hpp"
-#include "engine/app/test_hooks.hpp"
+#include "engine/backends/quit_grace.hpp"
 #include "engine/errors/error_kinds.hpp"
 #include "engine/errors/system_reason.hpp"
 
@@ -62,7 +61,6 @@ void FailWritesInsteadOfSignalling() {
 
 void StartProcess() {
   OpenClosedStreamsOnNull();
-  ReadTestHook();
   CatchQuitSignals();
   FailWritesInsteadOfSignalling();
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/app/quit_grace.hpp"
+#include "engine/backends/quit_grace.hpp"
 #include "engine/app/screenshot_check.hpp"
 #include "engine/backends/display_watch.hpp"
 #include "engine/store/store.hpp"

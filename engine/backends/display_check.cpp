@@ -50,6 +50,11 @@ std::unique_ptr<SdlVideo> SdlVideo::Start(std::string& missing) {
     return nullptr;
   }
   WatchDisplay(Variable("DISPLAY"));
+  // SDL tries its drivers in turn, and each that fails may print its library's own line; one display named names
+  // the one driver to try.
+  const bool x11 = !Variable("DISPLAY").empty();
+  const bool wayland = !Variable("WAYLAND_DISPLAY").empty();
+  if (chosen.empty() && x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     missing = Unanswered() + ": " + SDL_GetError();
     return nullptr;
@@ -67,6 +72,8 @@ void SdlVideo::StartGlDriver() {
 }
 
 SdlVideo::~SdlVideo() {
+  // Quitting the video destroys its windows, which waits for a window that is gone for good.
+  if (WindowLost()) return;
   if (glDriver_) SDL_GL_UnloadLibrary();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -1,5 +1,7 @@
 #include "engine/backends/display_watch.hpp"
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <arpa/inet.h>
 #include <dirent.h>
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstddef>
 #include <string>
@@ -23,9 +26,13 @@ namespace {
 
 // Process-wide, as Xlib's handlers and the process's faults are; what a signal handler reads is lock-free.
 std::atomic<bool> lost{false};
-std::atomic<bool> refused{false};
+// A request refused, or the game's window destroyed: the window is taken as gone.
+std::atomic<bool> windowGone{false};
+// The game window's X window (0: none), which a request Xlib finds refused as a window that does not exist names
+// once another program destroyed it.
+std::atomic<unsigned long> watchedWindow{0};
 static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free &&
-              std::atomic<std::size_t>::is_always_lock_free);
+              std::atomic<std::size_t>::is_always_lock_free && std::atomic<unsigned long>::is_always_lock_free);
 
 // The watched display's number (-1: none) and the end of the name of its server's local socket, "/.X11-unix/X<n>",
 // written before the number is.
@@ -104,9 +111,9 @@ void WriteEndLine() noexcept {
   }
 }
 
-// Ends the process for a lost display: the run's end where it is the run's thread that met the loss, else the line
-// and the code. A thread meeting the loss while another ends the run waits for that end.
-[[noreturn]] void EndForLostDisplay() noexcept {
+// Ends the process for a lost window or display: the run's end where it is the run's thread that met the loss, else
+// the line and the code. A thread meeting the loss while another ends the run waits for that end.
+[[noreturn]] void EndProcessForLoss() noexcept {
   if (ending.exchange(true)) {
     while (!endingHere) pause();
   } else {
@@ -119,11 +126,17 @@ void WriteEndLine() noexcept {
 
 extern "C" int OnBrokenConnection(Display*) {
   lost = true;
-  EndForLostDisplay();
+  EndProcessForLoss();
 }
 
-extern "C" int OnRefusedRequest(Display*, XErrorEvent*) {
-  refused = true;
+// A window that does not exist is the game's window destroyed by another program: waiting for its events would wait
+// for good, so the run ends here as for a lost display.
+extern "C" int OnRefusedRequest(Display*, XErrorEvent* error) {
+  windowGone = true;
+  const unsigned long window = watchedWindow;
+  if (window != 0 && error->resourceid == window &&
+      (error->error_code == BadWindow || error->error_code == BadDrawable))
+    EndProcessForLoss();
   return 0;
 }
 
@@ -131,6 +144,7 @@ extern "C" int OnRefusedRequest(Display*, XErrorEvent*) {
 struct sigaction previousFaults[2];
 
 extern "C" void OnFault(int signal, siginfo_t* info, void*) {
+  const int saved = errno;
   if (DisplayHungUp()) {
     while (ending && !endingHere) pause();
     WriteEndLine();
@@ -140,6 +154,19 @@ extern "C" void OnFault(int signal, siginfo_t* info, void*) {
   // made comes again when the instruction runs again on return.
   sigaction(signal, &previousFaults[signal == SIGSEGV ? 0 : 1], nullptr);
   if (info->si_code <= 0) raise(signal);
+  errno = saved;
+}
+
+// A stack for the fault handler, so that a fault of a stack that overflowed reaches it (and, through it, the report
+// of what ran before). The thread that sets the watch up is the run's; a stack already given (a sanitizer's) stays.
+void GiveFaultsAStack() {
+  static char faultStack[64 * 1024];
+  stack_t current{};
+  if (sigaltstack(nullptr, &current) != 0 || !(current.ss_flags & SS_DISABLE)) return;
+  stack_t own{};
+  own.ss_sp = faultStack;
+  own.ss_size = sizeof faultStack;
+  sigaltstack(&own, nullptr);
 }
 
 void SetHandlers() {
@@ -150,9 +177,10 @@ void SetHandlers() {
   if (!setIoError || !setError) return;
   setIoError(OnBrokenConnection);
   setError(OnRefusedRequest);
+  GiveFaultsAStack();
   struct sigaction fault {};
   fault.sa_sigaction = OnFault;
-  fault.sa_flags = SA_SIGINFO;
+  fault.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigemptyset(&fault.sa_mask);
   sigaction(SIGSEGV, &fault, &previousFaults[0]);
   sigaction(SIGBUS, &fault, &previousFaults[1]);
@@ -176,7 +204,7 @@ int DisplayNumber(std::string_view display) {
 void WatchDisplay(std::string_view display) {
   static const bool set = (SetHandlers(), true);
   (void)set;
-  refused = false;
+  windowGone = false;
   const int number = DisplayNumber(display);
   displayNumber.store(-1, std::memory_order_release);
   if (number < 0) return;
@@ -196,9 +224,25 @@ void SetDisplayLossEnd(std::function<void()> end, std::string_view line, int cod
   endCode = code;
 }
 
+void WatchWindow(SDL_Window* window) {
+  // The window's destruction comes as an X event of its own (NoteWindowEvent).
+  SDL_EventState(SDL_SYSWMEVENT, window ? SDL_ENABLE : SDL_DISABLE);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  const bool x11 = window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11;
+  watchedWindow = x11 ? info.info.x11.window : 0;
+}
+
 bool DisplayLost() noexcept { return lost; }
 
-bool DisplayRefusedARequest() noexcept { return refused; }
+void NoteWindowEvent(const SDL_Event& event) {
+  if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return;
+  const XEvent& x = event.syswm.msg->msg.x11.event;
+  const unsigned long window = watchedWindow;
+  if (window != 0 && x.type == DestroyNotify && x.xdestroywindow.window == window) windowGone = true;
+}
+
+bool WindowLost() noexcept { return lost || windowGone; }
 
 bool DisplayHungUp() noexcept {
   return AnyConnection([](int fd) {

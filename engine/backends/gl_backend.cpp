@@ -8,6 +8,7 @@
 
 #include "engine/backends/display_watch.hpp"
 #include "engine/backends/gl_shaders.hpp"
+#include "engine/backends/quit_grace.hpp"
 #include "engine/errors/error_kinds.hpp"
 #include "engine/input/view_box.hpp"
 
@@ -388,8 +389,8 @@ GlBackend::GlBackend(GlContext& context) : state_(std::make_unique<State>()) {
 }
 
 GlBackend::~GlBackend() {
-  // The driver's connection to a display that was lost is gone: its objects go with the process.
-  if (DisplayLost()) return;
+  // The driver's window or display is gone: its objects go with the process.
+  if (WindowLost()) return;
   State& s = *state_;
   for (auto& [key, mesh] : s.meshes) {
     glDeleteVertexArrays(1, &mesh.vao);
@@ -422,6 +423,8 @@ void GlBackend::Draw(const RenderFrame& frame, const std::vector<OverlayBatch>& 
   for (const CameraView& view : frame.cameras) s.DrawCamera(frame, view);
   s.DrawOverlay(overlay);
   if (s.context->Window()) {
+    // Drawing into the window and showing it is where the driver waits on the display.
+    const DisplayWait showing;
     int w = 0;
     int h = 0;
     s.context->DrawableSize(w, h);

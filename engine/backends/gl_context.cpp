@@ -4,6 +4,8 @@
 #include <EGL/eglext.h>
 #include <SDL2/SDL.h>
 
+#include "engine/backends/display_watch.hpp"
+#include "engine/backends/quit_grace.hpp"
 #include "engine/core/leak_checked.hpp"
 
 #ifdef DOGFLOW_LEAK_CHECKED
@@ -83,6 +85,7 @@ std::unique_ptr<GlContext> GlContext::CreateOffscreen(std::string& error) {
   }
 
   // A hidden SDL window on the display.
+  const DisplayWait making;
   std::string sdlError;
   if (auto video = SdlVideo::Start(sdlError)) {
     std::unique_ptr<GlContext> context(new GlContext());
@@ -105,6 +108,8 @@ GlContext::~GlContext() {
     // allocations would then show as leaks.
     eglReleaseThread();
   }
+  // A window that is gone would be waited for (its unmapping) for good: it goes with the process.
+  if (WindowLost()) return;
   if (sdlContext_) SDL_GL_DeleteContext(sdlContext_);
   if (window_) SDL_DestroyWindow(window_);
 }

@@ -8,6 +8,7 @@
 #include "engine/backends/display_watch.hpp"
 #include "engine/backends/gl_backend.hpp"
 #include "engine/backends/null_backend.hpp"
+#include "engine/backends/quit_grace.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/platform.hpp"
 #include "engine/render/render_system.hpp"
@@ -66,16 +67,22 @@ void FitToDisplay(SDL_Window* window, const Frame& frame) {
 void SayWindowLost() { Log::Error("the window or the display was lost; quitting"); }
 
 std::unique_ptr<Window> Window::Open(std::unique_ptr<SdlVideo> video, std::string& error, const char* title) {
-  auto context = GlContext::CreateWindowed(std::move(video), title, viewAspectWidth, viewAspectHeight, error);
-  if (!context) return nullptr;
-  SDL_Window* shown = context->Window();
-  std::unique_ptr<Window> window(new Window(std::move(context)));
-  SDL_SetWindowMinimumSize(shown, smallestViewWidth, smallestViewHeight);
-  const Frame frame = ReadFrame(shown);
-  FitToDisplay(shown, frame);
-  SDL_ShowWindow(shown);
-  window->frameFitted_ = frame.Known();
-  window->FitViewToWindow();
+  std::unique_ptr<Window> window;
+  {
+    const DisplayWait making;
+    auto context = GlContext::CreateWindowed(std::move(video), title, viewAspectWidth, viewAspectHeight, error);
+    if (!context) return nullptr;
+    SDL_Window* shown = context->Window();
+    WatchWindow(shown);
+    window.reset(new Window(std::move(context)));
+    SDL_SetWindowMinimumSize(shown, smallestViewWidth, smallestViewHeight);
+    const Frame frame = ReadFrame(shown);
+    FitToDisplay(shown, frame);
+    SDL_ShowWindow(shown);
+    window->frameFitted_ = frame.Known();
+    window->FitViewToWindow();
+  }
+  // The backend's shaders are the driver's own work, not a wait on the display.
   UseContext(*window->context_, Platform::ScreenWidth(), Platform::ScreenHeight());
   return window;
 }
@@ -103,10 +110,14 @@ std::unique_ptr<Window> Window::OpenOffscreen(std::string& error, int width, int
 
 Window::~Window() {
   RenderSystem::SetBackend(std::make_unique<NullBackend>());
+  // Our own release of the window is no loss of it.
+  if (context_->Window() && !WindowLost()) WatchWindow(nullptr);
+  const DisplayWait release;
   context_.reset();
 }
 
 void Window::Handle(const SDL_Event& event, const Forward& forward) {
+  NoteWindowEvent(event);
   // The window's close button, or the window destroyed without one, ends the game like a quit.
   if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
     Platform::RequestQuit();
@@ -134,13 +145,15 @@ void Window::Handle(const SDL_Event& event, const Forward& forward) {
 
 void Window::PumpEvents(const Forward& forward) {
   if (!context_->Window()) return;
-  // A window the display refused requests for is gone: once said, the game quits.
-  if (DisplayRefusedARequest() && !Platform::QuitRequested()) {
-    SayWindowLost();
-    Platform::RequestQuit();
-  }
+  const DisplayWait events;
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event, forward);
+  // A window the display refused requests for, or one destroyed, is gone: once said, the game quits.
+  if (WindowLost()) {
+    if (!Platform::QuitRequested()) SayWindowLost();
+    Platform::RequestQuit();
+    return;
+  }
   // A window manager frames the window once it is shown: the first frame read is fitted in, once.
   if (frameFitted_) return;
   const Frame frame = ReadFrame(context_->Window());
@@ -151,8 +164,12 @@ void Window::PumpEvents(const Forward& forward) {
 
 void Window::AwaitEvents(std::chrono::milliseconds longest, const Forward& forward) {
   SDL_Event event;
-  if (context_->Window() && SDL_WaitEventTimeout(&event, static_cast<int>(longest.count())))
-    Handle(event, forward);
+  bool came = false;
+  if (context_->Window()) {
+    const DisplayWait events;
+    came = SDL_WaitEventTimeout(&event, static_cast<int>(longest.count()));
+  }
+  if (came) Handle(event, forward);
   PumpEvents(forward);
 }
 

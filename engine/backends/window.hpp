@@ -3,7 +3,9 @@
 // game's aspect, up to 540 x 960, that fits the display's usable area together with the window manager's frame
 // (fitted again once the frame is known, which is after the window is shown). The game view keeps its aspect in a window
 // of any shape (bars beside or above it); the platform's screen size is the view's. Closing the window, or losing
-// it, requests the quit; losing its display ends the run where the loss is met (see display_watch.hpp).
+// it (a request refused, the window destroyed while it makes none), requests the quit; losing its display, or a
+// request naming the window that another program destroyed, ends the run where the loss is met (see
+// display_watch.hpp). A lost window is let go of without a call that would wait for its events.
 #include <chrono>
 #include <functional>
 #include <memory>

@@ -22,6 +22,7 @@
 
 #include "engine/store/store.hpp"
 #include "tests/apps/dogflow/dogflow_process.hpp"
+#include "tests/apps/dogflow/window_destroyer.hpp"
 #include "tests/support/test_support.hpp"
 
 namespace {
@@ -52,6 +53,14 @@ std::set<std::string> ServerSockets(pid_t server) {
   return sockets;
 }
 
+struct Game {
+  std::unique_ptr<OwnDisplay> display;
+  std::unique_ptr<OwnWindowManager> manager;
+  fs::path folder;  // holds nothing but what the game writes: its store and the files beside it
+  fs::path store;
+  pid_t child = -1;
+};
+
 // The environment of a windowed game on a display of the test's own: X11 only, with no chatter of a Wayland library
 // looking for a compositor once X11 is gone, nor of a sanitizer build's leak checker listing the system libraries'
 // leaks its suppressions hold (a leak it reports still shows).
@@ -73,15 +82,19 @@ class DisplayProcess : public DogflowProcess {
     DogflowProcess::TearDown();
   }
 
-  // Starts a windowed game on store and display, with the test hook given (see the app's test hooks) or none.
+  // Starts a windowed game on store and display: the player's program, or with the test hook given the game built
+  // with the tests' hooks (hooked_game/main.cpp).
   pid_t StartWindowed(const fs::path& store, const std::string& display, const char* hook = nullptr,
                       const std::string& tag = "") {
     const testsupport::EnvironmentVariable asked("DOGFLOW_TEST_HOOK", hook);
+    program = hook ? DOGFLOW_HOOKED_BINARY : DOGFLOW_BINARY;
     // A crash leaves no core file behind.
-    return Start({"--frames", "1000000", "--seed", "1", "--store", store.string()}, display, tag, [] {
+    const pid_t child = Start({"--frames", "1000000", "--seed", "1", "--store", store.string()}, display, tag, [] {
       const rlimit none{0, 0};
       setrlimit(RLIMIT_CORE, &none);
     });
+    program = DOGFLOW_BINARY;
+    return child;
   }
 
   // A windowed game on a display of its own, once it plays (its first dog made), with the test hook given or none.
@@ -113,18 +126,37 @@ class DisplayProcess : public DogflowProcess {
     }
   }
 
+  // count games, each on a display of its own under a window manager, with a folder of its own for its store; none
+  // where Xvfb or the window manager (openbox) cannot run.
+  std::vector<Game> ManagedGames(int count) {
+    std::vector<Game> list(count);
+    for (int i = 0; i < count; ++i) {
+      list[i].display = std::make_unique<OwnDisplay>();
+      if (list[i].display->name.empty()) return {};
+      list[i].manager = std::make_unique<OwnWindowManager>(list[i].display->name, folder);
+      if (!list[i].manager->Running()) return {};
+      list[i].folder = folder / ("game" + std::to_string(i));
+      fs::create_directories(list[i].folder);
+      list[i].store = list[i].folder / "s.db";
+    }
+    return list;
+  }
+
+  // A game that reached its store ended as a quit on a display that answers: no word of a lost display, its summary,
+  // code 0, its state saved.
+  void ExpectEndedAsAQuit(const fs::path& store, int code) {
+    const std::string err = ReadAll(folder / "err");
+    EXPECT_EQ(code, 0) << err;
+    EXPECT_EQ(err.find("display was lost"), std::string::npos) << err;
+    EXPECT_TRUE(OnlyOwnWords(err)) << err;
+    EXPECT_NE(ReadAll(folder / "out").find("frames="), std::string::npos) << err;
+    EXPECT_TRUE(eng::Store(store).HasKey(u"Coin")) << "quit callbacks ran and were saved";
+  }
+
   std::optional<testsupport::EnvironmentVariable> wayland;
   std::optional<testsupport::EnvironmentVariable> driver;
   std::optional<testsupport::EnvironmentVariable> runtime;
   std::optional<testsupport::EnvironmentVariable> leakReport;
-};
-
-struct Game {
-  std::unique_ptr<OwnDisplay> display;
-  std::unique_ptr<OwnWindowManager> manager;
-  fs::path folder;  // holds nothing but what the game writes: its store and the files beside it
-  fs::path store;
-  pid_t child = -1;
 };
 
 // Sixteen games at once, each on a display of its own under a window manager, each display's server killed at
@@ -134,16 +166,8 @@ struct Game {
 TEST_F(DisplayProcess, ADisplayKilledAtAnyMomentOfTheStartEndsTheGameInItsOwnWords) {
   constexpr int games = 16;
   constexpr auto start = std::chrono::milliseconds(800);
-  std::vector<Game> list(games);
-  for (int i = 0; i < games; ++i) {
-    list[i].display = std::make_unique<OwnDisplay>();
-    if (list[i].display->name.empty()) GTEST_SKIP() << "no Xvfb to run";
-    list[i].manager = std::make_unique<OwnWindowManager>(list[i].display->name, folder);
-    if (!list[i].manager->Running()) GTEST_SKIP() << "no window manager (openbox) to run";
-    list[i].folder = folder / ("game" + std::to_string(i));
-    fs::create_directories(list[i].folder);
-    list[i].store = list[i].folder / "s.db";
-  }
+  std::vector<Game> list = ManagedGames(games);
+  if (list.empty()) GTEST_SKIP() << "no Xvfb or window manager (openbox) to run";
   std::vector<std::chrono::steady_clock::time_point> started;
   for (int i = 0; i < games; ++i) {
     started.push_back(std::chrono::steady_clock::now());
@@ -303,11 +327,7 @@ TEST_F(DisplayProcess, AQuitWhoseSaveOutlastsTheGraceKeepsItsDisplayToTheEnd) {
   const std::string err = ReadAll(folder / "err");
   ASSERT_TRUE(game.started) << err;
   EXPECT_TRUE(cut.empty()) << cut.size() << " connections to the display were cut before the summary was out";
-  EXPECT_EQ(code, 0) << err;
-  EXPECT_EQ(err.find("display was lost"), std::string::npos) << err;
-  EXPECT_TRUE(OnlyOwnWords(err)) << err;
-  EXPECT_NE(ReadAll(folder / "out").find("frames="), std::string::npos) << err;
-  EXPECT_TRUE(eng::Store(store).HasKey(u"Coin")) << "quit callbacks ran and were saved";
+  ExpectEndedAsAQuit(store, code);
 }
 
 // A stray SIGALRM does to a windowed game what the system's default does: the signal ends it.
@@ -319,6 +339,125 @@ TEST_F(DisplayProcess, AStraySigalrmDoesWhatTheSystemsDefaultDoes) {
   const int code = Wait(game.child);
   ASSERT_TRUE(game.started) << ReadAll(folder / "err");
   EXPECT_EQ(code, -SIGALRM) << ReadAll(folder / "err");
+}
+
+// Six games at once, each on a display of its own under a window manager, each window destroyed by another program
+// at another moment of the game's first 10 s (once it is shown; every other one minimised first, so that the game
+// stands still and makes no request): each game ends by itself as on a lost display, its summary out, saved, and its
+// store free for the next start.
+TEST_F(DisplayProcess, AWindowDestroyedByAnotherProgramEndsTheGameByItself) {
+  constexpr int games = 6;
+  constexpr auto spread = std::chrono::seconds(10);
+  std::vector<Game> list = ManagedGames(games);
+  if (list.empty()) GTEST_SKIP() << "no Xvfb or window manager (openbox) to run";
+  std::vector<std::chrono::steady_clock::time_point> due;
+  std::vector<pid_t> children;
+  for (int i = 0; i < games; ++i) {
+    due.push_back(std::chrono::steady_clock::now() + spread * i / games);
+    list[i].child = StartWindowed(list[i].store, list[i].display->name, nullptr, std::to_string(i));
+    children.push_back(list[i].child);
+  }
+  std::vector<bool> destroyed(games, false);
+  for (const auto deadline = std::chrono::steady_clock::now() + longestWait;
+       std::find(destroyed.begin(), destroyed.end(), false) != destroyed.end() &&
+       std::chrono::steady_clock::now() < deadline;
+       std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+    for (int i = 0; i < games; ++i) {
+      if (destroyed[i] || std::chrono::steady_clock::now() < due[i]) continue;
+      int status = 0;
+      ASSERT_NE(waitpid(list[i].child, &status, WNOHANG), list[i].child)
+          << "game " << i << " ended before its window was destroyed\n" << ReadAll(folder / ("err" + std::to_string(i)));
+      destroyed[i] = DestroyGameWindow(list[i].display->name, i % 2 == 1);
+    }
+  }
+  const std::vector<int> codes = WaitAll(children);
+  std::vector<pid_t> next;
+  for (int i = 0; i < games; ++i) {
+    SCOPED_TRACE(i);
+    const std::string err = ReadAll(folder / ("err" + std::to_string(i)));
+    ASSERT_TRUE(destroyed[i]) << err;
+    EXPECT_NE(codes[i], -1000) << "still running after its window was destroyed\n" << err;
+    EXPECT_TRUE(OnlyOwnWords(err)) << err;
+    ExpectEndedAsOnALostDisplay(list[i].store, codes[i], std::to_string(i));
+    next.push_back(Start({"--headless", "--frames", "5", "--store", list[i].store.string()}, "",
+                         std::to_string(i) + "-next"));
+  }
+  const std::vector<int> nextCodes = WaitAll(next);
+  for (int i = 0; i < games; ++i)
+    EXPECT_EQ(nextCodes[i], 0) << "the store of game " << i << " is free once the game is gone: "
+                               << ReadAll(folder / ("err" + std::to_string(i) + "-next"));
+}
+
+// A quit signal while the game does its own work for longer than the grace (made slow here on purpose) on a display
+// that answers ends the game as a quit: no word of a lost display, its summary out, saved.
+TEST_F(DisplayProcess, AQuitDuringTheGamesOwnSlowWorkEndsAsAQuit) {
+  const fs::path store = folder / "s.db";
+  OwnDisplay display;
+  if (display.name.empty()) GTEST_SKIP() << "no Xvfb to run";
+  const pid_t child = StartWindowed(store, display.name, "slow-frame");
+  const bool working = WaitFor(child, LogOf(store), "test hook: ");
+  kill(child, SIGTERM);
+  const int code = Wait(child);
+  const std::string err = ReadAll(folder / "err");
+  ASSERT_TRUE(working) << err;
+  ExpectEndedAsAQuit(store, code);
+}
+
+// Without XDG_RUNTIME_DIR (a root or remote shell), a start refused for a display that does not answer and a game
+// whose display is lost say only their own words.
+TEST_F(DisplayProcess, WithoutARuntimeFolderARefusalAndALostDisplaySayOnlyOurWords) {
+  runtime.emplace("XDG_RUNTIME_DIR", nullptr);
+  // Far above the numbers servers take, counting up from 0 or 99: no server.
+  const std::string gone = ":7999";
+  const fs::path refusedStore = folder / "refused.db";
+  const int refused = Wait(Start({"--frames", "10", "--store", refusedStore.string()}, gone, "-refused"));
+  const std::string refusal = ReadAll(folder / "err-refused");
+  EXPECT_EQ(refused, 2) << refusal;
+  EXPECT_NE(refusal.find("DISPLAY=" + gone + " does not answer"), std::string::npos) << refusal;
+  EXPECT_TRUE(OnlyOwnWords(refusal)) << refusal;
+
+  const fs::path store = folder / "s.db";
+  Playing game = StartPlaying(store);
+  if (!game.display) GTEST_SKIP() << "no Xvfb to run";
+  ASSERT_TRUE(game.started) << ReadAll(folder / "err");
+  game.display->Close(SIGKILL);
+  const int code = Wait(game.child);
+  const std::string err = ReadAll(folder / "err");
+  EXPECT_TRUE(OnlyOwnWords(err)) << err;
+  ExpectEndedAsOnALostDisplay(store, code, "");
+}
+
+// Something thrown in the end of a game whose display was lost (its summary's text, made to throw here) still ends
+// it in its own words, with code 1, and its store free for the next start.
+TEST_F(DisplayProcess, AThrowInTheEndOfALostDisplayEndsInOurWords) {
+  const fs::path store = folder / "s.db";
+  Playing game = StartPlaying(store, "summary-throws");
+  if (!game.display) GTEST_SKIP() << "no Xvfb to run";
+  ASSERT_TRUE(game.started) << ReadAll(folder / "err");
+  game.display->Close(SIGKILL);
+  const int code = Wait(game.child);
+  const std::string err = ReadAll(folder / "err");
+  EXPECT_EQ(code, 1) << err;
+  EXPECT_NE(err.find("dogflow: test hook: the summary throws"), std::string::npos) << err;
+  EXPECT_TRUE(OnlyOwnWords(err)) << err;
+  const Outcome next = Run({"--headless", "--frames", "5", "--store", store.string()}, "-next");
+  EXPECT_EQ(next.code, 0) << "the store is free once the game is gone: " << next.err;
+}
+
+// A stack that overflows on a display that answers is a crash like any other, with the sanitizer's report where
+// there is one: the fault handler runs on a stack of its own.
+TEST_F(DisplayProcess, AStackOverflowIsTheSystemsCrash) {
+  OwnDisplay display;
+  if (display.name.empty()) GTEST_SKIP() << "no Xvfb to run";
+  const int code = Wait(StartWindowed(folder / "s.db", display.name, "stack-overflow"));
+  const std::string err = ReadAll(folder / "err");
+#ifdef __SANITIZE_ADDRESS__
+  EXPECT_EQ(code, 1) << err;
+  EXPECT_NE(err.find("AddressSanitizer: stack-overflow"), std::string::npos) << err;
+#else
+  EXPECT_EQ(code, -SIGSEGV) << err;
+#endif
+  EXPECT_EQ(err.find("display was lost"), std::string::npos) << err;
 }
 
 }  // namespace

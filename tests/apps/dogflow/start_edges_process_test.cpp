@@ -1,5 +1,5 @@
-// The edges of a start as the built program meets them: standard streams it was started without, and a default
-// store named by a relative HOME under --editor.
+// The edges of a start as the built program meets them: standard streams it was started without, a default store
+// named by a relative HOME under --editor, and the tests' own environment variable.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -10,6 +10,7 @@
 
 #include "engine/store/store.hpp"
 #include "tests/apps/dogflow/dogflow_process.hpp"
+#include "tests/support/test_support.hpp"
 
 namespace {
 
@@ -64,6 +65,20 @@ TEST_F(StartEdges, UnderTheEditorARelativeHomeNamesOneDefaultStore) {
     EXPECT_EQ(Shell(start + " --frames 5 --screenshot '" + shot + "' >out 2>err"), 2) << ReadAll(folder / "err");
     EXPECT_NE(ReadAll(folder / "err").find("--screenshot"), std::string::npos) << ReadAll(folder / "err");
     EXPECT_EQ(eng::Store(store).GetInt(u"Level"), 3);
+  }
+}
+
+// The player's program reads no test hook: with any of the tests' hooks asked for, it plays as without one.
+TEST_F(StartEdges, ThePlayersProgramPlaysAsWithoutATestHook) {
+  for (const char* hook : {"fault", "fault-once-display-hangs-up", "slow-frame", "slow-quit-save", "stack-overflow",
+                           "summary-throws"}) {
+    SCOPED_TRACE(hook);
+    const testsupport::EnvironmentVariable asked("DOGFLOW_TEST_HOOK", hook);
+    const fs::path store = folder / (std::string(hook) + ".db");
+    const int code = Wait(Start({"--headless", "--frames", "30", "--seed", "1", "--store", store.string()}, "", hook));
+    EXPECT_EQ(code, 0) << ReadAll(folder / ("err" + std::string(hook)));
+    EXPECT_NE(ReadAll(folder / ("out" + std::string(hook))).find("frames=30 "), std::string::npos);
+    EXPECT_EQ(ReadAll(folder / ("err" + std::string(hook))), "");
   }
 }
 

@@ -85,7 +85,7 @@ TEST(EditorPauseTest, ThePausedLoopStillDrawsItsFrames) {
                           RenderSystem::SetBackend(std::make_unique<CountingBackend>(drawn));
                           Platform::RequestPause();
                         },
-                        [&stepped] {
+                        [&stepped](const AppOptions&) {
                           stepped = Time::FrameCount();
                           return std::string();
                         }};

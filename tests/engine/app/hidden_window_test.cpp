@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -148,7 +149,12 @@ Spell RunHiddenSpell(Seen& seen, SDL_WindowEventID lastWord, const std::filesyst
                         {}};
   Spell spell;
   std::thread windowSystem([&] { spell = LastWordAfterAHiddenSpell(seen, lastWord); });
-  EXPECT_EQ(RunApp(CheckStart(options), hooks), 0);
+  // A run that cannot start (its display not answering) fails the test; the window system's thread ends either way.
+  try {
+    EXPECT_EQ(RunApp(CheckStart(options), hooks), 0);
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << error.what();
+  }
   {
     const std::lock_guard lock(seen.mutex);
     seen.ended = true;

@@ -1,4 +1,4 @@
-#include "engine/app/quit_grace.hpp"
+#include "engine/backends/quit_grace.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -17,9 +17,10 @@ using Clock = std::chrono::steady_clock;
 
 // Read by the counting thread and a signal handler.
 std::atomic<bool> quitting{false};
-std::atomic<bool> waiting{false};
-std::atomic<unsigned> waits{0};  // waits begun and ended: a change cancels a grace counted
-std::atomic<int> wakeEnd{-1};    // the write end of the pipe the counting thread sleeps on
+// Waits begun and ended, read at once: odd while a wait lives, and a change ends the wait a grace counts for.
+std::atomic<unsigned> waits{0};
+std::atomic<int> wakeEnd{-1};  // the write end of the pipe the counting thread sleeps on
+int nested = 0;                // waits living on the run's thread: only the outermost counts
 static_assert(std::atomic<unsigned>::is_always_lock_free);
 
 void Wake() noexcept {
@@ -49,15 +50,15 @@ bool Sleep(int wakes, const Clock::time_point* deadline) {
 
 void CountGraces(int wakes) {
   for (;;) {
-    if (!quitting || !waiting) {
+    const unsigned counted = waits;
+    if (!quitting || counted % 2 == 0) {
       Sleep(wakes, nullptr);
       continue;
     }
-    const unsigned counted = waits;
     const Clock::time_point over = Clock::now() + quitGrace;
-    bool cancelled = false;
-    while (!cancelled && Sleep(wakes, &over)) cancelled = waits != counted;
-    if (!cancelled) ShutDisplayConnections();
+    bool ended = false;
+    while (!ended && Sleep(wakes, &over)) ended = waits != counted;
+    if (!ended && waits == counted) ShutDisplayConnections();
     // Once shut, nothing more until this wait ends.
     while (waits == counted) Sleep(wakes, nullptr);
   }
@@ -79,13 +80,13 @@ void StartCounting() {
 
 DisplayWait::DisplayWait() {
   StartCounting();
+  if (nested++ > 0) return;
   ++waits;
-  waiting = true;
   Wake();
 }
 
 DisplayWait::~DisplayWait() {
-  waiting = false;
+  if (--nested > 0) return;
   ++waits;
   Wake();
 }
