@@ -283,20 +283,29 @@ TEST_F(DisplayProcess, AFaultWhileTheDisplayIsGoneEndsTheGameInItsOwnWords) {
   EXPECT_NE(next.out.find(" level=3 "), std::string::npos) << next.out;
 }
 
-// The same fault on a display that answers is a crash like any other: the system's (or the sanitizer's) own.
+// The same fault on a display that answers is a crash like any other, and so is a stack that overflows there: the
+// system's, or the sanitizer's report (the fault handler runs on a stack of its own, so an overflow reaches it).
 TEST_F(DisplayProcess, AFaultWhileTheDisplayAnswersIsTheSystemsCrash) {
   OwnDisplay display;
   if (display.name.empty()) GTEST_SKIP() << "no Xvfb to run";
-  const fs::path store = folder / "s.db";
-  const int code = Wait(StartWindowed(store, display.name, "fault"));
-  const std::string err = ReadAll(folder / "err");
+  const struct {
+    const char* hook;
+    const char* report;  // the sanitizer's
+  } faults[] = {{"fault", "AddressSanitizer: SEGV"}, {"stack-overflow", "AddressSanitizer: stack-overflow"}};
+  for (const auto& fault : faults) {
+    SCOPED_TRACE(fault.hook);
+    const std::string tag = fault.hook;
+    const int code = Wait(StartWindowed(folder / (tag + ".db"), display.name, fault.hook, tag));
+    const std::string err = ReadAll(folder / ("err" + tag));
 #ifdef __SANITIZE_ADDRESS__
-  EXPECT_EQ(code, 1) << err;
-  EXPECT_NE(err.find("AddressSanitizer: SEGV"), std::string::npos) << err;
+    EXPECT_EQ(code, 1) << err;
+    EXPECT_NE(err.find(fault.report), std::string::npos) << err;
 #else
-  EXPECT_EQ(code, -SIGSEGV) << err;
+    (void)fault.report;
+    EXPECT_EQ(code, -SIGSEGV) << err;
 #endif
-  EXPECT_EQ(err.find("display was lost"), std::string::npos) << err;
+    EXPECT_EQ(err.find("display was lost"), std::string::npos) << err;
+  }
 }
 
 // A quit whose save at quit takes longer than the grace a quit gives a display that stopped answering (made slow
@@ -442,22 +451,6 @@ TEST_F(DisplayProcess, AThrowInTheEndOfALostDisplayEndsInOurWords) {
   EXPECT_TRUE(OnlyOwnWords(err)) << err;
   const Outcome next = Run({"--headless", "--frames", "5", "--store", store.string()}, "-next");
   EXPECT_EQ(next.code, 0) << "the store is free once the game is gone: " << next.err;
-}
-
-// A stack that overflows on a display that answers is a crash like any other, with the sanitizer's report where
-// there is one: the fault handler runs on a stack of its own.
-TEST_F(DisplayProcess, AStackOverflowIsTheSystemsCrash) {
-  OwnDisplay display;
-  if (display.name.empty()) GTEST_SKIP() << "no Xvfb to run";
-  const int code = Wait(StartWindowed(folder / "s.db", display.name, "stack-overflow"));
-  const std::string err = ReadAll(folder / "err");
-#ifdef __SANITIZE_ADDRESS__
-  EXPECT_EQ(code, 1) << err;
-  EXPECT_NE(err.find("AddressSanitizer: stack-overflow"), std::string::npos) << err;
-#else
-  EXPECT_EQ(code, -SIGSEGV) << err;
-#endif
-  EXPECT_EQ(err.find("display was lost"), std::string::npos) << err;
 }
 
 }  // namespace
