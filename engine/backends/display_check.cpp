@@ -54,7 +54,10 @@ std::unique_ptr<SdlVideo> SdlVideo::Start(std::string& missing) {
   // the one driver to try.
   const bool x11 = !Variable("DISPLAY").empty();
   const bool wayland = !Variable("WAYLAND_DISPLAY").empty();
-  if (chosen.empty() && x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
+  if (chosen.empty() && x11 != wayland)
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
+  else
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     missing = Unanswered() + ": " + SDL_GetError();
     return nullptr;
