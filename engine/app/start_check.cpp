@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/backends/quit_grace.hpp"
 #include "engine/app/screenshot_check.hpp"
 #include "engine/backends/display_watch.hpp"
+#include "engine/backends/quit_grace.hpp"
 #include "engine/store/store.hpp"
 #include "engine/store/store_error.hpp"
 

@@ -142,6 +142,35 @@ class DisplayProcess : public DogflowProcess {
     return list;
   }
 
+  // Starts each game of list windowed on its display, its output tagged with its index; when each started.
+  std::vector<std::chrono::steady_clock::time_point> StartGames(std::vector<Game>& list) {
+    std::vector<std::chrono::steady_clock::time_point> started;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      started.push_back(std::chrono::steady_clock::now());
+      list[i].child = StartWindowed(list[i].store, list[i].display->name, nullptr, std::to_string(i));
+    }
+    return started;
+  }
+
+  // Waits for every game of list; the exit code of each, as WaitAll gives them.
+  static std::vector<int> WaitForGames(const std::vector<Game>& list) {
+    std::vector<pid_t> children;
+    for (const Game& game : list) children.push_back(game.child);
+    return WaitAll(children);
+  }
+
+  // The stores of the games of list named by which are free once the games are gone: a headless start plays on each.
+  void ExpectStoresFree(const std::vector<Game>& list, const std::vector<int>& which) {
+    std::vector<pid_t> next;
+    for (const int i : which)
+      next.push_back(Start({"--headless", "--frames", "5", "--store", list[i].store.string()}, "",
+                           std::to_string(i) + "-next"));
+    const std::vector<int> codes = WaitAll(next);
+    for (std::size_t n = 0; n < which.size(); ++n)
+      EXPECT_EQ(codes[n], 0) << "the store of game " << which[n] << " is free once the game is gone: "
+                             << ReadAll(folder / ("err" + std::to_string(which[n]) + "-next"));
+  }
+
   // A game that reached its store ended as a quit on a display that answers: no word of a lost display, its summary,
   // code 0, its state saved.
   void ExpectEndedAsAQuit(const fs::path& store, int code) {
@@ -168,20 +197,13 @@ TEST_F(DisplayProcess, ADisplayKilledAtAnyMomentOfTheStartEndsTheGameInItsOwnWor
   constexpr auto start = std::chrono::milliseconds(800);
   std::vector<Game> list = ManagedGames(games);
   if (list.empty()) GTEST_SKIP() << "no Xvfb or window manager (openbox) to run";
-  std::vector<std::chrono::steady_clock::time_point> started;
-  for (int i = 0; i < games; ++i) {
-    started.push_back(std::chrono::steady_clock::now());
-    list[i].child = StartWindowed(list[i].store, list[i].display->name, nullptr, std::to_string(i));
-  }
+  const auto started = StartGames(list);
   for (int i = 0; i < games; ++i) {
     std::this_thread::sleep_until(started[i] + start * i / games);
     list[i].display->Close(SIGKILL);
   }
-  std::vector<pid_t> children;
-  for (const Game& game : list) children.push_back(game.child);
-  const std::vector<int> codes = WaitAll(children);
-  std::vector<pid_t> next;
-  std::vector<int> nextOf;
+  const std::vector<int> codes = WaitForGames(list);
+  std::vector<int> lost;
   for (int i = 0; i < games; ++i) {
     SCOPED_TRACE(i);
     const Game& game = list[i];
@@ -197,14 +219,9 @@ TEST_F(DisplayProcess, ADisplayKilledAtAnyMomentOfTheStartEndsTheGameInItsOwnWor
       continue;
     }
     ExpectEndedAsOnALostDisplay(game.store, codes[i], std::to_string(i));
-    next.push_back(Start({"--headless", "--frames", "5", "--store", game.store.string()}, "",
-                         std::to_string(i) + "-next"));
-    nextOf.push_back(i);
+    lost.push_back(i);
   }
-  const std::vector<int> nextCodes = WaitAll(next);
-  for (std::size_t n = 0; n < next.size(); ++n)
-    EXPECT_EQ(nextCodes[n], 0) << "the store of game " << nextOf[n] << " is free once the game is gone: "
-                               << ReadAll(folder / ("err" + std::to_string(nextOf[n]) + "-next"));
+  ExpectStoresFree(list, lost);
 }
 
 // A game whose X server stops answering (stopped, not gone) still ends at a quit signal: it prints its summary,
@@ -359,28 +376,22 @@ TEST_F(DisplayProcess, AWindowDestroyedByAnotherProgramEndsTheGameByItself) {
   constexpr auto spread = std::chrono::seconds(10);
   std::vector<Game> list = ManagedGames(games);
   if (list.empty()) GTEST_SKIP() << "no Xvfb or window manager (openbox) to run";
-  std::vector<std::chrono::steady_clock::time_point> due;
-  std::vector<pid_t> children;
-  for (int i = 0; i < games; ++i) {
-    due.push_back(std::chrono::steady_clock::now() + spread * i / games);
-    list[i].child = StartWindowed(list[i].store, list[i].display->name, nullptr, std::to_string(i));
-    children.push_back(list[i].child);
-  }
+  const auto started = StartGames(list);
   std::vector<bool> destroyed(games, false);
   for (const auto deadline = std::chrono::steady_clock::now() + longestWait;
        std::find(destroyed.begin(), destroyed.end(), false) != destroyed.end() &&
        std::chrono::steady_clock::now() < deadline;
        std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
     for (int i = 0; i < games; ++i) {
-      if (destroyed[i] || std::chrono::steady_clock::now() < due[i]) continue;
+      if (destroyed[i] || std::chrono::steady_clock::now() < started[i] + spread * i / games) continue;
       int status = 0;
       ASSERT_NE(waitpid(list[i].child, &status, WNOHANG), list[i].child)
           << "game " << i << " ended before its window was destroyed\n" << ReadAll(folder / ("err" + std::to_string(i)));
       destroyed[i] = DestroyGameWindow(list[i].display->name, i % 2 == 1);
     }
   }
-  const std::vector<int> codes = WaitAll(children);
-  std::vector<pid_t> next;
+  const std::vector<int> codes = WaitForGames(list);
+  std::vector<int> all;
   for (int i = 0; i < games; ++i) {
     SCOPED_TRACE(i);
     const std::string err = ReadAll(folder / ("err" + std::to_string(i)));
@@ -388,13 +399,9 @@ TEST_F(DisplayProcess, AWindowDestroyedByAnotherProgramEndsTheGameByItself) {
     EXPECT_NE(codes[i], -1000) << "still running after its window was destroyed\n" << err;
     EXPECT_TRUE(OnlyOwnWords(err)) << err;
     ExpectEndedAsOnALostDisplay(list[i].store, codes[i], std::to_string(i));
-    next.push_back(Start({"--headless", "--frames", "5", "--store", list[i].store.string()}, "",
-                         std::to_string(i) + "-next"));
+    all.push_back(i);
   }
-  const std::vector<int> nextCodes = WaitAll(next);
-  for (int i = 0; i < games; ++i)
-    EXPECT_EQ(nextCodes[i], 0) << "the store of game " << i << " is free once the game is gone: "
-                               << ReadAll(folder / ("err" + std::to_string(i) + "-next"));
+  ExpectStoresFree(list, all);
 }
 
 // A quit signal while the game does its own work for longer than the grace (made slow here on purpose) on a display
