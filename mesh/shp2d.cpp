@@ -186,7 +186,11 @@ void Shp2D::Process() {
       for (const ShpData* hole : solid->holes) holePoints.emplace_back(hole->polygon->points());
       withHoles.emplace(polygon->points(), holePoints);
       trianglesWithHoles = Triangulator(*withHoles).Triangulate();
-      if (!trianglesWithHoles) continue;
+      if (!trianglesWithHoles) {
+        vs.clear();
+        ts.clear();
+        return;
+      }
       polygon = &*withHoles;
       triangles = &*trianglesWithHoles;
     }

@@ -23,9 +23,9 @@ class Shp2D {
   static Shp2D Crt(const std::vector<Vector3>& points);
   static Shp2D Crt(const std::vector<std::vector<Vector3>>& points);
 
-  // Fills vs and ts; an outline that is too short or crosses itself is left out, and so is a filled
-  // outline whose holes leave nothing. An outline without an ear (one enclosing no area, such as
-  // points on one line) leaves vs and ts empty, whatever the other outlines are. Never throws.
+  // Fills vs and ts; an outline that is too short or crosses itself is left out. An outline without
+  // an ear (one enclosing no area, such as points on one line), or a filled outline whose holes
+  // leave nothing to fill, leaves vs and ts empty, whatever the other outlines are. Never throws.
   void Process();
 
   // The triangles as indices into the input points (outlines taken one after another) plus

@@ -129,6 +129,18 @@ TEST(Shp2D, AnOutlineWithoutAnEarEmptiesTheWholeResult) {
   }
 }
 
+TEST(Shp2D, ASolidWhoseHolesLeaveNoEarEmptiesTheWholeResult) {
+  // A hole equal to its square leaves nothing to clip, whichever side the good square is listed on.
+  const Outline good = Square(5, 0, 1);
+  ASSERT_FALSE(Shp2D::Crt(good).ts.empty());
+  for (const auto& outlines : {std::vector<Outline>{Square(0, 0, 1), Square(0, 0, 1), good},
+                               std::vector<Outline>{good, Square(0, 0, 1), Square(0, 0, 1, true)}}) {
+    const Shp2D shape = Shp2D::Crt(outlines);
+    EXPECT_TRUE(shape.vs.empty());
+    EXPECT_TRUE(shape.ts.empty());
+  }
+}
+
 TEST(Shp2D, StoresTheHullCounterClockwiseThenTheHoles) {
   const Outline outer = Square(0, 0, 2, true), hole = Square(0, 0, 1);
   const Shp2D shape = Shp2D::Crt(std::vector<Outline>{outer, hole});
