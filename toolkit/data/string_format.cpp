@@ -1,6 +1,7 @@
 #include "toolkit/data/string_format.hpp"
 
 #include "engine/errors/error_kinds.hpp"
+#include "toolkit/data/custom_number_format.hpp"
 #include "toolkit/data/string_ops.hpp"
 #include "toolkit/values/float_text.hpp"
 
@@ -31,8 +32,9 @@ long long Number(std::u16string_view a, std::size_t& i) {
 }  // namespace
 
 eng::String FormatArg::Text(std::u16string_view format) const {
-  if (const int* i = std::get_if<int>(&value_)) return FormatNumber(*i, format);
-  if (const float* f = std::get_if<float>(&value_)) return FormatNumber(*f, format);
+  const bool custom = IsCustomNumberFormat(format);
+  if (const int* i = std::get_if<int>(&value_)) return custom ? CustomNumberText(*i, format) : FormatNumber(*i, format);
+  if (const float* f = std::get_if<float>(&value_)) return custom ? CustomNumberText(*f, format) : FormatNumber(*f, format);
   return std::get<eng::String>(value_);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// ExtStr: composite formatting ("{0}", "{0,-5}", "{0:F2}", "{0,8:N1}"; "{{" and "}}" for braces)
-// and key/value filling.
+// ExtStr: composite formatting ("{0}", "{0,-5}", "{0:F2}", "{0,8:N1}", "{0:#,##0.00}"; "{{" and "}}"
+// for braces) and key/value filling.
 #include <concepts>
 #include <span>
 #include <string_view>
@@ -13,8 +13,8 @@
 namespace Velmor::ExtStr {
 
 // A value to format, keeping its kind until its placeholder is read: an int or a float takes the
-// standard numeric formats (FormatNumber); any other value is its text (ExtTypeCast.tS), whatever
-// the format.
+// standard numeric formats (FormatNumber) and the custom ones (CustomNumberText); any other value
+// is its text (ExtTypeCast.tS), whatever the format.
 class FormatArg {
  public:
   explicit FormatArg(int value) : value_(value) {}
@@ -24,7 +24,7 @@ class FormatArg {
   explicit FormatArg(const T& value) : value_(ExtTypeCast::tS(value)) {}
 
   // The text under format (the value's own text for "" and for a value that is no number);
-  // eng::FormatError for a format the number's kind does not take.
+  // eng::FormatError for a standard format the number's kind does not take.
   eng::String Text(std::u16string_view format) const;
 
  private:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/errors/error_kinds.hpp"
+#include "toolkit/values/decimal_digits.hpp"
 
 namespace Velmor {
 
@@ -18,75 +19,22 @@ constexpr float kWholeLimit = 1e7f;  // 10^kFloatDigits
 
 void AppendAscii(eng::String& out, std::string_view ascii) { out.append(ascii.begin(), ascii.end()); }
 
-// The value 0.digits x 10^scale; no trailing zeros in digits; zero has no digits and no sign.
-struct Decimal {
-  bool negative = false;
-  std::string digits;
-  int scale = 0;
-};
-
-void DropTrailingZeros(Decimal& d) {
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-  if (d.digits.empty()) d = Decimal{};
+// A result that rounds to zero has no sign.
+eng::String SignOf(const Decimal& d, const Culture& culture) {
+  return d.negative && !d.digits.empty() ? culture.negativeSign : eng::String();
 }
-
-Decimal DecimalOf(int value) {
-  const long long wide = value;
-  Decimal d{wide < 0, std::to_string(wide < 0 ? -wide : wide), 0};
-  d.scale = static_cast<int>(d.digits.size());
-  DropTrailingZeros(d);
-  return d;
-}
-
-// A finite float correctly rounded to 7 significant digits.
-Decimal DecimalOf(float value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.*e", kFloatDigits - 1, static_cast<double>(value));
-  const std::string scientific(buffer);
-  Decimal d;
-  d.negative = scientific[0] == '-';
-  const std::size_t lead = d.negative ? 1 : 0;
-  const std::size_t ePos = scientific.find('e');
-  d.digits = scientific.substr(lead, 1) + scientific.substr(lead + 2, ePos - lead - 2);
-  d.scale = std::atoi(scientific.c_str() + ePos + 1) + 1;
-  DropTrailingZeros(d);
-  return d;
-}
-
-char DigitAt(const Decimal& d, int i) {
-  return i >= 0 && i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] : '0';
-}
-
-// Keeps the first count digits; a dropped part of a half or more rounds away from zero.
-void KeepDigits(Decimal& d, int count) {
-  if (count >= static_cast<int>(d.digits.size())) return;
-  const bool up = count >= 0 && d.digits[static_cast<std::size_t>(count)] >= '5';
-  d.digits.resize(count < 0 ? 0 : static_cast<std::size_t>(count));
-  if (up) {
-    while (!d.digits.empty() && d.digits.back() == '9') d.digits.pop_back();
-    if (d.digits.empty()) {
-      d.digits = "1";
-      ++d.scale;
-    } else {
-      ++d.digits.back();
-    }
-  }
-  DropTrailingZeros(d);
-}
-
-eng::String SignOf(const Decimal& d, const Culture& culture) { return d.negative ? culture.negativeSign : eng::String(); }
 
 // The digits before the decimal mark, at least "0"; "," between groups of three when grouped.
 std::string WholeDigits(const Decimal& d, bool grouped) {
   std::string whole;
-  for (int i = 0; i < d.scale; ++i) {
+  for (long long i = 0; i < d.scale; ++i) {
     if (grouped && i > 0 && (d.scale - i) % 3 == 0) whole += ',';
     whole += DigitAt(d, i);
   }
   return whole.empty() ? "0" : whole;
 }
 
-void AppendExponent(eng::String& text, int exponent, char16_t letter, std::size_t minDigits, const Culture& culture) {
+void AppendExponent(eng::String& text, long long exponent, char16_t letter, std::size_t minDigits, const Culture& culture) {
   text += letter;
   text += exponent < 0 ? culture.negativeSign : culture.positiveSign;
   std::string digits = std::to_string(std::abs(exponent));
@@ -115,13 +63,13 @@ eng::String Scientific(Decimal d, int decimals, char16_t letter) {
 
 eng::String General(Decimal d, int precision, char16_t letter, const Culture& culture) {
   KeepDigits(d, precision);
-  const int count = static_cast<int>(d.digits.size());
-  const int exponent = count == 0 ? 0 : d.scale - 1;
+  const long long count = static_cast<long long>(d.digits.size());
+  const long long exponent = count == 0 ? 0 : d.scale - 1;
   eng::String text = SignOf(d, culture);
   if (exponent > -5 && exponent < precision) {
     AppendAscii(text, WholeDigits(d, false));
     if (count > d.scale) text += culture.decimalSeparator;
-    for (int i = d.scale; i < count; ++i) text += static_cast<char16_t>(DigitAt(d, i));
+    for (long long i = d.scale; i < count; ++i) text += static_cast<char16_t>(DigitAt(d, i));
     return text;
   }
   text += static_cast<char16_t>(DigitAt(d, 0));

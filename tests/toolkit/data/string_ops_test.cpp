@@ -143,7 +143,6 @@ TEST(StringFormatTest, StandardNumericFormatsByKindAndPrecision) {
   EXPECT_THROW(ExtStr::Format(u"{0:D3}", 1.5f), eng::FormatError);
   EXPECT_THROW(ExtStr::Format(u"{0:X}", 2.0f), eng::FormatError);
   EXPECT_THROW(ExtStr::Format(u"{0:Q}", 1), eng::FormatError);
-  EXPECT_THROW(ExtStr::Format(u"{0:0.00}", 1.5f), eng::FormatError);
   EXPECT_THROW(ExtStr::Format(u"{0:F123}", 1), eng::FormatError);
 }
 
