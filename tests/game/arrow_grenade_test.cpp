@@ -46,7 +46,13 @@ class Projectiles : public ::testing::Test {
 };
 
 TEST_F(Projectiles, AnArrowDragsItsShotPointThenFliesUnderTheGameControllerAndGoesAfterFiveSeconds) {
+  // The shot point hangs under a moved, turned and scaled hand: it takes the arrow's world position.
+  auto hand = SceneObject::Create(u"Hand");
+  hand->GetTransform()->SetPosition({5, 1, 0});
+  hand->GetTransform()->SetEulerAngles({0, 90, 0});
+  hand->GetTransform()->SetLocalScale({2, 2, 2});
   auto bow = SceneObject::Create(u"Bow");
+  bow->GetTransform()->SetParent(hand->GetTransform(), false);
   auto arrow = Body(u"Arrow", {1, 2, 3}, false)->AddComponent<Arrow>();
   arrow->shotPntTf = bow->GetTransform();
   arrow->tf()->SetEulerAngles({0, 90, 0});

@@ -101,6 +101,20 @@ TEST_F(GsTest, FiveQuickCornerPressesOpenThePanelAndSlowOnesDoNot) {
   EXPECT_FALSE(Open()) << "hidden from creation";
 }
 
+// At a time scale of 7.5 a frame lasts 0.125 s exactly, so a press four frames after the last counted one comes
+// at exactly 0.5 s: it is ignored, and the count lapses in the next frame.
+TEST_F(GsTest, APressAtExactlyHalfASecondIsIgnoredAndTheCountLapsesTheFrameAfter) {
+  eng::Time::SetScale(7.5f);
+  Taps(4, 2);
+  harness.Step(2);
+  Taps(1, 2);  // the fifth press, four frames after the fourth
+  EXPECT_FALSE(Open());
+  Taps(4, 2);  // counted on from before the lapse, they would make five
+  EXPECT_FALSE(Open());
+  Taps(1, 2);
+  EXPECT_TRUE(Open()) << "five presses counted from the lapse";
+}
+
 TEST_F(GsTest, OpenTheGameStandsStillAndFiveSlowPressesCloseIt) {
   Taps(5, 10);
   ASSERT_TRUE(Open());

@@ -363,6 +363,34 @@ TEST_F(Rig, ASpellHoldsItsDrawInTheRightHandThenCastsItsEffectOnTheRigAndClearsB
   EXPECT_FALSE(draw.Present());
 }
 
+// A shard effect ignores a second effect it is given, casts at the shooting point and holds 3.5 s, not its row's t2.
+TEST_F(Rig, AShardEffectCastsAloneAndHoldsThreeAndAHalfSecondsWhateverItsRowSays) {
+  auto rig = NewRig();
+  rig->tf()->SetPosition({2, 0, 1});
+  rig->tf()->SetEulerAngles({0, 90, 0});
+  const AnimData& ad = Poly::AnimDic().at(Anim::Magic_Attack_1H_3);
+  ASSERT_EQ(ad.t2, 1.3f);
+  const int children = rig->Tcc();
+  rig->Play(Anim::Magic_Attack_1H_3, PolyFX::Null, PolyFX::PolygonParticles_FX_PowerDraw_01);
+  EXPECT_EQ(rig->Tcc(), children) << "no second effect";
+  harness.Step(static_cast<int>(ad.t * 60) + 1);
+  ASSERT_EQ(rig->Tcc(), children + 1);
+  const auto cast = rig->tf()->GetChild(children);
+  ExpectNear(cast->Position(), rig->tf()->TransformPoint(Poly::AnimShardShootPos), 1e-4f);
+  const auto emitting = [&cast] {
+    return cast->GetSceneObject()->GetComponent<eng::ParticleSystem>()->Main().maxParticles != 0;
+  };
+  harness.Step(208);  // 3.5 s is 210 frames after the cast
+  ASSERT_TRUE(cast.Present());
+  EXPECT_TRUE(emitting());
+  harness.Step(4);
+  EXPECT_FALSE(emitting());
+  harness.Step(52);  // removed 1 s after it stops
+  EXPECT_TRUE(cast.Present());
+  harness.Step(10);
+  EXPECT_FALSE(cast.Present());
+}
+
 TEST_F(Rig, ATorchCarriesItsFireWithAnOrangeLightAndTheEquipLightsItLater) {
   auto rig = NewRig();
   rig->Torch(true);

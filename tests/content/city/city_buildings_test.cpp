@@ -290,4 +290,28 @@ TEST_F(CityBuildings, CivicBuildingsAndStations) {
   ExpectAt(pieces, u"SM_Bld_Station_03", {{-5, 0, 6}, {-14, 0, 15}});
 }
 
+// The station's frame sits 5 to the side, then 15 along with the wing on its own side, else 5; one wing each.
+TEST_F(CityBuildings, StationFramesByTheirSideAndWing) {
+  struct Case {
+    bool isL, isStationL, isStationR;
+    Vector3 station, wing;
+  };
+  const Case cases[] = {{false, false, true, {5, 0, 15}, {5, 0, 6}},
+                        {false, true, false, {5, 0, 5}, {5, 0, 14}},
+                        {true, false, true, {-5, 0, 5}, {-5, 0, 14}},
+                        {true, true, false, {-5, 0, 15}, {-5, 0, 6}}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.isL << k.isStationL << k.isStationR);
+    root = eng::SceneObject::Create(u"City")->GetTransform();
+    PC::CrtStation(root, {}, 0, PC::StationSign::Hospital, false, k.isStationL, false, k.isStationR, k.isL,
+                   PC::Mat::_01_A);
+    const auto pieces = Pieces();
+    ExpectAt(pieces, u"SM_Bld_Station_02", {k.station});
+    ExpectAt(pieces, u"SM_Bld_Station_03", {k.wing});
+    // The sign 3.95 ahead of the station and 5 up.
+    const Vector3 ahead = k.isL ? Vector3(3.95f, 5, 0) : Vector3(-3.95f, 5, 0);
+    ExpectAt(pieces, u"SM_Prop_Sign_Hospital_01", {k.station + ahead});
+  }
+}
+
 }  // namespace

@@ -93,6 +93,40 @@ TEST_F(CityStreets, RoadPieceCrossSection) {
   EXPECT_EQ(i, 4);
 }
 
+// Each cross section lays its tiles side by side from the left, each with its own turn.
+TEST_F(CityStreets, CrossSectionsLayTheirTilesFromTheLeft) {
+  struct Case {
+    const char* list;
+    const PolyCity::Types& types;
+    std::vector<std::pair<const char16_t*, float>> tiles;
+  };
+  const Case cases[] = {
+      {"Road2", PolyCity::Road2, {{u"Sidewalk_Straight_01", 90}, {u"Road_01", 180}, {u"Road_01", 0},
+                                  {u"Sidewalk_Straight_01", -90}}},
+      {"RoadCross2", PolyCity::RoadCross2, {{u"Sidewalk_Dip_01", 90}, {u"Road_Crossing_01", 90},
+                                            {u"Road_Crossing_01", 90}, {u"Sidewalk_Dip_01", -90}}},
+      {"Road4", PolyCity::Road4, {{u"Sidewalk_Straight_01", 90}, {u"Road_01", 180}, {u"Road_YellowLines_02", 0},
+                                  {u"Road_YellowLines_02", 180}, {u"Road_01", 0}, {u"Sidewalk_Straight_01", -90}}},
+      {"RoadCross4", PolyCity::RoadCross4, {{u"Sidewalk_Dip_01", 90}, {u"Road_Crossing_01", 90},
+                                            {u"Road_Crossing_01", 90}, {u"Road_Crossing_01", 90},
+                                            {u"Road_Crossing_01", 90}, {u"Sidewalk_Dip_01", -90}}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.list);
+    root = eng::SceneObject::Create(u"City")->GetTransform();
+    PolyCity::CrtRoad(root, {}, 0, PolyCity::Oaa::OO, k.types, PolyCity::Mat::_01_A, PolyCity::MatRoad::_01);
+    const std::vector<Piece> pieces = Pieces();
+    ASSERT_EQ(pieces.size(), k.tiles.size());
+    const float left = -2.5f * static_cast<float>(k.tiles.size() - 1);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      EXPECT_EQ(pieces[i].name, u"SM_Env_" + eng::String(k.tiles[i].first)) << i;
+      EXPECT_NEAR(YawDelta(pieces[i].yaw, k.tiles[i].second), 0, 1e-3f) << i;
+      testsupport::ExpectNear(pieces[i].centre, {left + 5.0f * static_cast<float>(i), pieces[i].centre.y, 2.5f},
+                              1e-4f, "tile");
+    }
+  }
+}
+
 TEST_F(CityStreets, JunctionOfFourRoads) {
   PolyCity::CrtRoadJunction(root, {}, 0, 1, RJ::Road, RJ::Road, RJ::Road, RJ::Road, PolyCity::Mat::_01_A,
                             PolyCity::MatRoad::_01);

@@ -185,6 +185,43 @@ TEST_F(CityWaterParks, ParkFramePutsTheFenceOneTileAlong) {
   testsupport::ExpectNear(fences[1].pos, {-15, 0, 5}, 1e-4f, "fence at column 3");
 }
 
+// Each prop character of a one-cell grid, the park frame at (10, 0, 20) heading -90 (isL, ry 0): the frame's
+// (x, 0, z) lies at world (10 - z, 0, 20 + x) and a prop's turn t at yaw t - 90.
+TEST_F(CityWaterParks, ParkPropsStandAtTheirOffsetsWithTheirTurns) {
+  struct Case {
+    char16_t c;
+    const char16_t* name;
+    Vector3 at;  // world
+    float yaw;
+  };
+  const Case cases[] = {
+      {u'.', u"SM_Env_Fence_End_01", {10, 0, 20}, -90},
+      {u'-', u"SM_Env_Fence_01", {10, 0, 17.5f}, -90},  // shifted -2.5 along its own X
+      {u'|', u"SM_Env_Fence_01", {7.5f, 0, 20}, 0},
+      {u'[', u"SM_Prop_ParkBench_01", {10, 0, 21}, 0},
+      {u']', u"SM_Prop_ParkBench_01", {10, 0, 19}, 180},
+      {u'~', u"SM_Prop_ParkBench_01", {9, 0, 20}, -90},
+      {u'_', u"SM_Prop_ParkBench_01", {11, 0, 20}, 90},
+      {u'=', u"SM_Prop_PicnicTable_01", {10, 0, 20}, -90},
+      {u'+', u"SM_Prop_PicnicTable_01", {10, 0, 20}, 0},
+      {u'*', u"SM_Prop_LightPole_Base_02", {10, 0, 20}, -90},
+      {u'/', u"SM_Prop_LightPole_Base_02", {10, 0, 20}, 0},
+  };
+  const eng::Color mat = PolyCity::GetMat(PolyCity::Mat::_02_B)->GetColor();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(eng::ToUtf8(eng::String(1, k.c)));
+    root = eng::SceneObject::Create(u"City")->GetTransform();
+    PolyCity::CrtPark(root, {10, 0, 20}, 0, std::vector<eng::String>{eng::String(1, k.c)}, true,
+                      PolyCity::Mat::_02_B);
+    const auto pieces = Pieces();
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0].name, k.name);
+    testsupport::ExpectNear(pieces[0].pos, k.at, 1e-4f, "prop");
+    EXPECT_NEAR(YawDelta(pieces[0].yaw, k.yaw), 0, 1e-3f);
+    EXPECT_EQ(ColorOf(pieces[0]), mat);
+  }
+}
+
 // A tree draws its variant, offset, turn and scale in that order.
 TEST_F(CityWaterParks, TreeDraws) {
   eng::ScriptedRandom draws{0.5f, 1.0f, 0.0f, 0.25f, 1.0f};

@@ -128,6 +128,34 @@ TEST_F(VillageGround, BridgesStairsAndPavedAreas) {
   }
 }
 
+// One paved tile per draw pair (variant, then turn): stone turns by a quarter in 0..3, cobble by 0 or 180; the tile
+// then moves half a tile on in its turned frame.
+TEST_F(VillageGround, PavedTilesDrawTheirVariantAndTurn) {
+  struct Case {
+    bool isCobble;
+    float variant, turn;  // the two draws
+    const char16_t* name;
+    float yaw;
+    Vector3 at;
+  };
+  const Case cases[] = {{false, 0.99f, 0.99f, u"SM_Env_Path_Stone_03", 270, {-1.5f, 0, 1.5f}},
+                        {false, 0.0f, 0.3f, u"SM_Env_Path_Stone_01", 90, {1.5f, 0, -1.5f}},
+                        {true, 0.99f, 0.7f, u"SM_Env_Path_Cobble_02", 180, {-1.5f, 0, -1.5f}},
+                        {true, 0.0f, 0.2f, u"SM_Env_Path_Cobble_01", 0, {1.5f, 0, 1.5f}}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(eng::ToUtf8(k.name));
+    Fresh();
+    eng::ScriptedRandom draws{k.variant, k.turn};
+    eng::ScopedRandomSource scope(draws);
+    PK::CrtPath(root, {}, 0, PK::PathSz, PK::PathSz, k.isCobble, false, PK::Mat::_01);
+    EXPECT_EQ(draws.Remaining(), 0u);
+    const auto pieces = Pieces();
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0].name, k.name);
+    ExpectPose(pieces[0], k.at, k.yaw);
+  }
+}
+
 TEST_F(VillageGround, OneSeedLaysTheSamePathsTwice) {
   std::vector<std::vector<eng::String>> runs;
   std::vector<std::vector<float>> yaws;

@@ -83,6 +83,36 @@ TEST_F(LeaderBoardTest, DefaultColoursPaintTheRowsAndTheNames) {
   EXPECT_EQ(nameCol(list, 0), Velmor::C::_orange) << "a clear name colour leaves the text's colour alone";
 }
 
+// Without constant backgrounds a HUD row takes the record's colour for its background and the player or worker
+// colour for its name.
+TEST_F(LeaderBoardTest, WithoutConstantBackgroundsTheHudRowsSwapTheirColours) {
+  gc->isLbhBgColConst = false;
+  auto hud = Board(true, 3);
+  hud->Data({LeaderBoardData(u"A", 0, 0, false, true, Velmor::C::_orange),
+             LeaderBoardData(u"P", 0, 0, true, true, Velmor::C::_b)});
+  const auto name = [&hud](int i) {
+    return Row(hud, i)->GetTransform()->Find(u"Name")->GetSceneObject()->GetComponent<eng::Text>()->GetColor();
+  };
+  EXPECT_EQ(Row(hud, 0)->GetComponent<eng::Image>()->GetColor(), Velmor::C::_orange);
+  EXPECT_EQ(Row(hud, 1)->GetComponent<eng::Image>()->GetColor(), Velmor::C::_b);
+  EXPECT_EQ(name(0), eng::Color(eng::Color32(0, 0, 0, 100)));
+  EXPECT_EQ(name(1), eng::Color(eng::Color32(255, 255, 255, 100)));
+}
+
+// The logging text of a row: each linked part with its content, the missing ones left out.
+TEST_F(LeaderBoardTest, ARowsTextNamesItsLinkedPartsAndLeavesOutTheMissingOnes) {
+  auto row = Ui(nullptr, {300, 100}, u"Row");
+  const auto image = row->AddComponent<eng::Image>();
+  const auto nameTxt = TextUi(row, u"Name");
+  const auto score2Txt = TextUi(row, u"Score2");
+  nameTxt->SetText(u"1 Ann");
+  score2Txt->SetText(u"2.5");
+  EXPECT_EQ(LeaderBoardUIData(image, nameTxt, nullptr, score2Txt).ToString(),
+            u"bgImg:Row (Image), nameTxt:1 Ann, score2Txt:2.5, ");
+  EXPECT_EQ(LeaderBoardUIData(nullptr, nullptr, nameTxt, nullptr).ToString(), u"scoreTxt:1 Ann, ");
+  EXPECT_EQ(LeaderBoardUIData(nullptr, nullptr, nullptr, nullptr).ToString(), u"");
+}
+
 // With as many workers as the controller has colours, every worker's record has a built-in name and a colour of
 // its own.
 TEST_F(LeaderBoardTest, SetDatasGivesEveryWorkerANameAndAColourOfItsOwn) {
