@@ -171,6 +171,8 @@ TEST(MshSweepTest, RingsOfAnotherCountThanTheFirstAreRefused) {
       {"empty after four", {square, {}}},
       {"one point third", {square, Square(1, 1), one}},
       {"five third", {square, Square(1, 1), five}},
+      {"one point in the middle", {square, one, Square(2, 1)}},
+      {"five in the middle", {square, five, Square(2, 1)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

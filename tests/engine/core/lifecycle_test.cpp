@@ -118,6 +118,50 @@ TEST_F(LifecycleTest, DestroyingAComponentRemovesOnlyIt) {
   EXPECT_FALSE(recorder.Present());
 }
 
+// Destroys what it was given once more when it is destroyed itself.
+class DestroysAgain : public eng::Behaviour {
+ public:
+  std::vector<eng::Ref<eng::Object>> again;
+  void OnDestroyed() override {
+    for (const auto& gone : again) eng::Destroy(gone);
+  }
+};
+
+TEST_F(LifecycleTest, ALiveTransformIsNotDestroyedAndWhatIsGoneIsIgnored) {
+  auto object = eng::SceneObject::Create(u"a");
+  const auto recorder = object->AddComponent<Recorder>(&journal, "a");
+  eng::Destroy(object->GetTransform());
+  Frames(1);
+  EXPECT_TRUE(object.Present());
+  EXPECT_TRUE(object->GetTransform().Present());
+  ASSERT_EQ(Count(eng::LogType::Error), 1);
+  EXPECT_NE(logged.back().message.find("a transform cannot be destroyed on its own"), std::string::npos);
+  logged.clear();
+
+  // While the object goes, its first behaviour is already destroyed when the second one's turn comes.
+  object->AddComponent<DestroysAgain>()->again = {recorder};
+  const eng::Ref<eng::Transform> transform = object->GetTransform();
+  journal.clear();
+  eng::Destroy(object);
+  Frames(1);
+  EXPECT_FALSE(object.Present());
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "a:destroyed"), 1);
+  EXPECT_TRUE(logged.empty());
+
+  journal.clear();
+  const struct {
+    const char* name;
+    eng::Ref<eng::Object> gone;
+  } cases[] = {{"the object", object}, {"its transform", transform}, {"its behaviour", recorder}, {"null", {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NO_THROW(eng::Destroy(c.gone));
+    Frames(1);
+    EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(journal.empty());
+  }
+}
+
 TEST_F(LifecycleTest, DelayedDestructionCountsScaledTime) {
   auto object = eng::SceneObject::Create(u"a");
   eng::Destroy(object, 0.5f);

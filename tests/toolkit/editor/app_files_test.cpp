@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "engine/errors/error_kinds.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_backend.hpp"
 #include "engine/render/render_system.hpp"
 #include "tests/toolkit/editor/project_folder.hpp"
 #include "toolkit/editor/app_files.hpp"
@@ -16,6 +19,17 @@ using namespace Velmor;
 namespace fs = projecttest::fs;
 
 class AppFilesTest : public projecttest::ProjectFolder {};
+
+// Keeps one white pixel, so a capture has something to write.
+class OnePixelBackend final : public eng::RenderBackend {
+ public:
+  void Draw(const eng::RenderFrame&, const std::vector<eng::OverlayBatch>&) override {}
+  bool ReadPixels(std::vector<eng::Color32>& pixels, int& width, int& height) override {
+    pixels = {eng::Color32(255, 255, 255, 255)};
+    width = height = 1;
+    return true;
+  }
+};
 
 TEST_F(AppFilesTest, MeshFileWritesTheMeshText) {
   auto go = eng::SceneObject::Create(u"Quad");
@@ -42,6 +56,14 @@ TEST_F(AppFilesTest, ScreenshotsGoThroughTheEngineCapture) {
   A::Screenshot(u"Shots/day", u"icon");
   EXPECT_TRUE(fs::is_directory("Shots/day"));
   EXPECT_TRUE(eng::ScreenCapture::Pending());
+
+  eng::RenderSystem::SetBackend(std::make_unique<OnePixelBackend>());
+  eng::RenderSystem::DrawFrame();
+  EXPECT_FALSE(eng::ScreenCapture::Failed());
+  std::vector<fs::path> written;
+  for (const auto& entry : fs::directory_iterator("Shots/day")) written.push_back(entry.path().filename());
+  EXPECT_EQ(written, std::vector<fs::path>{"icon.png"});
+  EXPECT_EQ(Read("Shots/day/icon.png").substr(0, 4), "\x89PNG");
 }
 
 TEST_F(AppFilesTest, SpriteBorders) {

@@ -163,6 +163,7 @@ TEST_F(AppUtilsTest, SmallListAndIndexOperations) {
   EXPECT_EQ(A::ListAp(2, 3, 4), (std::vector<int>{2, 5, 8, 11}));
   EXPECT_TRUE(A::ListAp(2, 3, 0).empty());
   EXPECT_EQ(A::ListAp(1.0f, 0.5f, 2.5f), (std::vector<float>{1.0f, 1.5f}));
+  EXPECT_EQ(A::ListAp(1.0f, 0.5f, 3.0f), (std::vector<float>{1.0f, 1.5f, 2.0f}));  // i = n is a term
   EXPECT_EQ(A::TexIdx(0, 9, 4, 10), 0);
   EXPECT_EQ(A::TexIdx(0, 0, 4, 10), 36);
   EXPECT_EQ(A::TexIdx(3, 1, 4, 10), 35);

@@ -8,6 +8,7 @@
 #include "engine/app/harness.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/math/random.hpp"
 #include "tests/toolkit/scene/test_host.hpp"
 #include "toolkit/scene/ext_go_materials.hpp"
 
@@ -95,6 +96,39 @@ TEST_F(CrtTest, RandomDrawsStayInTheirBoxes) {
     EXPECT_TRUE(s.x >= 1 && s.x <= 3 && s.y >= 1 && s.y <= 3);
   }
   EXPECT_THROW(Crt::RndGo({}, a, b), eng::ArgumentOutOfRange);
+}
+
+// The draws of one placement, in order: template, position, rotation, scale.
+TEST_F(CrtTest, RandomDrawOrder) {
+  const auto ball = eng::SceneObject::Create(u"Ball");
+  const Tf a = Tf::NPRS(u"Rock", {0, 0, 0}, eng::Vector3(0, 0, 0), 1.0f);
+  const Tf b = Tf::NPRS(u"", {10, 10, 10}, eng::Vector3(20, 90, 10), 3.0f);
+  eng::ScriptedRandom draws{0.75f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f};
+  eng::ScopedRandomSource scoped(draws);
+  const auto go = Crt::RndGo({pf, ball}, a, b);
+  EXPECT_EQ(draws.Remaining(), 0u);
+  EXPECT_EQ(go->GetTransform()->ChildCount(), 0);  // the second template, Ball, has no child
+  ExpectNear(go->GetTransform()->Position(), {1, 2, 3}, kTol);
+  ExpectNear(go->GetTransform()->EulerAngles(), {8, 45, 6}, kTol);
+  ExpectNear(go->GetTransform()->LocalScale(), {2.4f, 2.6f, 2.8f}, kTol);
+}
+
+TEST_F(CrtTest, ScatterDrawsPositionFirstAndStopsAfterItsBudget) {
+  // No second position lies 5 away from the first in a box 1 wide: every pass after the first is
+  // refused. The first pass draws its position, then the template, rotation and scale (10 draws); each
+  // of the other 99999 passes one position (3 draws).
+  const Tf a = Tf::NPRS(u"Rock", {0, 0, 0}, eng::Vector3(0, 0, 0), 1.0f);
+  const Tf b = Tf::NPRS(u"", {1, 0, 0}, eng::Vector3(20, 90, 10), 3.0f);
+  constexpr std::size_t kDraws = 10 + 99999 * 3;
+  eng::ScriptedRandom draws{0.5f, 0.5f, 0.5f, 0.0f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f};
+  while (draws.Remaining() < kDraws + 1) draws.Push(0.5f);
+  eng::ScopedRandomSource scoped(draws);
+  const auto gos = Crt::RndGos({pf}, a, b, 3, 5);
+  EXPECT_EQ(draws.Draws(), kDraws);
+  ASSERT_EQ(gos.size(), 1u);
+  ExpectNear(gos[0]->GetTransform()->Position(), {0.5f, 0, 0}, kTol);
+  ExpectNear(gos[0]->GetTransform()->EulerAngles(), {8, 45, 6}, kTol);
+  ExpectNear(gos[0]->GetTransform()->LocalScale(), {2.4f, 2.6f, 2.8f}, kTol);
 }
 
 TEST_F(CrtTest, ScatterKeepsMinimumSpacing) {

@@ -35,6 +35,11 @@ TEST(GenericFolds, PairSumAndOperationFold) {
   auto distance = [](eng::Vector2 a, eng::Vector2 b) { return eng::Vector2::Distance(a, b); };
   EXPECT_FLOAT_EQ(Gen::F1(distance, points), 9.0f);
   EXPECT_FLOAT_EQ(Gen::F1(distance, std::vector<eng::Vector2>{{1, 1}}), 0.0f);
+  // Summed left to right in floats: each later step of 1 is lost against 1e8 (the float step there is 8),
+  // where a double sum would give 1e8 + 8.
+  const std::vector<eng::Vector2> farThenUpAndDown{{0, 0}, {1e8f, 0}, {1e8f, 1}, {1e8f, 0}, {1e8f, 1}, {1e8f, 0},
+                                                   {1e8f, 1}, {1e8f, 0}, {1e8f, 1}, {1e8f, 0}};
+  EXPECT_EQ(Gen::F1(distance, farThenUpAndDown), 1e8f);
 
   const std::vector<int> items{1, 2, 4};
   auto product = [](int a, int b) { return a * b; };
