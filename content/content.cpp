@@ -45,8 +45,7 @@ namespace {
 int NextLevel(const eng::AppOptions& options) {
   if (eng::Time::FrameCount() > 0) return Gc::Level;
   const eng::Ref<Ls> builder = eng::FindObjectOfType<Ls>();
-  if (builder) return builder->StartLvl();
-  return options.level ? *options.level : Ls::SavedLvl();
+  return builder ? builder->StartLvl() : Ls::StartLvl(options.level);
 }
 
 }  // namespace

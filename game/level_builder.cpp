@@ -44,9 +44,11 @@ void Ls::Init() {
   LeaderBoardData::SetDatas();
 }
 
-int Ls::StartLvl() const { return useLvl ? lvl : SavedLvl(); }
+int Ls::StartLvl() const { return StartLvl(useLvl ? std::optional<int>(lvl) : std::nullopt); }
 
-int Ls::SavedLvl() { return PlayableLvl(Velmor::ExtData::I(Velmor::Data::Level)); }
+int Ls::StartLvl(std::optional<int> forced) {
+  return forced ? *forced : PlayableLvl(Velmor::ExtData::I(Velmor::Data::Level));
+}
 
 int Ls::DogMax(bool isPc, const eng::CapsuleCollider& dogCc) {
   const float area = sz * sz - (isPc ? 3.0f : 1.0f);

@@ -2,6 +2,7 @@
 // The level builder and the holder of the game's tuning: builds the rooms of the current level text, places the
 // camera, shows the ground variant and scatters plants.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/scene_object.hpp"
@@ -72,10 +73,10 @@ class Ls : public Singleton<Ls> {
   // Called by the game controller before its first frame: Gc::Level becomes StartLvl(); then the level is built and
   // the leaderboard named.
   void Init();
-  // The level Init plays: lvl when useLvl is set, else the stored level.
+  // The level Init plays: the start's choice below, with lvl forced when useLvl is set.
   int StartLvl() const;
-  // The stored level, as a level to play.
-  static int SavedLvl();
+  // The level a start plays: forced when given, else the stored level as a level to play.
+  static int StartLvl(std::optional<int> forced);
   // The level text number of Gc::Level, 1 to the number of texts.
   int Lvl() const;
   int LvlIdx() const { return Lvl() - 1; }

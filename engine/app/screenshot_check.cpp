@@ -1,10 +1,10 @@
 #include "engine/app/screenshot_check.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -13,6 +13,21 @@
 #include "engine/errors/system_reason.hpp"
 
 namespace eng {
+
+namespace {
+
+// Whether folder takes a new file, learnt by making one under a name no other file has and removing it at once: 0,
+// else the error number. Its rights alone do not tell: root passes them where the file system takes no file (/proc).
+int NewFileRefusal(const std::filesystem::path& folder) {
+  std::string probe = (folder / ".dogflow-probe-XXXXXX").string();
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) return errno;
+  ::unlink(probe.c_str());
+  ::close(fd);
+  return 0;
+}
+
+}  // namespace
 
 PathTarget CheckScreenshotPath(const std::filesystem::path& file, const StorePath* store) {
   const std::string given = file.string();
@@ -35,11 +50,12 @@ PathTarget CheckScreenshotPath(const std::filesystem::path& file, const StorePat
     throw CommandLineError("--screenshot cannot look at " + given + ": " + SystemReason(errno));
   }
   // The folder's own wording, not SystemReason's: it is the folder that refuses, not a file.
-  const std::string folder = target.folder.string();
-  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-    const bool missing = errno == ENOENT || errno == ENOTDIR;
+  if (const int refused = NewFileRefusal(target.folder)) {
+    struct stat place {};
+    const std::string folder = target.folder.string();
+    const bool missing = refused == ENOTDIR || (refused == ENOENT && ::stat(folder.c_str(), &place) != 0);
     throw CommandLineError("--screenshot " + given + ": its folder " + folder +
-                           (missing ? " cannot be used (" : " takes no new file (") + std::strerror(errno) + ")");
+                           (missing ? " cannot be used (" : " takes no new file (") + std::strerror(refused) + ")");
   }
   return target;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// What --screenshot may name, judged before anything runs, creating nothing and following no link at its last name
-// (a link there is replaced by the new file when the picture is saved).
+// What --screenshot may name, judged before anything runs, leaving nothing behind and following no link at its last
+// name (a link there is replaced by the new file when the picture is saved). Whether its folder takes a new file is
+// tried: a file made there under a name of its own and removed at once.
 #include <filesystem>
 
 #include "engine/store/store_path.hpp"

@@ -1,8 +1,9 @@
 #pragma once
 // The first half of a start: what the command line names is judged before anything is opened, written or changed
 // (the working folder included): the --editor folder, the store's path (the default one too), the screenshot's
-// target, kept off the store, then the display a windowed run needs. The run (RunApp) takes what the check resolved
-// and opens exactly that, so each path is resolved once per run.
+// target, kept off the store (its folder tried with a file removed at once), then the display a windowed run
+// needs. The run (RunApp) takes what the check resolved and opens exactly that, so each path is resolved once per
+// run.
 #include <memory>
 #include <optional>
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/app/harness.hpp"
@@ -173,6 +175,29 @@ TEST_F(LevelOrder, AStoredLevelBelowOneOrNotAWholeNumberPlaysLevelOne) {
     ASSERT_EQ(ExtData::I(Data::Level), c.read) << c.label;
     EXPECT_EQ(Ls::PlayableLvl(c.read), c.expected) << c.label;
     EXPECT_EQ(harness.CountLogs(u"playing level 1", eng::LogType::Warning), c.warns ? 1u : 0u) << c.label;
+  }
+}
+
+// The level a start plays: the forced one whatever is stored, else the stored one as a level to play; the builder
+// asks the same with lvl when useLvl is set.
+TEST_F(LevelOrder, TheStartPlaysTheForcedLevelElseTheStoredOne) {
+  struct Case {
+    std::optional<int> stored;
+    std::optional<int> forced;
+    int expected;
+  };
+  const Case cases[] = {{std::nullopt, std::nullopt, 1}, {7, std::nullopt, 7}, {0, std::nullopt, 1},
+                        {std::nullopt, 5, 5}, {7, 3, 3}, {3, 20, 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.stored.value_or(-1)) + " stored, " + std::to_string(c.forced.value_or(-1)) +
+                 " forced");
+    harness.GetStore().DeleteAll();
+    if (c.stored) harness.GetStore().SetInt(u"Level", *c.stored);
+    EXPECT_EQ(Ls::StartLvl(c.forced), c.expected);
+    const auto builder = eng::SceneObject::Create(u"Ls")->AddComponent<Ls>();
+    builder->useLvl = c.forced.has_value();
+    builder->lvl = c.forced.value_or(9);
+    EXPECT_EQ(builder->StartLvl(), c.expected);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,22 @@ TempPath::TempPath(const std::string& fileName) {
 TempPath::~TempPath() {
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::map<std::string, std::string> FolderContents(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const std::string name = std::filesystem::relative(entry.path(), folder).string();
+    if (entry.is_symlink()) contents[name] = "-> " + std::filesystem::read_symlink(entry.path()).string();
+    else if (entry.is_regular_file()) contents[name] = ReadFile(entry.path());
+    else contents[name] = "folder";
+  }
+  return contents;
 }
 
 EnvironmentVariable::EnvironmentVariable(const char* name_, const char* value) : name(name_) {

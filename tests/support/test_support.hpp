@@ -1,6 +1,7 @@
 #pragma once
 // Shared fixtures for the test programs.
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,12 @@ class EnvironmentVariable {
   std::string name;
   std::optional<std::string> saved;
 };
+
+// The bytes of the file at path; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
+
+// Every entry below folder by its relative name: a file's bytes, a link's "-> target", "folder" for a folder.
+std::map<std::string, std::string> FolderContents(const std::filesystem::path& folder);
 
 // Each component of actual within tolerance of expected's; what labels a failure.
 void ExpectNear(eng::Vector3 actual, eng::Vector3 expected, float tolerance, const char* what = "");

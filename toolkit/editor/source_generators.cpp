@@ -6,6 +6,7 @@
 #include "engine/core/enum_table.hpp"
 #include "engine/errors/error_kinds.hpp"
 #include "toolkit/editor/io.hpp"
+#include "toolkit/editor/project_paths.hpp"
 #include "toolkit/editor/source_text.hpp"
 #include "toolkit/data/regex.hpp"
 #include "toolkit/data/string_ops.hpp"
@@ -43,6 +44,21 @@ eng::String Names(const std::vector<eng::String>& names) {
 
 // The toolkit's own Lyr constants, by name (blanks removed).
 eng::String BuiltInLayers() { return Names(std::vector<eng::String>(LyrNames.begin(), LyrNames.end())); }
+
+// The folder of the enumeration source.
+eng::String EnumsPath() { return MainPath() + u"Scripts/Main/"; }
+
+// Fails before the start-up writes anything when the project lacks a folder its steps work in, naming each one
+// missing below the project folder.
+void CheckProjectFolders() {
+  const eng::String project = CurPath();
+  eng::String missing;
+  for (const eng::String& folder : {PsPath(), EnumsPath(), ToolsPath()})
+    if (!IsDirExists(folder)) missing += (missing.empty() ? u"" : u", ") + folder.substr(project.size());
+  if (!missing.empty())
+    Fail("the project has no folder " + eng::ToUtf8(missing) + " for the editor tools", project,
+         std::errc::no_such_file_or_directory);
+}
 
 // Writes the generated file, then the copy of its input.
 void WriteWithCopy(std::u16string_view file, std::u16string_view text, std::u16string_view copy,
@@ -160,7 +176,7 @@ void TagLyr(const std::vector<eng::String>& tags, const std::vector<eng::String>
 }
 
 void ExtEnum() {
-  const eng::String source = ReadFile(MainPath() + u"Scripts/Main/Enum" + eng::String(SrcExt));
+  const eng::String source = ReadFile(EnumsPath() + u"Enum" + eng::String(SrcExt));
   const eng::String copy = ToolsPath() + u"Enum.txt";
   if (source == ReadFile(copy)) return;
   WriteWithCopy(ToolsPath() + u"ExtEnum" + eng::String(SrcExt), EnumTests(source), copy, source);
@@ -187,6 +203,7 @@ void EditorMenuItem() {
 }
 
 void EditorStartUp() {
+  CheckProjectFolders();
   CheckCrtDir(u"Build");
   if (!IsFileExists(u".gitignore")) CrtFile(u".gitignore", ReadFile(ToolsPath() + u"gitignore"));
   if (ReadFile(PsPath() + u"EditorSettings.asset").find(u"Visible Meta Files") == eng::String::npos)

@@ -23,7 +23,9 @@ void EditorMenuItem();
 
 // Creates "Build", writes ".gitignore" from the template ToolsPath + "gitignore" when it is missing, turns the
 // version-control line of the editor settings to visible meta files, then runs TagLyr, ExtEnum and ExtGo. A
-// missing template or settings file reads as empty; the first error stops the steps.
+// missing template or settings file reads as empty; the first error stops the steps. A project without the folders
+// ProjectSettings/, Assets/Main/Scripts/Main/ and Assets/Main/Scripts/Other/Tools/ fails first, naming the missing
+// ones, with nothing written.
 void EditorStartUp();
 
 }  // namespace Velmor::IO

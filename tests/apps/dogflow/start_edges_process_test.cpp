@@ -1,11 +1,14 @@
 // The edges of a start as the built program meets them: standard streams it was started without, a default store
-// named by a relative HOME under --editor, and the tests' own environment variable.
+// named by a relative HOME under --editor, an editor folder without a folder its tools need, and the tests' own
+// environment variable.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/store/store.hpp"
@@ -65,6 +68,29 @@ TEST_F(StartEdges, UnderTheEditorARelativeHomeNamesOneDefaultStore) {
     EXPECT_EQ(Shell(start + " --frames 5 --screenshot '" + shot + "' >out 2>err"), 2) << ReadAll(folder / "err");
     EXPECT_NE(ReadAll(folder / "err").find("--screenshot"), std::string::npos) << ReadAll(folder / "err");
     EXPECT_EQ(eng::Store(store).GetInt(u"Level"), 3);
+  }
+}
+
+// An editor folder without one of the folders its tools work in ends the run with its summary, one line naming the
+// missing folder and code 1, and is left byte for byte as it was.
+TEST_F(StartEdges, AnEditorFolderWithoutAToolsFolderIsLeftAsItWas) {
+  for (const char* missing : {"ProjectSettings", "Assets/Main/Scripts/Main", "Assets/Main/Scripts/Other/Tools"}) {
+    SCOPED_TRACE(missing);
+    const fs::path project = folder / "project";
+    MakeProject(project);
+    std::ofstream(project / "ProjectSettings/EditorSettings.asset") << "m_ExternalVersionControlSupport: Hidden\n";
+    std::ofstream(project / "Assets/Main/Scripts/Main/Enum.cs") << "public enum Nzp { N, Z, P }\n";
+    std::ofstream(project / "Assets/Main/Scripts/Other/Tools/gitignore") << "Library/\n";
+    fs::remove_all(project / missing);
+    const auto before = testsupport::FolderContents(project);
+    const Outcome outcome = Run({"--store", (folder / "s.db").string(), "--editor", project.string()});
+    EXPECT_EQ(outcome.code, 1) << outcome.err;
+    EXPECT_EQ(outcome.out.rfind("frames=0 state=Starting ", 0), 0u) << outcome.out;
+    EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+    EXPECT_NE(outcome.err.find("editor start-up failed"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find(std::string(" ") + missing + "/ "), std::string::npos) << outcome.err;
+    EXPECT_EQ(testsupport::FolderContents(project), before);
+    fs::remove_all(project);
   }
 }
 

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -27,18 +26,6 @@ namespace {
 using namespace processtest;
 
 class StorePaths : public DogflowProcess {};
-
-// The bytes of every file under folder, by path; a link as its target.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    const std::string name = fs::relative(entry.path(), folder).string();
-    if (entry.is_symlink()) files[name] = "-> " + fs::read_symlink(entry.path()).string();
-    else if (entry.is_regular_file()) files[name] = ReadAll(entry.path());
-    else files[name] = "folder";
-  }
-  return files;
-}
 
 // The same path, spelled from the working folder with "..".
 std::string Relative(const fs::path& path) { return fs::relative(path, fs::current_path()).string(); }
@@ -148,14 +135,14 @@ TEST_F(StorePaths, AnotherProgramsWalDatabaseBehindALinkIsLeftAsItWas) {
     ASSERT_GT(fs::file_size(real.string() + "-wal"), 0u);
     fs::create_symlink(real, link);
     const bool fixed = immutableIndex && SetImmutable(real.string() + "-shm", true);
-    const auto before = Snapshot(folder);
+    const auto before = testsupport::FolderContents(folder);
     const Outcome outcome = Run({"--headless", "--frames", "30", "--seed", "1", "--store", link.string()});
     if (fixed) SetImmutable(real.string() + "-shm", false);
     EXPECT_EQ(outcome.code, 1) << outcome.err;
     EXPECT_NE(outcome.err.find("another program's"), std::string::npos) << outcome.err;
     fs::remove(folder / "out");
     fs::remove(folder / "err");
-    auto after = Snapshot(folder);
+    auto after = testsupport::FolderContents(folder);
     EXPECT_EQ(after, before);
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(real.string() + suffix);
     fs::remove(link);
@@ -183,7 +170,7 @@ TEST_F(StorePaths, AScreenshotNamingTheStoreInAnySpellingIsRefusedWithTwoAndTheS
       {store.string(), (folder / "s.db-wal").string()},
       {store.string(), (folder / "s.db.lock").string()},
   };
-  const auto before = Snapshot(folder);
+  const auto before = testsupport::FolderContents(folder);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.store + " / " + c.shot);
     const Outcome outcome =
@@ -194,7 +181,7 @@ TEST_F(StorePaths, AScreenshotNamingTheStoreInAnySpellingIsRefusedWithTwoAndTheS
   }
   fs::remove(folder / "out-shot");
   fs::remove(folder / "err-shot");
-  EXPECT_EQ(Snapshot(folder), before);
+  EXPECT_EQ(testsupport::FolderContents(folder), before);
   EXPECT_EQ(eng::Store(store).GetInt(u"Level"), 4);
 }
 
@@ -289,6 +276,18 @@ TEST_F(StorePaths, AScreenshotFolderThatTakesNoNewFileIsRefusedBeforeTheRun) {
   EXPECT_EQ(outcome.out, "");
   EXPECT_EQ(ReadAll(shot), "old picture");
   EXPECT_FALSE(fs::exists(folder / "s.db"));
+}
+
+// Root passes a folder's rights where its file system takes no file: /proc is refused to root as to anyone else.
+TEST_F(StorePaths, AScreenshotIntoProcIsRefusedToRootBeforeTheRun) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the folder's rights already refuse it to other users";
+  const Outcome outcome = Run({"--headless", "--frames", "5", "--seed", "1", "--store", (folder / "s.db").string(),
+                               "--screenshot", "/proc/x.png"});
+  EXPECT_EQ(outcome.code, 2) << outcome.err;
+  EXPECT_NE(outcome.err.find("its folder /proc takes no new file"), std::string::npos) << outcome.err;
+  EXPECT_EQ(outcome.out, "") << "no summary: nothing ran";
+  EXPECT_FALSE(fs::exists(folder / "s.db"));
+  EXPECT_FALSE(fs::exists(LogOf(folder / "s.db")));
 }
 
 TEST_F(StorePaths, StoreFilesMadeUnchangeableWhileAGameSavesTakeTheFailedSavePath) {

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/test_support.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,20 +34,6 @@ std::string Read(const fs::path& path) {
 void Write(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << text;
-}
-
-// Every entry below folder, links not followed, with the text of its files and the target of its links.
-std::map<std::string, std::string> Contents(const fs::path& folder) {
-  std::map<std::string, std::string> contents;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    const std::string name = fs::relative(entry.path(), folder).string();
-    if (entry.is_symlink()) {
-      contents[name] = "-> " + fs::read_symlink(entry.path()).string();
-    } else {
-      contents[name] = entry.is_regular_file() ? Read(entry.path()) : "folder";
-    }
-  }
-  return contents;
 }
 
 // Runs program with arguments in folder, its output into out; its exit code, or 128 + the signal. A run still going
@@ -125,7 +113,7 @@ class FolderSwapTest : public ::testing::Test {
       for (const auto& [name, text] : outsideFiles) Write(outside / name, text);
     };
     putBack();
-    const auto before = Contents(outside);
+    const auto before = testsupport::FolderContents(outside);
     const fs::path folder = (project / path).parent_path();
     const std::string name = (project / path).filename().string();
     fs::create_directory_symlink(outside, folder / (name + ".link"));
@@ -143,7 +131,7 @@ class FolderSwapTest : public ::testing::Test {
             << "start " << start << " ended with " << code << ": " << log;
         ASSERT_EQ(log.find("Sanitizer"), std::string::npos) << log;
         if (code == 1) ++refused;
-        if (Contents(outside) != before) {
+        if (testsupport::FolderContents(outside) != before) {
           wroteOutside += " " + std::to_string(start);
           putBack();
         }

@@ -37,21 +37,26 @@ TEST_F(StartUpTest, AnEmptyProject) {
   EXPECT_EQ(Read(".gitignore"), "");
 }
 
-// A missing folder on the way to an input fails its step, and the later steps do not run.
-TEST_F(StartUpTest, AMissingFolderStopsTheSteps) {
-  struct Case {
-    const char* missing;
-    bool ignoreListWritten;
-  };
-  for (const Case& c : {Case{kTools, false}, Case{"ProjectSettings", true}, Case{kEnums, true}}) {
-    SCOPED_TRACE(c.missing);
-    fs::remove_all(".gitignore");
-    Write(std::string(kTools) + "/ExtGo.cs", "public static class ExtGo {\n}\n");
-    fs::remove_all(c.missing);
-    EXPECT_THROW(IO::EditorStartUp(), fs::filesystem_error);
-    EXPECT_EQ(fs::exists(".gitignore"), c.ignoreListWritten);
-    EXPECT_FALSE(fs::exists(std::string(kTools) + "/ExtComCol.cs")) << "the catalogue forwarders come last";
-    fs::create_directories(c.missing);
+// A project without a folder the steps work in fails before any step writes, and the error names that folder.
+TEST_F(StartUpTest, AMissingFolderFailsBeforeAnyStepWrites) {
+  Write(kSettings, "m_ExternalVersionControlSupport: Hidden Meta Files\n");
+  Write(std::string(kEnums) + "/Enum.cs", "public enum Nzp { N, Z, P }\n");
+  Write(std::string(kTools) + "/ExtGo.cs", "public static class ExtGo {\n}\n");
+  for (const char* missing : {"ProjectSettings", kEnums, kTools}) {
+    SCOPED_TRACE(missing);
+    const fs::path aside = root / "aside";
+    fs::rename(missing, aside);
+    try {
+      IO::EditorStartUp();
+      ADD_FAILURE() << "no error";
+    } catch (const fs::filesystem_error& error) {
+      EXPECT_NE(std::string(error.what()).find(std::string(" ") + missing + "/ "), std::string::npos) << error.what();
+    }
+    fs::rename(aside, missing);
+    EXPECT_FALSE(fs::exists("Build"));
+    EXPECT_FALSE(fs::exists(".gitignore"));
+    EXPECT_EQ(Read(kSettings), "m_ExternalVersionControlSupport: Hidden Meta Files\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(kTools), {}), 1) << "nothing generated";
   }
 }
 
