@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "bench/support/work_check.hpp"
-#include "mesh/polygon.hpp"
-#include "mesh/shp2d.hpp"
-#include "mesh/shp_data.hpp"
-#include "mesh/triangulator.hpp"
+#include "mesh/outline/polygon.hpp"
+#include "mesh/outline/shp2d.hpp"
+#include "mesh/outline/shp_data.hpp"
+#include "mesh/outline/triangulator.hpp"
 #include "tests/mesh_check/fill_checks.hpp"
 #include "tests/mesh_check/outline_fixtures.hpp"
 #include "tests/mesh_check/reference_ear_clipping.hpp"

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "bench/support/work_check.hpp"
-#include "mesh/polygon.hpp"
-#include "mesh/triangulator.hpp"
+#include "mesh/outline/polygon.hpp"
+#include "mesh/outline/triangulator.hpp"
 #include "tests/mesh_check/outline_fixtures.hpp"
 #include "tests/mesh_check/touching_outlines.hpp"
 

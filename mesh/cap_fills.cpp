@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "mesh/shp2d.hpp"
+#include "mesh/outline/shp2d.hpp"
 
 namespace Velmor {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "mesh/arg_checks.hpp"
-#include "mesh/shp2d.hpp"
+#include "mesh/outline/shp2d.hpp"
 #include "toolkit/data/collection_casts.hpp"
 #include "toolkit/values/scalar_compare.hpp"
 #include "toolkit/values/vector3_extensions.hpp"

@@ -6,7 +6,7 @@
 #include "engine/errors/error_kinds.hpp"
 #include "mesh/ext_msh.hpp"
 #include "mesh/msh.hpp"
-#include "mesh/shp2d.hpp"
+#include "mesh/outline/shp2d.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "mesh/maths2d.hpp"
+#include "mesh/outline/maths2d.hpp"
 
 namespace fill_checks {
 

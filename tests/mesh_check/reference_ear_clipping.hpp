@@ -10,8 +10,8 @@
 #include <span>
 #include <vector>
 
-#include "mesh/maths2d.hpp"
-#include "mesh/polygon.hpp"
+#include "mesh/outline/maths2d.hpp"
+#include "mesh/outline/polygon.hpp"
 
 namespace reference {
 

@@ -1,8 +1,8 @@
-#include "mesh/polygon.hpp"
+#include "mesh/outline/polygon.hpp"
 
 #include <cmath>
 
-#include "mesh/maths2d.hpp"
+#include "mesh/outline/maths2d.hpp"
 
 namespace Velmor::Geometry {
 

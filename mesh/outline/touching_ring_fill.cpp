@@ -1,12 +1,12 @@
-#include "mesh/touching_ring_fill.hpp"
+#include "mesh/outline/touching_ring_fill.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
 
-#include "mesh/maths2d.hpp"
-#include "mesh/triangulation_grid.hpp"
+#include "mesh/outline/maths2d.hpp"
+#include "mesh/outline/triangulation_grid.hpp"
 
 namespace Velmor::Geometry {
 

@@ -1,10 +1,10 @@
-#include "mesh/shp_data.hpp"
+#include "mesh/outline/shp_data.hpp"
 
 #include <algorithm>
 
-#include "mesh/maths2d.hpp"
-#include "mesh/triangulation_grid.hpp"
-#include "mesh/triangulator.hpp"
+#include "mesh/outline/maths2d.hpp"
+#include "mesh/outline/triangulation_grid.hpp"
+#include "mesh/outline/triangulator.hpp"
 
 namespace Velmor::Geometry {
 

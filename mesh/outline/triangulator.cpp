@@ -1,4 +1,4 @@
-#include "mesh/triangulator.hpp"
+#include "mesh/outline/triangulator.hpp"
 
 #include <algorithm>
 #include <array>
@@ -8,10 +8,10 @@
 #include <span>
 
 #include "engine/math/scalar.hpp"
-#include "mesh/maths2d.hpp"
-#include "mesh/outline_fill.hpp"
-#include "mesh/outline_kind.hpp"
-#include "mesh/touching_ring_fill.hpp"
+#include "mesh/outline/maths2d.hpp"
+#include "mesh/outline/outline_fill.hpp"
+#include "mesh/outline/outline_kind.hpp"
+#include "mesh/outline/touching_ring_fill.hpp"
 
 namespace Velmor::Geometry {
 
@@ -147,6 +147,7 @@ void Triangulator::Start(bool bridgeOnRay) {
   const int triangles = std::max(0, polygon_->numPoints() + 2 * polygon_->numHoles() - 2);
   tris_.assign(static_cast<std::size_t>(triangles) * 3, 0);
   triIndex_ = 0;
+  earWoundBackward_ = false;
   bridged_ = GenerateVertexList(*polygon_, bridgeOnRay);
 }
 
@@ -391,11 +392,11 @@ void Triangulator::LayOutRing(int first) {
 std::optional<std::vector<int>> Triangulator::Triangulate() {
   auto tris = ClipEars();
   if (!fillable_) return tris;
-  bool backward = AnyEarWoundBackward();
+  bool backward = earWoundBackward_;
   if (tris && !backward) return tris;
   // An outline without holes whose area is nothing and that lost no ear: every filler reads its
   // points in the same order and finds that they enclose no area.
-  if (!tris && polygon_->numHoles() == 0 && triIndex_ == 0) {
+  if (!tris && !backward && polygon_->numHoles() == 0 && triIndex_ == 0) {
     const double area = TwiceRingArea(polygon_->points());
     if (area == 0.0 || !std::isfinite(area)) return std::nullopt;
   }
@@ -414,7 +415,7 @@ std::optional<std::vector<int>> Triangulator::Triangulate() {
   if (onRayDiffers_) {
     Start(true);
     tris = ClipEars();
-    backward = AnyEarWoundBackward();
+    backward = earWoundBackward_;
     if (tris && !backward) return tris;
   }
   // The ring left filled, else the polygon filled anew.
@@ -472,14 +473,6 @@ double Triangulator::TwicePolygonArea() const {
   double area = std::fabs(TwiceRingArea(Ring(-1)));
   for (int h = 0; h < polygon_->numHoles(); ++h) area -= std::fabs(TwiceRingArea(Ring(h)));
   return area;
-}
-
-bool Triangulator::AnyEarWoundBackward() const {
-  const std::vector<Vector2>& at = polygon_->points();
-  for (int t = 0; t < triIndex_; ++t) {
-    if (Maths2D::Orient(at[tris_[3 * t + 2]], at[tris_[3 * t + 1]], at[tris_[3 * t]]) < 0) return true;
-  }
-  return false;
 }
 
 std::optional<std::vector<int>> Triangulator::FillRest(RingFiller fill) {
@@ -543,6 +536,14 @@ std::optional<std::vector<int>> Triangulator::ClipEars() {
       }
       if (IsEar(v)) ear = v;
     }
+    // A corner taken as convex that a cut made reflex (where holes or the hull touch): its ear is
+    // wound against the ring, and the ears would cover some part twice.
+    const int p = prev_[ear], n = next_[ear];
+    if (Maths2D::Orient(vertsInClippedPolygon_[p].position, vertsInClippedPolygon_[ear].position,
+                        vertsInClippedPolygon_[n].position) < 0) {
+      earWoundBackward_ = true;
+      return std::nullopt;
+    }
     Clip(ear);
   }
   return tris_;
@@ -554,11 +555,12 @@ int Triangulator::TriangleContainsVertex(int a, int b, int c) const {
 
   // The closed triangle holds only points of its box.
   const auto bounds = Maths2D::GrownBox(pa, pb, pc, 0.0f);
+  const Maths2D::FloatTriangle floatTest(pa, pb, pc);
   const auto blocks = [&](int v) {
     const Vertex& r = vertsInClippedPolygon_[v];
     const Vector2 p = r.position;
     return !r.isConvex && r.index != ia && r.index != ib && r.index != ic &&
-           (Maths2D::PointInTriangle(pa, pb, pc, p) ||
+           (floatTest.Holds(p) ||
             (bounds[0] <= p.x && p.x <= bounds[2] && bounds[1] <= p.y && p.y <= bounds[3] &&
              Maths2D::InClosedTriangle(pa, pb, pc, p)));
   };
@@ -609,7 +611,7 @@ int Triangulator::TriangleContainsVertex(int a, int b, int c) const {
         const bool beyond = orient * Maths2D::Cross(pa, pb, p) < outAb || orient * Maths2D::Cross(pb, pc, p) < outBc ||
                             orient * Maths2D::Cross(pc, pa, p) < outCa;
         if (beyond && farOut) return false;
-        if (!Maths2D::InClosedTriangle(pa, pb, pc, p) && (beyond || !Maths2D::PointInTriangle(pa, pb, pc, p))) {
+        if (!Maths2D::InClosedTriangle(pa, pb, pc, p) && (beyond || !floatTest.Holds(p))) {
           return false;
         }
         found = v;

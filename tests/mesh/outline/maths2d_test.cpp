@@ -1,4 +1,4 @@
-#include "mesh/maths2d.hpp"
+#include "mesh/outline/maths2d.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // What kind of outline a polygon is, decided once from its edges: well formed (its rings neither
 // touch nor cross, each other or themselves), touching (they meet at points or along edges, or
 // repeat a point, but nowhere cross) or crossing.
-#include "mesh/polygon.hpp"
+#include "mesh/outline/polygon.hpp"
 
 namespace Velmor::Geometry {
 

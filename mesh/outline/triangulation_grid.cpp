@@ -1,4 +1,4 @@
-#include "mesh/triangulation_grid.hpp"
+#include "mesh/outline/triangulation_grid.hpp"
 
 #include <algorithm>
 #include <cfloat>

@@ -30,11 +30,25 @@ class Maths2D {
 
   // Barycentric test; edges and corners count as inside; either winding.
   static bool PointInTriangle(Vector2 a, Vector2 b, Vector2 c, Vector2 p) noexcept {
-    const float area = 0.5f * (-b.y * c.x + a.y * (c.x - b.x) + a.x * (b.y - c.y) + b.x * c.y);
-    const float s = (a.y * c.x - a.x * c.y + (c.y - a.y) * p.x + (a.x - c.x) * p.y) / (2.0f * area);
-    const float t = (a.x * b.y - a.y * b.x + (a.y - b.y) * p.x + (b.x - a.x) * p.y) / (2.0f * area);
-    return s >= 0.0f && t >= 0.0f && s + t <= 1.0f;
+    return FloatTriangle(a, b, c).Holds(p);
   }
+
+  // PointInTriangle's terms of one triangle, for testing many points with the same rounding:
+  // s = (s0 + sx x + sy y) / den and t = (t0 + tx x + ty y) / den.
+  struct FloatTriangle {
+    float s0, sx, sy, t0, tx, ty, den;
+
+    FloatTriangle(Vector2 a, Vector2 b, Vector2 c) noexcept
+        : s0(a.y * c.x - a.x * c.y), sx(c.y - a.y), sy(a.x - c.x), t0(a.x * b.y - a.y * b.x), tx(a.y - b.y),
+          ty(b.x - a.x), den(2.0f * (0.5f * (-b.y * c.x + a.y * (c.x - b.x) + a.x * (b.y - c.y) + b.x * c.y))) {}
+
+    bool Holds(Vector2 p) const noexcept {
+      const float s = (s0 + sx * p.x + sy * p.y) / den;
+      if (!(s >= 0.0f)) return false;
+      const float t = (t0 + tx * p.x + ty * p.y) / den;
+      return t >= 0.0f && s + t <= 1.0f;
+    }
+  };
 
   // The terms of PointInTriangle as it evaluates them, s = (s0 + sx x + sy y) / den and
   // t = (t0 + tx x + ty y) / den, with bounds on the rounding of s's and t's numerators at a point
@@ -46,11 +60,8 @@ class Maths2D {
 
     // Nothing when den is not finite or the test's products may overflow (past 1e18).
     static std::optional<FloatTestTerms> Of(Vector2 a, Vector2 b, Vector2 c, double maxAbs) noexcept {
-      FloatTestTerms f;
-      f.s0 = a.y * c.x - a.x * c.y, f.sx = c.y - a.y, f.sy = a.x - c.x;
-      f.t0 = a.x * b.y - a.y * b.x, f.tx = a.y - b.y, f.ty = b.x - a.x;
-      const float area = 0.5f * (-b.y * c.x + a.y * (c.x - b.x) + a.x * (b.y - c.y) + b.x * c.y);
-      f.den = 2.0f * area;
+      const FloatTriangle t(a, b, c);
+      FloatTestTerms f{t.s0, t.sx, t.sy, t.t0, t.tx, t.ty, t.den, 0.0, 0.0, 0.0};
       if (!(maxAbs <= 1e18) || !std::isfinite(f.den)) return std::nullopt;
       constexpr double k = 4.0 * FLT_EPSILON;
       const double tiny = 1e-36 + 1e-40 * Mag(f.den);

@@ -2,12 +2,12 @@
 // Ear clipping of a polygon whose holes are bridged into its hull. The ears are found in the order
 // of a scan from the head of the vertex ring, restarted after every clipped ear; the scan is
 // resumed instead of restarted where nothing before it can have changed, and the ear test looks
-// only at the reflex vertices near the ear. Where that finds no ear, or cuts an ear wound against
-// the ring, one pass over the edges tells the kind of outline, and that kind's fillers give the
-// triangles: ears all wound with the ring that use it up cover the polygon exactly once. Crossing:
-// FillOutline as near as it comes. Well formed (rounding stopped the clipper): the holes bridged
-// to the vertices on their rays, the ring left filled by FillRing, an exact FillOutline. Touching:
-// the same, then the ring left filled by FillTouchingRing, FillTouchingPolygon.
+// only at the reflex vertices near the ear. Where that finds no ear, or comes to an ear wound
+// against the ring, one pass over the edges tells the kind of outline, and that kind's fillers
+// give the triangles: ears all wound with the ring that use it up cover the polygon exactly once.
+// Crossing: FillOutline as near as it comes. Well formed (rounding stopped the clipper): the holes
+// bridged to the vertices on their rays, the ring left filled by FillRing, an exact FillOutline.
+// Touching: the same, then the ring left filled by FillTouchingRing, FillTouchingPolygon.
 // Where nothing is exact, FillOutline as near as it comes, unless it left holes out.
 #include <memory>
 #include <optional>
@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/math/vector2.hpp"
-#include "mesh/polygon.hpp"
-#include "mesh/triangulation_grid.hpp"
+#include "mesh/outline/polygon.hpp"
+#include "mesh/outline/triangulation_grid.hpp"
 
 namespace Velmor::Geometry {
 
@@ -52,15 +52,13 @@ class Triangulator {
     int first, last, next;
     float minX, minY, maxX, maxY;
   };
-  // The plain ear clipping; nothing when it finds no ear or cannot bridge a hole.
+  // The plain ear clipping; nothing when it finds no ear, comes to one wound against the ring, or
+  // cannot bridge a hole.
   std::optional<std::vector<int>> ClipEars();
   // Fills a ring of points with their polygon indices; nothing when it cannot.
   using RingFiller = std::optional<std::vector<int>> (*)(std::span<const Vector2>, std::span<const int>);
   // Where the clipping found no ear: its ears, then the ring left filled by fill.
   std::optional<std::vector<int>> FillRest(RingFiller fill);
-  // Whether an ear was cut wound against the ring: a corner taken as convex after a cut made it
-  // reflex (where holes or the hull touch); the ears then cover some part twice.
-  bool AnyEarWoundBackward() const;
   // The triangles, or nothing where they cover more than twice the polygon: holes that take up
   // most of the hull left out (a hole that is its hull moved by a hair).
   std::optional<std::vector<int>> WithEveryHole(std::optional<std::vector<int>> tris) const;
@@ -152,6 +150,7 @@ class Triangulator {
   bool bridged_ = true;
   bool fillable_ = true;  // false when a hole has no points
   bool onRayDiffers_ = false;  // whether a vertex on a hole's ray would change a bridge
+  bool earWoundBackward_ = false;  // whether the clipping stopped at an ear wound against the ring
 
   std::vector<int>& tris_ = (*lease_).tris;
   int triIndex_ = 0;

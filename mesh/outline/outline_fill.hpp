@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/math/vector2.hpp"
-#include "mesh/polygon.hpp"
+#include "mesh/outline/polygon.hpp"
 
 namespace Velmor::Geometry {
 

@@ -1,4 +1,4 @@
-#include "mesh/triangulator.hpp"
+#include "mesh/outline/triangulator.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "mesh/maths2d.hpp"
-#include "mesh/polygon.hpp"
-#include "mesh/triangulation_grid.hpp"
+#include "mesh/outline/maths2d.hpp"
+#include "mesh/outline/polygon.hpp"
+#include "mesh/outline/triangulation_grid.hpp"
 #include "tests/mesh_check/fill_checks.hpp"
 #include "tests/mesh_check/reference_ear_clipping.hpp"
 #include "tests/mesh_check/touching_outlines.hpp"

@@ -1,4 +1,4 @@
-#include "mesh/shp2d.hpp"
+#include "mesh/outline/shp2d.hpp"
 
 #include <algorithm>
 #include <array>
@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "mesh/ext_msh.hpp"
-#include "mesh/maths2d.hpp"
-#include "mesh/polygon.hpp"
-#include "mesh/shp_data.hpp"
-#include "mesh/triangulation_grid.hpp"
-#include "mesh/triangulator.hpp"
+#include "mesh/outline/maths2d.hpp"
+#include "mesh/outline/polygon.hpp"
+#include "mesh/outline/shp_data.hpp"
+#include "mesh/outline/triangulation_grid.hpp"
+#include "mesh/outline/triangulator.hpp"
 #include "toolkit/data/collection_casts.hpp"
 
 namespace Velmor::Geometry {

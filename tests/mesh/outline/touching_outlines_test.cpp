@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "mesh/polygon.hpp"
-#include "mesh/shp2d.hpp"
-#include "mesh/triangulator.hpp"
+#include "mesh/outline/polygon.hpp"
+#include "mesh/outline/shp2d.hpp"
+#include "mesh/outline/triangulator.hpp"
 #include "tests/mesh_check/fill_checks.hpp"
 #include "tests/mesh_check/touching_outlines.hpp"
 

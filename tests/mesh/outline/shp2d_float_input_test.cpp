@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "mesh/maths2d.hpp"
-#include "mesh/shp2d.hpp"
+#include "mesh/outline/maths2d.hpp"
+#include "mesh/outline/shp2d.hpp"
 #include "tests/mesh_check/fill_checks.hpp"
 #include "tests/mesh_check/touching_outlines.hpp"
 

@@ -1,4 +1,4 @@
-#include "mesh/shp_data.hpp"
+#include "mesh/outline/shp_data.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "mesh/maths2d.hpp"
+#include "mesh/outline/maths2d.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
-#include "mesh/polygon.hpp"
+#include "mesh/outline/polygon.hpp"
 
 namespace Velmor::Geometry {
 

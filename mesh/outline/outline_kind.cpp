@@ -1,11 +1,11 @@
-#include "mesh/outline_kind.hpp"
+#include "mesh/outline/outline_kind.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <vector>
 
-#include "mesh/maths2d.hpp"
-#include "mesh/triangulation_grid.hpp"
+#include "mesh/outline/maths2d.hpp"
+#include "mesh/outline/triangulation_grid.hpp"
 
 namespace Velmor::Geometry {
 

@@ -1,4 +1,4 @@
-#include "mesh/shp2d.hpp"
+#include "mesh/outline/shp2d.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "mesh/polygon.hpp"
-#include "mesh/shp_data.hpp"
-#include "mesh/triangulator.hpp"
+#include "mesh/outline/polygon.hpp"
+#include "mesh/outline/shp_data.hpp"
+#include "mesh/outline/triangulator.hpp"
 
 namespace {
 

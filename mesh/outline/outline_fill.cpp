@@ -1,4 +1,4 @@
-#include "mesh/outline_fill.hpp"
+#include "mesh/outline/outline_fill.hpp"
 
 #include <algorithm>
 #include <cfloat>
@@ -6,8 +6,8 @@
 #include <limits>
 #include <span>
 
-#include "mesh/maths2d.hpp"
-#include "mesh/triangulation_grid.hpp"
+#include "mesh/outline/maths2d.hpp"
+#include "mesh/outline/triangulation_grid.hpp"
 
 namespace Velmor::Geometry {
 
