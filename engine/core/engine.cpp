@@ -24,7 +24,7 @@ using detail::ModuleState;
 void RunHooks(FramePhase phase) {
   const auto hooks = ModuleState<CoreState>().world.hooks;  // a hook may add or remove hooks
   for (const auto& hook : hooks)
-    if (hook.phase == phase) RunGuarded(hook.run);
+    if (hook.phase == phase) RunGuarded(*hook.run);
 }
 
 // One callback over the behaviours that existed when the pass began, in creation order.
@@ -138,7 +138,7 @@ void Engine::SetPhysicsStep(std::function<void(float)> step) {
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
   auto& world = ModuleState<CoreState>().world;
-  world.hooks.push_back({world.nextHookId, phase, std::move(hook)});
+  world.hooks.push_back({world.nextHookId, phase, std::make_shared<std::function<void()>>(std::move(hook))});
   return world.nextHookId++;
 }
 

@@ -41,7 +41,7 @@ struct World {
   struct Hook {
     int id;
     FramePhase phase;
-    std::function<void()> run;
+    std::shared_ptr<std::function<void()>> run;  // shared, so a pass over a copy of the list runs the hook itself
   };
   std::vector<Hook> hooks;
   int nextHookId = 1;

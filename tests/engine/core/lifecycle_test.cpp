@@ -207,6 +207,16 @@ TEST_F(LifecycleTest, HooksRunInFrameOrder) {
                               "a:gui", "gui-end"}));
 }
 
+// A hook is one callable from its adding to its removal: what it keeps between frames stays.
+TEST_F(LifecycleTest, AHookKeepsItsStateFromFrameToFrame) {
+  std::vector<int> counts;
+  const int id = eng::Engine::AddHook(eng::FramePhase::Input, [&counts, n = 0]() mutable { counts.push_back(++n); });
+  for (int i = 0; i < 3; ++i) eng::Engine::Step(0.02f);
+  eng::Engine::RemoveHook(id);
+  eng::Engine::Step(0.02f);
+  EXPECT_EQ(counts, (std::vector<int>{1, 2, 3}));
+}
+
 class Thrower : public eng::Behaviour {
  public:
   void OnFrame() override { throw std::runtime_error("boom"); }
