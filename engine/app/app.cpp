@@ -18,7 +18,7 @@
 #include "engine/app/hidden_window.hpp"
 #include "engine/app/process_start.hpp"
 #include "engine/audio/audio_device.hpp"
-#include "engine/backends/display_watch.hpp"
+#include "engine/backends/loss_end.hpp"
 #include "engine/backends/null_backend.hpp"
 #include "engine/backends/sdl_audio_output.hpp"
 #include "engine/backends/window.hpp"
@@ -96,9 +96,9 @@ std::uint32_t Seed(const AppOptions& options) {
 class AppRun {
  public:
   AppRun(CheckedStart start, const GameHooks& hooks) : start_(std::move(start)), hooks_(hooks) {
-    SetDisplayLossEnd([this] { EndInsideDisplayCallback(); });
+    SetLossEnd([this] { EndInsideDisplayCallback(); });
   }
-  ~AppRun() { SetDisplayLossEnd({}); }
+  ~AppRun() { SetLossEnd({}); }
   AppRun(const AppRun&) = delete;
   AppRun& operator=(const AppRun&) = delete;
 
@@ -109,10 +109,12 @@ class AppRun {
   void SetUp();
   void Loop();
   int Finish();
-  // Called from inside Xlib once the window or its display is lost: says so, lets go of the GL backend without a word
-  // to the driver, runs the quit's tail (the summary, the save) unless it ran, closes the store and the log, and ends
-  // the process with the run's code. Nothing of it calls into Xlib, SDL's video or the GL driver, nor sets the content
-  // up. Something thrown on the way ends it all the same: in its line, with code 1 and the store closed.
+  // Called from inside Xlib once the window or its display is lost: says what was lost, runs the quit's tail (the
+  // summary, the save) unless it ran, closes the store and the log, and ends the process with the run's code. This
+  // is where a loss decides the window's release: the window, its GL context and its backend are left to the
+  // process's exit, the render system let go of them without a word to the driver. Nothing of it calls into Xlib,
+  // SDL's video or the GL driver, nor sets the content up. Something thrown on the way ends it all the same: in its
+  // line, with code 1 and the store closed.
   [[noreturn]] void EndInsideDisplayCallback() noexcept;
 
   CheckedStart start_;
@@ -197,7 +199,7 @@ int AppRun::Finish() {
 void AppRun::EndInsideDisplayCallback() noexcept {
   int code = 1;
   try {
-    SayWindowLost();
+    SayWhatWasLost();
     RenderSystem::SetBackend(std::make_unique<NullBackend>());
     code = exitCode_ ? *exitCode_ : Finish();
   } catch (const std::exception& error) {

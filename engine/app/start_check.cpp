@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/app/screenshot_check.hpp"
-#include "engine/backends/display_watch.hpp"
+#include "engine/backends/loss_end.hpp"
 #include "engine/backends/quit_grace.hpp"
 #include "engine/store/store.hpp"
 #include "engine/store/store_error.hpp"
@@ -51,7 +51,7 @@ std::string NoDisplay(const std::string& missing) {
 // that holds the start past a quit's grace, is one that does not answer.
 std::unique_ptr<SdlVideo> CheckDisplay(const AppOptions& options) {
   if (options.headless) return nullptr;
-  SetDisplayLossEnd({}, RefusalLine(NoDisplay(SdlVideo::Unanswered())), 2);
+  SetLossEnd({}, RefusalLine(NoDisplay(SdlVideo::Unanswered())), 2);
   const DisplayWait wait;
   std::string missing;
   auto video = SdlVideo::Start(missing);

@@ -1,6 +1,7 @@
 #include "engine/backends/display_check.hpp"
 
 #include <SDL2/SDL.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <string_view>
@@ -34,6 +35,16 @@ Named NamedDisplays() {
 // The drivers SDL starts without any display.
 bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
 
+// Whether the socket WAYLAND_DISPLAY names is there: its path, or its name in XDG_RUNTIME_DIR. Where it is not, the
+// Wayland library would only say why (its own line) and fail.
+bool WaylandSocketThere() {
+  const std::string name = Variable("WAYLAND_DISPLAY");
+  const std::string folder = Variable("XDG_RUNTIME_DIR");
+  if (name.empty() || (!name.starts_with('/') && !folder.starts_with('/'))) return false;
+  struct stat socket {};
+  return ::stat((name.starts_with('/') ? name : folder + "/" + name).c_str(), &socket) == 0 && S_ISSOCK(socket.st_mode);
+}
+
 }  // namespace
 
 std::string SdlVideo::Unanswered() {
@@ -50,10 +61,14 @@ std::unique_ptr<SdlVideo> SdlVideo::Start(std::string& missing) {
     return nullptr;
   }
   WatchDisplay(Variable("DISPLAY"));
-  // SDL tries its drivers in turn, and each that fails may print its library's own line; one display named names
-  // the one driver to try.
+  // SDL tries its drivers in turn, and each that fails may print its library's own line: only the drivers of the
+  // displays that can be there are tried, and one of them alone is named.
   const bool x11 = !Variable("DISPLAY").empty();
-  const bool wayland = !Variable("WAYLAND_DISPLAY").empty();
+  const bool wayland = WaylandSocketThere();
+  if (chosen.empty() && !x11 && !wayland) {
+    missing = Unanswered();
+    return nullptr;
+  }
   if (chosen.empty() && x11 != wayland)
     SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
   else
@@ -75,8 +90,6 @@ void SdlVideo::StartGlDriver() {
 }
 
 SdlVideo::~SdlVideo() {
-  // Quitting the video destroys its windows, which waits for a window that is gone for good.
-  if (WindowLost()) return;
   if (glDriver_) SDL_GL_UnloadLibrary();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

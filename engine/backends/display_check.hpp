@@ -1,10 +1,11 @@
 #pragma once
 // Whether a window can be shown, the one answer for a run, asked before it opens or writes anything: DISPLAY or
 // WAYLAND_DISPLAY names a display and SDL's video starts on it (not on a driver that shows nothing, which SDL falls
-// back to when the named server does not answer; with only one of them named, only its driver is tried), or
-// SDL_VIDEODRIVER chooses a driver by name and it starts. The
-// display DISPLAY names is watched (display_watch.hpp) from before the video starts; the video started for the
-// answer is the one the window then runs on.
+// back to when the named server does not answer), or SDL_VIDEODRIVER chooses a driver by name and it starts.
+// WAYLAND_DISPLAY counts only when its socket is there (its path, or its name in XDG_RUNTIME_DIR); with only one
+// display left to try, only its driver is tried, so no other driver's library speaks. The display DISPLAY names is
+// watched (display_watch.hpp) from before the video starts; the video started for the answer is the one the window
+// then runs on.
 #include <memory>
 #include <string>
 

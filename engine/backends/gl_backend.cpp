@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/backends/display_watch.hpp"
 #include "engine/backends/gl_shaders.hpp"
 #include "engine/backends/quit_grace.hpp"
 #include "engine/errors/error_kinds.hpp"
@@ -389,8 +388,6 @@ GlBackend::GlBackend(GlContext& context) : state_(std::make_unique<State>()) {
 }
 
 GlBackend::~GlBackend() {
-  // The driver's window or display is gone: its objects go with the process.
-  if (WindowLost()) return;
   State& s = *state_;
   for (auto& [key, mesh] : s.meshes) {
     glDeleteVertexArrays(1, &mesh.vao);

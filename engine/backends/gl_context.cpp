@@ -4,18 +4,7 @@
 #include <EGL/eglext.h>
 #include <SDL2/SDL.h>
 
-#include "engine/backends/display_watch.hpp"
 #include "engine/backends/quit_grace.hpp"
-#include "engine/core/leak_checked.hpp"
-
-#ifdef DOGFLOW_LEAK_CHECKED
-// The leak checker of GCC 13 and LLVM 16 and older takes the bounds of a thread's dynamic TLS block from a header
-// glibc has not written since 2.25. The GL driver's shader compiler keeps such a block on the drawing thread; when
-// malloc places it 16 bytes past a page start, the checker reads its own chunk header as those bounds and crashes
-// at exit. The blocks are allocated by the dynamic linker, whose allocations the checker scans as roots anyway, so
-// it need not follow __tls_get_addr.
-extern "C" const char* __lsan_default_options() { return "intercept_tls_get_addr=0"; }
-#endif
 
 namespace eng {
 namespace {
@@ -42,13 +31,17 @@ std::unique_ptr<GlContext> GlContext::CreateWindowed(std::unique_ptr<SdlVideo> v
     error = std::string("SDL window: ") + SDL_GetError();
     return nullptr;
   }
-  context->sdlContext_ = SDL_GL_CreateContext(context->window_);
-  if (!context->sdlContext_) {
+  return context;
+}
+
+bool GlContext::MakeCurrent(std::string& error) {
+  sdlContext_ = SDL_GL_CreateContext(window_);
+  if (!sdlContext_) {
     error = std::string("OpenGL 3.3 core context: ") + SDL_GetError();
-    return nullptr;
+    return false;
   }
   SDL_GL_SetSwapInterval(0);
-  return context;
+  return true;
 }
 
 std::unique_ptr<GlContext> GlContext::CreateOffscreen(std::string& error) {
@@ -104,12 +97,9 @@ GlContext::~GlContext() {
   if (eglContext_) {
     eglMakeCurrent(eglDisplay_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(eglDisplay_, eglContext_);
-    // The display stays initialised for the process: terminating it unloads the driver, whose per-process
-    // allocations would then show as leaks.
+    eglTerminate(eglDisplay_);
     eglReleaseThread();
   }
-  // A window that is gone would be waited for (its unmapping) for good: it goes with the process.
-  if (WindowLost()) return;
   if (sdlContext_) SDL_GL_DeleteContext(sdlContext_);
   if (window_) SDL_DestroyWindow(window_);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // An OpenGL 3.3 core context: in an SDL window, or off-screen (an EGL context without a surface, else a
-// hidden SDL window on the display). Made current on creation. A display lost on the way ends the run there (see
-// display_watch.hpp).
+// hidden SDL window on the display). A display lost on the way ends the run there (see display_watch.hpp).
 #include <memory>
 #include <string>
 
@@ -13,11 +12,14 @@ namespace eng {
 
 class GlContext {
  public:
-  // Null (with the reason in error) when no context can be made. The window, on the display video started on,
-  // starts hidden, for the caller to place and show.
+  // The window alone, on the display video started on, hidden, for the caller to watch, give its context
+  // (MakeCurrent), place and show; null (with the reason in error) when SDL makes none.
   static std::unique_ptr<GlContext> CreateWindowed(std::unique_ptr<SdlVideo> video, const char* title, int width,
                                                    int height, std::string& error);
+  // Made current; null (with the reason in error) when no context can be made.
   static std::unique_ptr<GlContext> CreateOffscreen(std::string& error);
+  // Makes the window's context and makes it current; false with the reason in error.
+  bool MakeCurrent(std::string& error);
 
   ~GlContext();
   GlContext(const GlContext&) = delete;

@@ -2,65 +2,57 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <thread>
 
-#include "engine/backends/display_watch.hpp"
+#include "engine/backends/display_connections.hpp"
 
 namespace eng {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How often the counting thread reads the waits once a quit was asked.
+constexpr std::chrono::milliseconds lookEvery{20};
+
 // Read by the counting thread and a signal handler.
 std::atomic<bool> quitting{false};
-// Waits begun and ended, read at once: odd while a wait lives, and a change ends the wait a grace counts for.
+// Waits begun and ended: odd while a wait lives, and a change ends the wait a grace counts for.
 std::atomic<unsigned> waits{0};
-std::atomic<int> wakeEnd{-1};  // the write end of the pipe the counting thread sleeps on
+std::atomic<int> wakeEnd{-1};  // the write end of the pipe the counting thread sleeps on until a quit
 int nested = 0;                // waits living on the run's thread: only the outermost counts
 static_assert(std::atomic<unsigned>::is_always_lock_free);
 
-void Wake() noexcept {
-  const int end = wakeEnd;
-  if (end < 0) return;
-  const int saved = errno;
-  const char byte = 0;
-  [[maybe_unused]] const ssize_t wrote = ::write(end, &byte, 1);  // a full pipe wakes the thread all the same
-  errno = saved;
+// Sleeps on the pipe until a quit signal writes to it.
+void SleepUntilAQuit(int wakes) {
+  while (!quitting) {
+    pollfd woken{wakes, POLLIN, 0};
+    ::poll(&woken, 1, -1);
+  }
 }
 
-// Sleeps until woken, or until the deadline when one is given; false when the deadline passed.
-bool Sleep(int wakes, const Clock::time_point* deadline) {
-  int timeout = -1;
-  if (deadline) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
-    if (left <= 0) return false;
-    timeout = static_cast<int>(left);
-  }
-  pollfd woken{wakes, POLLIN, 0};
-  const int got = ::poll(&woken, 1, timeout);
-  char drained[64];
-  while (got > 0 && ::read(wakes, drained, sizeof drained) > 0) {
-  }
-  return got != 0;
-}
-
+// Nothing to do until a quit: then the waits are read every lookEvery, and one that lives on for quitGrace gets the
+// display's connections shut, once.
 void CountGraces(int wakes) {
-  for (;;) {
-    const unsigned counted = waits;
-    if (!quitting || counted % 2 == 0) {
-      Sleep(wakes, nullptr);
-      continue;
+  pthread_setname_np(pthread_self(), "quit grace");
+  SleepUntilAQuit(wakes);
+  unsigned counted = waits;
+  Clock::time_point since = Clock::now();
+  bool shut = false;
+  for (;; std::this_thread::sleep_for(lookEvery)) {
+    const unsigned now = waits;
+    if (now != counted) {
+      counted = now;
+      since = Clock::now();
+      shut = false;
     }
-    const Clock::time_point over = Clock::now() + quitGrace;
-    bool ended = false;
-    while (!ended && Sleep(wakes, &over)) ended = waits != counted;
-    if (!ended && waits == counted) ShutDisplayConnections();
-    // Once shut, nothing more until this wait ends.
-    while (waits == counted) Sleep(wakes, nullptr);
+    if (now % 2 == 0 || shut || Clock::now() - since < quitGrace) continue;
+    ShutDisplayConnections();
+    shut = true;
   }
 }
 
@@ -80,20 +72,21 @@ void StartCounting() {
 
 DisplayWait::DisplayWait() {
   StartCounting();
-  if (nested++ > 0) return;
-  ++waits;
-  Wake();
+  if (nested++ == 0) ++waits;
 }
 
 DisplayWait::~DisplayWait() {
-  if (--nested > 0) return;
-  ++waits;
-  Wake();
+  if (--nested == 0) ++waits;
 }
 
 void StartQuitGrace() noexcept {
   quitting = true;
-  Wake();
+  const int end = wakeEnd;
+  if (end < 0) return;
+  const int saved = errno;
+  const char byte = 0;
+  [[maybe_unused]] const ssize_t wrote = ::write(end, &byte, 1);  // a full pipe wakes the thread all the same
+  errno = saved;
 }
 
 }  // namespace eng

@@ -11,14 +11,39 @@
 #include "engine/backends/quit_grace.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/platform.hpp"
+#include "engine/render/render_backend.hpp"
 #include "engine/render/render_system.hpp"
+
+// Last: Xlib's macros (None, Status) would clash with our names.
+#include <SDL2/SDL_syswm.h>
 
 namespace eng {
 namespace {
 
-void UseContext(GlContext& context, int width, int height) {
-  Platform::SetScreenSize(width, height);
-  RenderSystem::SetBackend(std::make_unique<GlBackend>(context));
+// The render system draws through the window's backend, which the window owns: a run that ends on a lost window
+// lets the render system go without a word to the GL driver.
+class DrawnByTheWindow final : public RenderBackend {
+ public:
+  explicit DrawnByTheWindow(GlBackend& backend) : backend_(backend) {}
+  void Draw(const RenderFrame& frame, const std::vector<OverlayBatch>& overlay) override {
+    backend_.Draw(frame, overlay);
+  }
+  bool ReadPixels(std::vector<Color32>& pixels, int& width, int& height) override {
+    return backend_.ReadPixels(pixels, width, height);
+  }
+
+ private:
+  GlBackend& backend_;
+};
+
+// Watches window's X window on the connection SDL made for it; a window on another window system is not watched.
+void WatchSdlWindow(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+    WatchWindow(info.info.x11.display, info.info.x11.window);
+  else
+    StopWatchingWindow();
 }
 
 // The window manager's frame around the window, in screen units.
@@ -64,26 +89,38 @@ void FitToDisplay(SDL_Window* window, const Frame& frame) {
 
 }  // namespace
 
-void SayWindowLost() { Log::Error("the window or the display was lost; quitting"); }
+Window::Window(std::unique_ptr<GlContext> context) : context_(std::move(context)) {}
 
 std::unique_ptr<Window> Window::Open(std::unique_ptr<SdlVideo> video, std::string& error, const char* title) {
   std::unique_ptr<Window> window;
   {
     const DisplayWait making;
+    WatchWindowBeingMade();
     auto context = GlContext::CreateWindowed(std::move(video), title, viewAspectWidth, viewAspectHeight, error);
-    if (!context) return nullptr;
+    if (!context) {
+      StopWatchingWindow();
+      return nullptr;
+    }
     SDL_Window* shown = context->Window();
-    WatchWindow(shown);
+    WatchSdlWindow(shown);
+    if (!context->MakeCurrent(error)) {
+      // A window destroyed meanwhile is a lost window, not a display that cannot give the context.
+      EnsureWindowExists();
+      StopWatchingWindow();
+      return nullptr;
+    }
     window.reset(new Window(std::move(context)));
     SDL_SetWindowMinimumSize(shown, smallestViewWidth, smallestViewHeight);
     const Frame frame = ReadFrame(shown);
     FitToDisplay(shown, frame);
     SDL_ShowWindow(shown);
+    WatchShownWindow();
     window->frameFitted_ = frame.Known();
     window->FitViewToWindow();
   }
   // The backend's shaders are the driver's own work, not a wait on the display.
-  UseContext(*window->context_, Platform::ScreenWidth(), Platform::ScreenHeight());
+  window->backend_ = std::make_unique<GlBackend>(*window->context_);
+  RenderSystem::SetBackend(std::make_unique<DrawnByTheWindow>(*window->backend_));
   return window;
 }
 
@@ -104,42 +141,30 @@ void Window::FitViewToWindow() {
 std::unique_ptr<Window> Window::OpenOffscreen(std::string& error, int width, int height) {
   auto context = GlContext::CreateOffscreen(error);
   if (!context) return nullptr;
-  UseContext(*context, width, height);
-  return std::unique_ptr<Window>(new Window(std::move(context)));
+  std::unique_ptr<Window> surface(new Window(std::move(context)));
+  Platform::SetScreenSize(width, height);
+  surface->backend_ = std::make_unique<GlBackend>(*surface->context_);
+  RenderSystem::SetBackend(std::make_unique<DrawnByTheWindow>(*surface->backend_));
+  return surface;
 }
 
 Window::~Window() {
   RenderSystem::SetBackend(std::make_unique<NullBackend>());
-  // Our own release of the window is no loss of it.
-  if (context_->Window() && !WindowLost()) WatchWindow(nullptr);
+  StopWatchingWindow();
   const DisplayWait release;
+  backend_.reset();
   context_.reset();
 }
 
+bool Window::Hidden() const noexcept {
+  SDL_Window* shown = context_->Window();
+  return shown && (SDL_GetWindowFlags(shown) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+}
+
 void Window::Handle(const SDL_Event& event, const Forward& forward) {
-  NoteWindowEvent(event);
-  // The window's close button, or the window destroyed without one, ends the game like a quit.
   if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
     Platform::RequestQuit();
-  if (event.type == SDL_WINDOWEVENT) {
-    switch (event.window.event) {
-      case SDL_WINDOWEVENT_SIZE_CHANGED:
-        FitViewToWindow();
-        break;
-      case SDL_WINDOWEVENT_MINIMIZED:
-      case SDL_WINDOWEVENT_HIDDEN:
-        hidden_ = true;
-        break;
-      case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_MAXIMIZED:
-      case SDL_WINDOWEVENT_SHOWN:
-      case SDL_WINDOWEVENT_EXPOSED:
-        hidden_ = false;
-        break;
-      default:
-        break;
-    }
-  }
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitViewToWindow();
   if (forward) forward(event, view_);
 }
 
@@ -148,12 +173,6 @@ void Window::PumpEvents(const Forward& forward) {
   const DisplayWait events;
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event, forward);
-  // A window the display refused requests for, or one destroyed, is gone: once said, the game quits.
-  if (WindowLost()) {
-    if (!Platform::QuitRequested()) SayWindowLost();
-    Platform::RequestQuit();
-    return;
-  }
   // A window manager frames the window once it is shown: the first frame read is fitted in, once.
   if (frameFitted_) return;
   const Frame frame = ReadFrame(context_->Window());

@@ -2,10 +2,10 @@
 // The game window: a resizable SDL window with the OpenGL backend, opened portrait at the largest size of the
 // game's aspect, up to 540 x 960, that fits the display's usable area together with the window manager's frame
 // (fitted again once the frame is known, which is after the window is shown). The game view keeps its aspect in a window
-// of any shape (bars beside or above it); the platform's screen size is the view's. Closing the window, or losing
-// it (a request refused, the window destroyed while it makes none), requests the quit; losing its display, or a
-// request naming the window that another program destroyed, ends the run where the loss is met (see
-// display_watch.hpp). A lost window is let go of without a call that would wait for its events.
+// of any shape (bars beside or above it); the platform's screen size is the view's. Closing the window requests the
+// quit. The window is watched from before SDL makes it until its own release: its destruction by another program,
+// or the loss of its display, ends the run where Xlib meets it (display_watch.hpp), and then nothing of the window,
+// its context or its GL backend is let go: they are the process's until it exits.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -19,8 +19,7 @@ union SDL_Event;
 
 namespace eng {
 
-// Says that the window or its display was lost.
-void SayWindowLost();
+class GlBackend;
 
 class Window {
  public:
@@ -39,19 +38,20 @@ class Window {
   void PumpEvents(const Forward& forward = {});
   // Waits up to longest for the window's next event, then handles it and those after it as PumpEvents does.
   void AwaitEvents(std::chrono::milliseconds longest, const Forward& forward = {});
-  // Whether the window system last said the window is minimised or hidden (never for the off-screen surface).
-  bool Hidden() const noexcept { return hidden_; }
+  // Whether the window is minimised or hidden, as SDL last learnt it from the window system (never for the off-screen
+  // surface): what the window is, not what an event said.
+  bool Hidden() const noexcept;
 
  private:
-  explicit Window(std::unique_ptr<GlContext> context) : context_(std::move(context)) {}
+  explicit Window(std::unique_ptr<GlContext> context);
   void Handle(const SDL_Event& event, const Forward& forward);
   // The view's box and screen size for the window's current size.
   void FitViewToWindow();
 
   std::unique_ptr<GlContext> context_;
+  std::unique_ptr<GlBackend> backend_;  // drawn through by the render system, let go of before the context
   WindowView view_;
   bool frameFitted_ = false;  // the window manager's frame is known and the window fitted with it
-  bool hidden_ = false;
 };
 
 }  // namespace eng

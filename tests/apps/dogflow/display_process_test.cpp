@@ -62,8 +62,7 @@ struct Game {
 };
 
 // The environment of a windowed game on a display of the test's own: X11 only, with no chatter of a Wayland library
-// looking for a compositor once X11 is gone, nor of a sanitizer build's leak checker listing the system libraries'
-// leaks its suppressions hold (a leak it reports still shows).
+// looking for a compositor once X11 is gone.
 class DisplayProcess : public DogflowProcess {
  protected:
   void SetUp() override {
@@ -71,11 +70,8 @@ class DisplayProcess : public DogflowProcess {
     wayland.emplace("WAYLAND_DISPLAY", nullptr);
     driver.emplace("SDL_VIDEODRIVER", nullptr);
     runtime.emplace("XDG_RUNTIME_DIR", folder.c_str());
-    const char* leaks = std::getenv("LSAN_OPTIONS");
-    leakReport.emplace("LSAN_OPTIONS", (std::string(leaks ? leaks : "") + ":print_suppressions=0").c_str());
   }
   void TearDown() override {
-    leakReport.reset();
     runtime.reset();
     driver.reset();
     wayland.reset();
@@ -85,11 +81,13 @@ class DisplayProcess : public DogflowProcess {
   // Starts a windowed game on store and display: the player's program, or with the test hook given the game built
   // with the tests' hooks (hooked_game/main.cpp).
   pid_t StartWindowed(const fs::path& store, const std::string& display, const char* hook = nullptr,
-                      const std::string& tag = "") {
+                      const std::string& tag = "", const std::vector<std::string>& more = {}) {
     const testsupport::EnvironmentVariable asked("DOGFLOW_TEST_HOOK", hook);
     program = hook ? DOGFLOW_HOOKED_BINARY : DOGFLOW_BINARY;
+    std::vector<std::string> arguments{"--frames", "1000000", "--seed", "1", "--store", store.string()};
+    arguments.insert(arguments.end(), more.begin(), more.end());
     // A crash leaves no core file behind.
-    const pid_t child = Start({"--frames", "1000000", "--seed", "1", "--store", store.string()}, display, tag, [] {
+    const pid_t child = Start(arguments, display, tag, [] {
       const rlimit none{0, 0};
       setrlimit(RLIMIT_CORE, &none);
     });
@@ -126,15 +124,15 @@ class DisplayProcess : public DogflowProcess {
     }
   }
 
-  // count games, each on a display of its own under a window manager, with a folder of its own for its store; none
-  // where Xvfb or the window manager (openbox) cannot run.
-  std::vector<Game> ManagedGames(int count) {
+  // count games, each on a display of its own under a window manager (unless managed is false), with a folder of
+  // its own for its store; none where Xvfb or the window manager (openbox) cannot run.
+  std::vector<Game> ManagedGames(int count, bool managed = true) {
     std::vector<Game> list(count);
     for (int i = 0; i < count; ++i) {
       list[i].display = std::make_unique<OwnDisplay>();
       if (list[i].display->name.empty()) return {};
-      list[i].manager = std::make_unique<OwnWindowManager>(list[i].display->name, folder);
-      if (!list[i].manager->Running()) return {};
+      if (managed) list[i].manager = std::make_unique<OwnWindowManager>(list[i].display->name, folder);
+      if (managed && !list[i].manager->Running()) return {};
       list[i].folder = folder / ("game" + std::to_string(i));
       fs::create_directories(list[i].folder);
       list[i].store = list[i].folder / "s.db";
@@ -142,12 +140,13 @@ class DisplayProcess : public DogflowProcess {
     return list;
   }
 
-  // Starts each game of list windowed on its display, its output tagged with its index; when each started.
-  std::vector<std::chrono::steady_clock::time_point> StartGames(std::vector<Game>& list) {
+  // Starts each game of list windowed on its display, with the test hook given or none, its output tagged with its
+  // index; when each started.
+  std::vector<std::chrono::steady_clock::time_point> StartGames(std::vector<Game>& list, const char* hook = nullptr) {
     std::vector<std::chrono::steady_clock::time_point> started;
     for (std::size_t i = 0; i < list.size(); ++i) {
       started.push_back(std::chrono::steady_clock::now());
-      list[i].child = StartWindowed(list[i].store, list[i].display->name, nullptr, std::to_string(i));
+      list[i].child = StartWindowed(list[i].store, list[i].display->name, hook, std::to_string(i));
     }
     return started;
   }
@@ -173,19 +172,18 @@ class DisplayProcess : public DogflowProcess {
 
   // A game that reached its store ended as a quit on a display that answers: no word of a lost display, its summary,
   // code 0, its state saved.
-  void ExpectEndedAsAQuit(const fs::path& store, int code) {
-    const std::string err = ReadAll(folder / "err");
+  void ExpectEndedAsAQuit(const fs::path& store, int code, const std::string& tag = "") {
+    const std::string err = ReadAll(folder / ("err" + tag));
     EXPECT_EQ(code, 0) << err;
     EXPECT_EQ(err.find("display was lost"), std::string::npos) << err;
     EXPECT_TRUE(OnlyOwnWords(err)) << err;
-    EXPECT_NE(ReadAll(folder / "out").find("frames="), std::string::npos) << err;
+    EXPECT_NE(ReadAll(folder / ("out" + tag)).find("frames="), std::string::npos) << err;
     EXPECT_TRUE(eng::Store(store).HasKey(u"Coin")) << "quit callbacks ran and were saved";
   }
 
   std::optional<testsupport::EnvironmentVariable> wayland;
   std::optional<testsupport::EnvironmentVariable> driver;
   std::optional<testsupport::EnvironmentVariable> runtime;
-  std::optional<testsupport::EnvironmentVariable> leakReport;
 };
 
 // Sixteen games at once, each on a display of its own under a window manager, each display's server killed at
@@ -458,6 +456,204 @@ TEST_F(DisplayProcess, AThrowInTheEndOfALostDisplayEndsInOurWords) {
   EXPECT_TRUE(OnlyOwnWords(err)) << err;
   const Outcome next = Run({"--headless", "--frames", "5", "--store", store.string()}, "-next");
   EXPECT_EQ(next.code, 0) << "the store is free once the game is gone: " << next.err;
+}
+
+
+// How often text comes in text.
+int Count(const std::string& text, const std::string& what) {
+  int seen = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++seen;
+  return seen;
+}
+
+// Windows destroyed by another client the moment they are made (on their CreateNotify) or the moment they ask to be
+// mapped (on their MapRequest, the client acting as the window manager), four games at once for each: each ends by
+// itself, no signal, saying the window was lost while it was being made, in our words only, with a quit's code and
+// its summary; its store is free for the next start.
+TEST_F(DisplayProcess, AWindowDestroyedWhileItIsMadeEndsTheGameInOurWords) {
+  constexpr int games = 4;
+  for (const auto at : {WindowKiller::At::creation, WindowKiller::At::mapRequest}) {
+    SCOPED_TRACE(at == WindowKiller::At::creation ? "on its creation" : "at its map request");
+    std::vector<Game> list = ManagedGames(games, false);
+    if (list.empty()) GTEST_SKIP() << "no Xvfb to run";
+    std::vector<std::unique_ptr<WindowKiller>> killers;
+    for (const Game& game : list) {
+      killers.push_back(std::make_unique<WindowKiller>(game.display->name, at));
+      ASSERT_TRUE(killers.back()->Running());
+    }
+    StartGames(list);
+    const std::vector<int> codes = WaitForGames(list);
+    std::vector<int> all;
+    for (int i = 0; i < games; ++i) {
+      SCOPED_TRACE(i);
+      const std::string err = ReadAll(folder / ("err" + std::to_string(i)));
+      EXPECT_EQ(codes[i], 0) << err;
+      EXPECT_TRUE(OnlyOwnWords(err)) << err;
+      EXPECT_NE(err.find("[Error] the window was lost while it was being made; quitting"), std::string::npos) << err;
+      EXPECT_EQ(err.find("--headless"), std::string::npos) << err;
+      EXPECT_NE(ReadAll(folder / ("out" + std::to_string(i))).find("frames=0 "), std::string::npos) << err;
+      all.push_back(i);
+    }
+    ExpectStoresFree(list, all);
+  }
+}
+
+// Six games at once under a window manager, each window minimised at another moment of the first half second after
+// it is shown: whatever order the window system's events come in, no frame is played while the window is minimised
+// (but the one under way), and shown again each game goes on.
+TEST_F(DisplayProcess, AMinimisedWindowPlaysNoFrameUntilItIsShownAgain) {
+  constexpr int games = 6;
+  constexpr auto spread = std::chrono::milliseconds(500);
+  // Frames a game may finish after its window is no longer viewable: the one under way when it learns of it.
+  constexpr long underWay = 2;
+  std::vector<Game> list = ManagedGames(games);
+  if (list.empty()) GTEST_SKIP() << "no Xvfb or window manager (openbox) to run";
+  StartGames(list, "count-frames");
+  const auto frames = [](const Game& game) { return std::atol(ReadAll(game.store.string() + ".frames").c_str()); };
+  std::vector<long> atHiding(games, -1);
+  std::vector<std::chrono::steady_clock::time_point> shownAt(games);
+  std::vector<bool> shown(games, false);
+  for (int left = games; left > 0;) {
+    for (int i = 0; i < games; ++i) {
+      if (atHiding[i] >= 0) continue;
+      const auto now = std::chrono::steady_clock::now();
+      if (!shown[i]) {
+        int status = 0;
+        ASSERT_NE(waitpid(list[i].child, &status, WNOHANG), list[i].child)
+            << ReadAll(folder / ("err" + std::to_string(i)));
+        shown[i] = frames(list[i]) > 0;
+        shownAt[i] = now;
+        continue;
+      }
+      if (now < shownAt[i] + spread * i / (games - 1)) continue;
+      ASSERT_TRUE(MinimiseGameWindow(list[i].display->name)) << i;
+      atHiding[i] = frames(list[i]);
+      --left;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // Long enough for a game that plays on while minimised to play a hundred frames.
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  for (int i = 0; i < games; ++i) EXPECT_LE(frames(list[i]), atHiding[i] + underWay) << "game " << i << " played on";
+  std::vector<int> all;
+  for (int i = 0; i < games; ++i) {
+    SCOPED_TRACE(i);
+    const long hidden = frames(list[i]);
+    ASSERT_TRUE(ShowGameWindowAgain(list[i].display->name));
+    for (const auto deadline = std::chrono::steady_clock::now() + longestWait;
+         frames(list[i]) < hidden + 10 && std::chrono::steady_clock::now() < deadline;)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GE(frames(list[i]), hidden + 10) << "shown again, the game goes on";
+    kill(list[i].child, SIGTERM);
+    all.push_back(i);
+  }
+  const std::vector<int> codes = WaitForGames(list);
+  for (int i = 0; i < games; ++i) ExpectEndedAsAQuit(list[i].store, codes[i], std::to_string(i));
+  ExpectStoresFree(list, all);
+}
+
+// A stray WAYLAND_DISPLAY, naming a socket that is not there, without XDG_RUNTIME_DIR: the refusal, with DISPLAY
+// naming no server or without DISPLAY, is in our words only.
+TEST_F(DisplayProcess, AStrayWaylandDisplayWithoutARuntimeFolderGetsOnlyOurRefusal) {
+  runtime.emplace("XDG_RUNTIME_DIR", nullptr);
+  wayland.emplace("WAYLAND_DISPLAY", "wayland-stray");
+  for (const char* display : {":7999", ""}) {
+    SCOPED_TRACE(display);
+    const testsupport::EnvironmentVariable named("DISPLAY", *display ? display : nullptr);
+    const int code = Wait(Start({"--frames", "10", "--store", (folder / "s.db").string()}, display));
+    const std::string err = ReadAll(folder / "err");
+    EXPECT_EQ(code, 2) << err;
+    EXPECT_NE(err.find("WAYLAND_DISPLAY=wayland-stray"), std::string::npos) << err;
+    EXPECT_TRUE(OnlyOwnWords(err)) << err;
+    EXPECT_FALSE(fs::exists(folder / "s.db"));
+  }
+}
+
+// A request the display refuses that names no window of the game's (as a driver's or an extension's may): said once,
+// in our words, and the game plays on to a quit.
+TEST_F(DisplayProcess, ARefusalNamingSomethingElseIsSaidOnceAndTheGamePlaysOn) {
+  const fs::path store = folder / "s.db";
+  const Playing game = StartPlaying(store, "refuse-others");
+  if (!game.display) GTEST_SKIP() << "no Xvfb to run";
+  const bool playedOn = WaitFor(game.child, LogOf(store), "test hook: frame 30");
+  kill(game.child, SIGTERM);
+  const int code = Wait(game.child);
+  const std::string err = ReadAll(folder / "err");
+  ASSERT_TRUE(game.started) << err;
+  EXPECT_TRUE(playedOn) << err;
+  EXPECT_NE(ReadAll(LogOf(store)).find("test hook: refused"), std::string::npos) << err;
+  EXPECT_EQ(Count(err, "the display refused a request"), 1) << err;
+  ExpectEndedAsAQuit(store, code);
+}
+
+// A refused request naming the game's own window, destroyed by another connection where the game hears nothing of
+// the destruction, ends the run inside that request: the request never comes back, and the game ends as on a lost
+// window.
+TEST_F(DisplayProcess, ARefusalNamingTheGamesWindowEndsTheRunInsideTheRequest) {
+  OwnDisplay display;
+  if (display.name.empty()) GTEST_SKIP() << "no Xvfb to run";
+  const fs::path store = folder / "s.db";
+  const int code = Wait(StartWindowed(store, display.name, "refuse-own"));
+  const std::string err = ReadAll(folder / "err");
+  EXPECT_EQ(ReadAll(LogOf(store)).find("test hook: the request came back"), std::string::npos) << err;
+  EXPECT_TRUE(OnlyOwnWords(err)) << err;
+  ExpectEndedAsOnALostDisplay(store, code, "");
+}
+
+// Once the window is lost, nothing lets go of SDL's window or video or of the GL backend's objects: each such call
+// says so in the test game, as it does at a quit.
+TEST_F(DisplayProcess, ALostWindowIsLeftToTheProcessWithoutACallIntoSdlOrGl) {
+  const struct {
+    const char* what;
+    bool destroyed;
+  } ends[] = {{"a quit", false}, {"the window destroyed", true}};
+  for (const auto& end : ends) {
+    SCOPED_TRACE(end.what);
+    const fs::path store = folder / (std::string(end.what) + ".db");
+    const Playing game = StartPlaying(store, "trap-release");
+    if (!game.display) GTEST_SKIP() << "no Xvfb to run";
+    ASSERT_TRUE(game.started) << ReadAll(folder / "err");
+    if (end.destroyed)
+      ASSERT_TRUE(DestroyGameWindow(game.display->name));
+    else
+      kill(game.child, SIGTERM);
+    const int code = Wait(game.child);
+    const std::string err = ReadAll(folder / "err");
+    EXPECT_EQ(code, 0) << err;
+    for (const char* call :
+         {"SDL_GL_DeleteContext", "SDL_DestroyWindow", "SDL_GL_UnloadLibrary", "SDL_QuitSubSystem", "glDeleteProgram"})
+      EXPECT_EQ(err.find(std::string("test hook: ") + call) == std::string::npos, end.destroyed) << call << "\n" << err;
+    EXPECT_EQ(err.find("display was lost") != std::string::npos, end.destroyed) << err;
+  }
+}
+
+// A display lost while the window is let go of, after the summary and the save: the end prints no second summary.
+TEST_F(DisplayProcess, ALossAfterTheSummaryPrintsOneSummary) {
+  const fs::path store = folder / "s.db";
+  const Playing game = StartPlaying(store, "lost-at-release");
+  if (!game.display) GTEST_SKIP() << "no Xvfb to run";
+  ASSERT_TRUE(game.started) << ReadAll(folder / "err");
+  kill(game.child, SIGTERM);
+  const int code = Wait(game.child);
+  const std::string err = ReadAll(folder / "err");
+  EXPECT_EQ(code, 0) << err;
+  EXPECT_EQ(Count(ReadAll(folder / "out"), "frames="), 1) << ReadAll(folder / "out");
+  EXPECT_TRUE(OnlyOwnWords(err)) << err;
+}
+
+// A display lost while the window is made, with --level: the summary names the level asked for.
+TEST_F(DisplayProcess, ALossWhileTheWindowIsMadeSummarisesTheLevelAskedFor) {
+  OwnDisplay display;
+  if (display.name.empty()) GTEST_SKIP() << "no Xvfb to run";
+  const fs::path store = folder / "s.db";
+  MakeStore(store, 5);
+  const int code = Wait(StartWindowed(store, display.name, "lost-while-made", "", {"--level", "3"}));
+  const std::string err = ReadAll(folder / "err");
+  const std::string out = ReadAll(folder / "out");
+  EXPECT_EQ(code, 0) << err;
+  EXPECT_NE(err.find("display was lost"), std::string::npos) << err;
+  EXPECT_NE(out.find(" level=3 "), std::string::npos) << out;
+  EXPECT_TRUE(OnlyOwnWords(err)) << err;
 }
 
 }  // namespace

@@ -336,9 +336,7 @@ TEST_F(DogflowProcess, TheWindowFitsASmallDisplayAndLibrariesStayQuiet) {
   if (display.name.empty()) GTEST_SKIP() << "no Xvfb to run";
   const fs::path store = folder / "s.db";
   const pid_t child = Start({"--frames", "30", "--seed", "1", "--store", store.string()}, display.name);
-  // Its exit code is left alone: the leak checker of a sanitizer build counts what the system's OpenGL driver
-  // leaves behind at a windowed exit.
-  EXPECT_NE(Wait(child), -1000);
+  EXPECT_EQ(Wait(child), 0) << ReadAll(folder / "err");
   EXPECT_NE(ReadAll(folder / "out").find("frames=30"), std::string::npos) << ReadAll(folder / "err");
   EXPECT_NE(ReadAll(LogOf(store)).find("window: 405 x 720 in a usable area of 1280 x 720"), std::string::npos)
       << ReadAll(LogOf(store));

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -23,6 +25,9 @@
 #include "engine/store/store.hpp"
 #include "tests/engine/backends/windowed_child.hpp"
 #include "tests/support/test_support.hpp"
+
+// Last: Xlib's macros (None, Status) would clash with our names.
+#include <SDL_syswm.h>
 
 namespace {
 
@@ -51,6 +56,7 @@ struct Seen {
   bool paused = false;
   bool ended = false;  // the run is over
   std::vector<Frame> frames;
+  unsigned long xWindow = 0;  // the window's, on X11
 
   template <class Done>
   bool WaitUntil(Done done) {
@@ -95,16 +101,32 @@ struct Spell {
   Clock::time_point lastWord;
 };
 
-void Push(Uint32 type, Uint8 windowEvent = 0) {
+void Push(Uint8 windowEvent) {
   SDL_Event event{};
-  event.type = type;
+  event.type = SDL_WINDOWEVENT;
   event.window.event = windowEvent;
   SDL_PushEvent(&event);
 }
 
-// Plays the window system: once the hidden window paused the sound, sends the loop a few events, each taken before
-// the next (so the loop goes round while the window is hidden), then its last word.
-Spell LastWordAfterAHiddenSpell(Seen& seen, SDL_WindowEventID lastWord) {
+// Maps window as another client of the display would (a window manager showing it again), through a connection of
+// its own; Xlib is in the process with SDL.
+void MapFromAnotherClient(unsigned long window) {
+  const auto open = reinterpret_cast<void* (*)(const char*)>(dlsym(RTLD_DEFAULT, "XOpenDisplay"));
+  const auto map = reinterpret_cast<int (*)(void*, unsigned long)>(dlsym(RTLD_DEFAULT, "XMapWindow"));
+  const auto sync = reinterpret_cast<int (*)(void*, int)>(dlsym(RTLD_DEFAULT, "XSync"));
+  const auto close = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_DEFAULT, "XCloseDisplay"));
+  ASSERT_TRUE(open && map && sync && close) << "no Xlib in the process";
+  void* display = open(nullptr);
+  ASSERT_TRUE(display);
+  map(display, window);
+  sync(display, 0);
+  close(display);
+}
+
+// Plays the window system: once the hidden window paused the sound, sends the loop late words of an earlier
+// mapping (exposed, shown, restored), each taken before the next, so the loop goes round while the window is
+// hidden; then its last word.
+Spell LastWordAfterAHiddenSpell(Seen& seen, const std::function<void()>& lastWord) {
   Spell spell;
   spell.paused = seen.WaitUntil([&] { return seen.paused; });
   int drawnAtHiding = 0;
@@ -112,10 +134,11 @@ Spell LastWordAfterAHiddenSpell(Seen& seen, SDL_WindowEventID lastWord) {
     const std::lock_guard lock(seen.mutex);
     drawnAtHiding = seen.drawn;
   }
-  for (int i = 0; spell.paused && i < 3; ++i) {
-    Push(SDL_USEREVENT);
+  for (const Uint8 late : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED}) {
+    if (!spell.paused) break;
+    Push(late);
     for (const auto until = Clock::now() + longestWait;
-         SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_USEREVENT, SDL_USEREVENT) > 0 && Clock::now() < until;)
+         SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0 && Clock::now() < until;)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   {
@@ -124,13 +147,13 @@ Spell LastWordAfterAHiddenSpell(Seen& seen, SDL_WindowEventID lastWord) {
     spell.drawnWhileHidden = seen.drawn - drawnAtHiding;
   }
   spell.lastWord = Clock::now();
-  Push(SDL_WINDOWEVENT, lastWord);
+  lastWord();
   return spell;
 }
 
-// A windowed run whose window is hidden in frame hiddenAt and which then hears lastWord from the window system;
+// A windowed run whose window is hidden in frame hiddenAt, after which the window system does lastWord(window);
 // the store, where the run writes "Hidden" in that frame, at store.
-Spell RunHiddenSpell(Seen& seen, SDL_WindowEventID lastWord, const std::filesystem::path& store) {
+Spell RunHiddenSpell(Seen& seen, void (*lastWord)(unsigned long window), const std::filesystem::path& store) {
   AppOptions options;
   options.frames = static_cast<std::int64_t>(runFrames);
   options.seed = 1;
@@ -140,15 +163,29 @@ Spell RunHiddenSpell(Seen& seen, SDL_WindowEventID lastWord, const std::filesyst
                           AudioDevice::SetOutput(std::make_unique<PauseWatch>(seen));
                           Engine::AddHook(FramePhase::Input, [&seen] {
                             const std::lock_guard lock(seen.mutex);
-                            seen.frames.push_back({Clock::now(), Time::Now(), Time::RealNow()});
+                            seen.frames.push_back({Clock::now(), eng::Time::Now(), eng::Time::RealNow()});
                             if (seen.frames.size() != hiddenAt) return;
                             Store::Global().SetInt(u"Hidden", 1);
+                            SDL_SysWMinfo info;
+                            SDL_VERSION(&info.version);
+                            if (SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info) &&
+                                info.subsystem == SDL_SYSWM_X11)
+                              seen.xWindow = info.info.x11.window;
                             SDL_HideWindow(SDL_GL_GetCurrentWindow());
                           });
                         },
                         {}};
   Spell spell;
-  std::thread windowSystem([&] { spell = LastWordAfterAHiddenSpell(seen, lastWord); });
+  std::thread windowSystem([&] {
+    spell = LastWordAfterAHiddenSpell(seen, [&] {
+      unsigned long window = 0;
+      {
+        const std::lock_guard lock(seen.mutex);
+        window = seen.xWindow;
+      }
+      lastWord(window);
+    });
+  });
   // A run that cannot start (its display not answering) fails the test; the window system's thread ends either way.
   try {
     EXPECT_EQ(RunApp(CheckStart(options), hooks), 0);
@@ -164,13 +201,13 @@ Spell RunHiddenSpell(Seen& seen, SDL_WindowEventID lastWord, const std::filesyst
   return spell;
 }
 
-// While the window is hidden no frame is stepped or drawn and the sound pauses; shown again, the game goes on
-// where it was: the first frame after counts none of the hidden time, in game time or real time, and the sound
+// While the window is hidden no frame is stepped or drawn and the sound pauses, whatever late words of an earlier
+// mapping come; shown again (mapped by another client), the game goes on where it was: the first frame after counts none of the hidden time, in game time or real time, and the sound
 // plays on.
 void StandsStillAndGoesOnWhereItWas() {
   const testsupport::TempPath store("s.db");
   Seen seen;
-  const Spell spell = RunHiddenSpell(seen, SDL_WINDOWEVENT_RESTORED, store.Path());
+  const Spell spell = RunHiddenSpell(seen, MapFromAnotherClient, store.Path());
   ASSERT_TRUE(spell.paused) << "the sound was not paused";
   EXPECT_EQ(spell.stepsWhileHidden, 0);
   EXPECT_EQ(spell.drawnWhileHidden, 0);
@@ -188,7 +225,7 @@ void StandsStillAndGoesOnWhereItWas() {
 void AQuitWhileHiddenSaves() {
   const testsupport::TempPath store("s.db");
   Seen seen;
-  const Spell spell = RunHiddenSpell(seen, SDL_WINDOWEVENT_CLOSE, store.Path());
+  const Spell spell = RunHiddenSpell(seen, [](unsigned long) { Push(SDL_WINDOWEVENT_CLOSE); }, store.Path());
   EXPECT_TRUE(spell.paused);
   EXPECT_EQ(seen.frames.size(), hiddenAt) << "no frame after the hiding";
   EXPECT_TRUE(seen.paused) << "the sound stays paused to the end";

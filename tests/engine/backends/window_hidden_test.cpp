@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backends/display_check.hpp"
 #include "engine/backends/window.hpp"
@@ -21,9 +23,10 @@ SDL_Event WindowEvent(SDL_WindowEventID what) {
   return event;
 }
 
-// The window is hidden after the window system's last word on it was minimised or hidden, shown after it was
-// restored, maximised, shown or exposed; what else it says of the window leaves that as it was.
-void FollowsWhatTheWindowSystemLastSaid() {
+// The window is hidden while it is hidden for real, and shown while it is shown: a late word of the window system
+// that says otherwise (an Expose or a Shown left over from an earlier mapping) changes nothing, and goes on to the
+// game all the same.
+void IsHiddenWhileItIsHidden() {
   Engine::Reset();
   std::string missing;
   auto video = SdlVideo::Start(missing);
@@ -31,33 +34,40 @@ void FollowsWhatTheWindowSystemLastSaid() {
   std::string error;
   const std::unique_ptr<Window> window = Window::Open(std::move(video), error);
   ASSERT_TRUE(window) << error;
-  // What the window system says of the window it has just shown.
   window->PumpEvents();
   ASSERT_FALSE(window->Hidden());
+  SDL_Window* shown = SDL_GL_GetCurrentWindow();
   struct Case {
-    SDL_WindowEventID said;
+    const char* what;
+    void (*act)(SDL_Window*);
+    std::vector<SDL_WindowEventID> late;
     bool hidden;
   };
-  for (const Case& c : {Case{SDL_WINDOWEVENT_MINIMIZED, true}, Case{SDL_WINDOWEVENT_FOCUS_LOST, true},
-                        Case{SDL_WINDOWEVENT_MOVED, true}, Case{SDL_WINDOWEVENT_RESTORED, false},
-                        Case{SDL_WINDOWEVENT_HIDDEN, true}, Case{SDL_WINDOWEVENT_SHOWN, false},
-                        Case{SDL_WINDOWEVENT_FOCUS_GAINED, false}, Case{SDL_WINDOWEVENT_MINIMIZED, true},
-                        Case{SDL_WINDOWEVENT_EXPOSED, false}, Case{SDL_WINDOWEVENT_HIDDEN, true},
-                        Case{SDL_WINDOWEVENT_MAXIMIZED, false}}) {
-    SCOPED_TRACE(static_cast<int>(c.said));
-    SDL_Event event = WindowEvent(c.said);
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-    int seen = 0;
+  const Case cases[] = {
+      {"hidden", SDL_HideWindow,
+       {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MAXIMIZED}, true},
+      {"shown again", SDL_ShowWindow, {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED}, false},
+      {"hidden again", SDL_HideWindow, {SDL_WINDOWEVENT_EXPOSED}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.act(shown);
+    for (const SDL_WindowEventID said : c.late) {
+      SDL_Event event = WindowEvent(said);
+      ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    }
+    std::size_t seen = 0;
     window->PumpEvents([&seen, &c](const SDL_Event& got, const WindowView&) {
-      seen += got.type == SDL_WINDOWEVENT && got.window.event == c.said;
+      seen += got.type == SDL_WINDOWEVENT &&
+              std::find(c.late.begin(), c.late.end(), got.window.event) != c.late.end();
     });
-    EXPECT_EQ(seen, 1) << "every event goes on to the game";
+    EXPECT_GE(seen, c.late.size()) << "every event goes on to the game";
     EXPECT_EQ(window->Hidden(), c.hidden);
   }
 }
 
-TEST(WindowHiddenDeathTest, FollowsWhatTheWindowSystemLastSaid) {
-  windowedtest::InAChild(&FollowsWhatTheWindowSystemLastSaid);
+TEST(WindowHiddenDeathTest, IsHiddenWhileItIsHidden) {
+  windowedtest::InAChild(&IsHiddenWhileItIsHidden);
 }
 
 }  // namespace

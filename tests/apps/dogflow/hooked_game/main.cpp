@@ -6,11 +6,25 @@
 // - "slow-frame": the first frame logs "test hook: …", then works for the quit grace and a second more;
 // - "slow-quit-save": the save at quit starts only once the quit grace and a second more are over;
 // - "stack-overflow": the first frame overflows its stack;
-// - "summary-throws": the summary line's text throws.
+// - "summary-throws": the summary line's text throws;
+// - "count-frames": each frame writes the number of frames played into the file "<store>.frames";
+// - "refuse-others": the first frame makes two requests the display refuses, naming no window of the game's, then
+//   logs "test hook: refused"; the game's thirtieth frame logs "test hook: frame 30";
+// - "refuse-own": the first frame stops hearing of its window's destruction, has the window destroyed by a
+//   connection of its own, makes a request naming it, then logs "test hook: the request came back";
+// - "trap-release": each call that lets go of SDL's window or video or of a GL object writes "dogflow: test hook:
+//   <call>" to stderr;
+// - "lost-while-made": the display's connections are shut as soon as SDL made the window;
+// - "lost-at-release": the display's connections are shut when the window's GL context is let go of.
+#include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -18,14 +32,20 @@
 
 #include "content/content.hpp"
 #include "engine/app/app_main.hpp"
-#include "engine/backends/display_watch.hpp"
+#include "engine/backends/display_connections.hpp"
 #include "engine/backends/quit_grace.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene_object.hpp"
 
+// Last: Xlib's macros (None, Status) would clash with our names.
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
+
 namespace {
+
+std::string_view hook;
 
 constexpr auto longerThanTheGrace = eng::quitGrace + std::chrono::seconds(1);
 
@@ -58,7 +78,72 @@ class SlowQuit : public eng::Behaviour {
   void OnQuit() override { std::this_thread::sleep_for(longerThanTheGrace); }
 };
 
-void AddTestHook(std::string_view hook) {
+// An Xlib or SDL function as the process has it, past this program's own stand-ins.
+template <class Function>
+Function Real(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+template <class Function>
+Function Xlib(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+
+void Say(std::string_view call) {
+  const std::string line = "dogflow: test hook: " + std::string(call) + "\n";
+  [[maybe_unused]] const ssize_t wrote = ::write(STDERR_FILENO, line.data(), line.size());
+}
+
+struct XWindowOfTheGame {
+  Display* display = nullptr;
+  ::Window window = 0;
+};
+XWindowOfTheGame GameWindow() {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info) || info.subsystem != SDL_SYSWM_X11) return {};
+  return {info.info.x11.display, info.info.x11.window};
+}
+
+// Two requests naming windows that are not there: ids of the game's own range that it never took.
+void RefuseOthers() {
+  const XWindowOfTheGame game = GameWindow();
+  const auto map = Xlib<int (*)(Display*, ::Window)>("XMapWindow");
+  const auto sync = Xlib<int (*)(Display*, Bool)>("XSync");
+  for (::Window absent : {(game.window | 0x1FFFFFul) - 1, (game.window | 0x1FFFFFul) - 2}) map(game.display, absent);
+  sync(game.display, False);
+  eng::Log::Info("test hook: refused");
+}
+
+void RefuseOwn() {
+  const XWindowOfTheGame game = GameWindow();
+  const auto attributesOf = Xlib<Status (*)(Display*, ::Window, XWindowAttributes*)>("XGetWindowAttributes");
+  const auto select = Xlib<int (*)(Display*, ::Window, long)>("XSelectInput");
+  const auto open = Xlib<Display* (*)(const char*)>("XOpenDisplay");
+  const auto destroy = Xlib<int (*)(Display*, ::Window)>("XDestroyWindow");
+  const auto sync = Xlib<int (*)(Display*, Bool)>("XSync");
+  const auto close = Xlib<int (*)(Display*)>("XCloseDisplay");
+  XWindowAttributes attributes{};
+  attributesOf(game.display, game.window, &attributes);
+  select(game.display, game.window, attributes.your_event_mask & ~StructureNotifyMask);
+  sync(game.display, False);
+  Display* other = open(nullptr);
+  destroy(other, game.window);
+  sync(other, False);
+  close(other);
+  attributesOf(game.display, game.window, &attributes);
+  eng::Log::Info("test hook: the request came back");
+}
+
+// Writes frames into the file at path, over what it held.
+void WriteFrames(const std::string& path, long frames) {
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (file < 0) return;
+  const std::string text = std::to_string(frames);
+  [[maybe_unused]] const ssize_t wrote = ::write(file, text.data(), text.size());
+  ::close(file);
+}
+
+void AddTestHook(const eng::AppOptions& options) {
   if (hook == "fault") AtFirstFrame(Fault);
   if (hook == "fault-once-display-hangs-up") {
     AtFirstFrame([] {
@@ -74,6 +159,19 @@ void AddTestHook(std::string_view hook) {
     });
   }
   if (hook == "stack-overflow") AtFirstFrame([] { Overflow(0); });
+  if (hook == "count-frames" && options.store) {
+    eng::Engine::AddHook(eng::FramePhase::Input,
+                         [path = options.store->string() + ".frames", frames = std::make_shared<long>(0)] {
+                           WriteFrames(path, ++*frames);
+                         });
+  }
+  if (hook == "refuse-others") {
+    AtFirstFrame(RefuseOthers);
+    eng::Engine::AddHook(eng::FramePhase::Input, [frames = std::make_shared<int>(0)] {
+      if (++*frames == 30) eng::Log::Info("test hook: frame 30");
+    });
+  }
+  if (hook == "refuse-own") AtFirstFrame(RefuseOwn);
   if (hook == "slow-quit-save") {
     const eng::Ref<eng::SceneObject> holder = eng::SceneObject::Create(u"slow quit");
     holder->DontDestroyOnLoad();
@@ -83,15 +181,45 @@ void AddTestHook(std::string_view hook) {
 
 }  // namespace
 
+// The program's stand-ins for the calls that let go of SDL's window and video and of GL objects.
+extern "C" {
+SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int w, int h, Uint32 flags) {
+  SDL_Window* made = Real<SDL_Window* (*)(const char*, int, int, int, int, Uint32)>("SDL_CreateWindow")(title, x, y, w, h, flags);
+  if (hook == "lost-while-made" && (flags & SDL_WINDOW_OPENGL)) eng::ShutDisplayConnections();
+  return made;
+}
+void SDL_GL_DeleteContext(SDL_GLContext context) {
+  if (hook == "trap-release") Say("SDL_GL_DeleteContext");
+  if (hook == "lost-at-release") eng::ShutDisplayConnections();
+  Real<void (*)(SDL_GLContext)>("SDL_GL_DeleteContext")(context);
+}
+void SDL_DestroyWindow(SDL_Window* window) {
+  if (hook == "trap-release") Say("SDL_DestroyWindow");
+  Real<void (*)(SDL_Window*)>("SDL_DestroyWindow")(window);
+}
+void SDL_GL_UnloadLibrary() {
+  if (hook == "trap-release") Say("SDL_GL_UnloadLibrary");
+  Real<void (*)()>("SDL_GL_UnloadLibrary")();
+}
+void SDL_QuitSubSystem(Uint32 flags) {
+  if (hook == "trap-release" && (flags & SDL_INIT_VIDEO)) Say("SDL_QuitSubSystem");
+  Real<void (*)(Uint32)>("SDL_QuitSubSystem")(flags);
+}
+void glDeleteProgram(unsigned program) {
+  if (hook == "trap-release") Say("glDeleteProgram");
+  Real<void (*)(unsigned)>("glDeleteProgram")(program);
+}
+}
+
 int main(int argc, char** argv) {
   const char* asked = std::getenv("DOGFLOW_TEST_HOOK");
-  const std::string_view hook = asked ? asked : "";
+  hook = asked ? asked : "";
   return eng::AppMain(argc, argv,
-                      {[hook](const eng::AppOptions& options) {
+                      {[](const eng::AppOptions& options) {
                          RegisterContent(options);
-                         AddTestHook(hook);
+                         AddTestHook(options);
                        },
-                       [hook](const eng::AppOptions& options) {
+                       [](const eng::AppOptions& options) {
                          if (hook == "summary-throws") throw std::runtime_error("test hook: the summary throws");
                          return ContentSummary(options);
                        }});
