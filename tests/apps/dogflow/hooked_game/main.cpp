@@ -24,7 +24,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -161,14 +160,14 @@ void AddTestHook(const eng::AppOptions& options) {
   if (hook == "stack-overflow") AtFirstFrame([] { Overflow(0); });
   if (hook == "count-frames" && options.store) {
     eng::Engine::AddHook(eng::FramePhase::Input,
-                         [path = options.store->string() + ".frames", frames = std::make_shared<long>(0)] {
-                           WriteFrames(path, ++*frames);
+                         [path = options.store->string() + ".frames", frames = 0L]() mutable {
+                           WriteFrames(path, ++frames);
                          });
   }
   if (hook == "refuse-others") {
     AtFirstFrame(RefuseOthers);
-    eng::Engine::AddHook(eng::FramePhase::Input, [frames = std::make_shared<int>(0)] {
-      if (++*frames == 30) eng::Log::Info("test hook: frame 30");
+    eng::Engine::AddHook(eng::FramePhase::Input, [frames = 0]() mutable {
+      if (++frames == 30) eng::Log::Info("test hook: frame 30");
     });
   }
   if (hook == "refuse-own") AtFirstFrame(RefuseOwn);
