@@ -99,7 +99,7 @@ class Filler {
   // its box.
   static constexpr long kBoxCells = 64;
   // Rings of at most this many nodes are searched node by node, cheaper than building a grid.
-  static constexpr std::size_t kFewNodes = 64;
+  static constexpr std::size_t kFewNodes = 40;
   static constexpr std::size_t kKeptNodes = std::size_t{1} << 16;
 
   // Forgets the last fill but keeps the storage (up to kKeptNodes nodes), so that a filler kept per
@@ -405,19 +405,31 @@ class Filler {
     // Only points within the triangle, up to rounding far below the margin, can block it.
     const float minX = std::min({pa.x, pb.x, pc.x}) - margin_, maxX = std::max({pa.x, pb.x, pc.x}) + margin_;
     const float minY = std::min({pa.y, pb.y, pc.y}) - margin_, maxY = std::max({pa.y, pb.y, pc.y}) + margin_;
+    // The triangle turns left: its closed inside is where no side of it is to the right, and
+    // strictly inside where each is to the left.
+    const auto inside = [&](Vector2 p, bool& strictly) {
+      const int ab = Maths2D::Orient(pa, pb, p);
+      if (ab < 0) return false;
+      const int bc = Maths2D::Orient(pb, pc, p);
+      if (bc < 0) return false;
+      const int ca = Maths2D::Orient(pc, pa, p);
+      strictly = ab > 0 && bc > 0 && ca > 0;
+      return ca >= 0;
+    };
     const auto test = [&](int n) {
       if (n == a || n == ear || n == c) return false;
       const Vector2 p = Pos(n);
       if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) return false;
+      bool strictly = false;
       if (!isCorner(p)) {
-        if (!Maths2D::InClosedTriangle(pa, pb, pc, p)) return false;
+        if (!inside(p, strictly)) return false;
         if (Maths2D::Orient(Pos(Prev(n)), p, Pos(Next(n))) <= 0) return true;
         // A convex vertex strictly inside comes only where rings cross; it blocks too.
-        return Maths2D::Orient(pa, pb, p) > 0 && Maths2D::Orient(pb, pc, p) > 0 && Maths2D::Orient(pc, pa, p) > 0;
+        return strictly;
       }
       for (const int q : {Prev(n), Next(n)}) {
         const Vector2 pq = Pos(q);
-        if (!isCorner(pq) && Maths2D::InClosedTriangle(pa, pb, pc, pq)) return true;
+        if (!isCorner(pq) && inside(pq, strictly)) return true;
         if (Vector2::ExactlyEqual(p, pb) && Maths2D::LineSegmentsIntersect(p, pq, pa, pc)) return true;
       }
       return false;

@@ -271,6 +271,9 @@ class Bridging {
   bool Run() {
     const int hull = polygon_.numHullPoints();
     if (hull < 3) return false;
+    // Every point, two copies per hole and a node on an edge per hole at most.
+    const auto most = static_cast<std::size_t>(polygon_.numPoints() + 3 * polygon_.numHoles());
+    at_.reserve(most), index_.reserve(most), next_.reserve(most), prev_.reserve(most);
     for (int i = 0; i < hull; ++i) Add(i, i == 0 ? -1 : i - 1);
     // Largest x first, so that a bridge to the right meets only what is bridged already.
     std::vector<std::pair<float, int>> holes;
@@ -289,6 +292,7 @@ class Bridging {
 
   // The ring in order from its first node.
   void Ring(std::vector<eng::Vector2>& points, std::vector<int>& indices) const {
+    points.reserve(points.size() + at_.size()), indices.reserve(indices.size() + at_.size());
     int v = 0;
     do {
       points.push_back(at_[v]), indices.push_back(index_[v]);
