@@ -119,8 +119,7 @@ std::unique_ptr<Window> Window::Open(std::unique_ptr<SdlVideo> video, std::strin
     window->FitViewToWindow();
   }
   // The backend's shaders are the driver's own work, not a wait on the display.
-  window->backend_ = std::make_unique<GlBackend>(*window->context_);
-  RenderSystem::SetBackend(std::make_unique<DrawnByTheWindow>(*window->backend_));
+  window->DrawWithOwnBackend();
   return window;
 }
 
@@ -143,9 +142,13 @@ std::unique_ptr<Window> Window::OpenOffscreen(std::string& error, int width, int
   if (!context) return nullptr;
   std::unique_ptr<Window> surface(new Window(std::move(context)));
   Platform::SetScreenSize(width, height);
-  surface->backend_ = std::make_unique<GlBackend>(*surface->context_);
-  RenderSystem::SetBackend(std::make_unique<DrawnByTheWindow>(*surface->backend_));
+  surface->DrawWithOwnBackend();
   return surface;
+}
+
+void Window::DrawWithOwnBackend() {
+  backend_ = std::make_unique<GlBackend>(*context_);
+  RenderSystem::SetBackend(std::make_unique<DrawnByTheWindow>(*backend_));
 }
 
 Window::~Window() {

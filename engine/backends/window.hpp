@@ -47,6 +47,8 @@ class Window {
   void Handle(const SDL_Event& event, const Forward& forward);
   // The view's box and screen size for the window's current size.
   void FitViewToWindow();
+  // Makes the GL backend, owned here, and has the render system draw through it.
+  void DrawWithOwnBackend();
 
   std::unique_ptr<GlContext> context_;
   std::unique_ptr<GlBackend> backend_;  // drawn through by the render system, let go of before the context

@@ -202,8 +202,8 @@ Spell RunHiddenSpell(Seen& seen, void (*lastWord)(unsigned long window), const s
 }
 
 // While the window is hidden no frame is stepped or drawn and the sound pauses, whatever late words of an earlier
-// mapping come; shown again (mapped by another client), the game goes on where it was: the first frame after counts none of the hidden time, in game time or real time, and the sound
-// plays on.
+// mapping come; shown again (mapped by another client), the game goes on where it was: the first frame after counts
+// none of the hidden time, in game time or real time, and the sound plays on.
 void StandsStillAndGoesOnWhereItWas() {
   const testsupport::TempPath store("s.db");
   Seen seen;

@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -133,13 +134,16 @@ void RefuseOwn() {
   eng::Log::Info("test hook: the request came back");
 }
 
-// Writes frames into the file at path, over what it held.
+// Puts frames into the file at path in one step: a reader finds the last count or the one before, never a file
+// half written.
 void WriteFrames(const std::string& path, long frames) {
-  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const std::string next = path + ".next";
+  const int file = ::open(next.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (file < 0) return;
   const std::string text = std::to_string(frames);
-  [[maybe_unused]] const ssize_t wrote = ::write(file, text.data(), text.size());
+  const bool wrote = ::write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   ::close(file);
+  if (wrote) ::rename(next.c_str(), path.c_str());
 }
 
 void AddTestHook(const eng::AppOptions& options) {
