@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <cstddef>
 #include <string>
@@ -103,6 +104,33 @@ bool DisplayHungUp() noexcept {
     pollfd connection{fd, POLLRDHUP, 0};
     return poll(&connection, 1, 0) == 1 && (connection.revents & (POLLHUP | POLLERR | POLLRDHUP));
   });
+}
+
+bool DisplayAnswers(std::chrono::milliseconds within) noexcept {
+  sockaddr_storage server{};
+  socklen_t size = 0;
+  AnyConnection([&](int fd) {
+    size = sizeof server;
+    return getpeername(fd, reinterpret_cast<sockaddr*>(&server), &size) == 0;
+  });
+  if (size == 0) return false;
+  const int probe = socket(server.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (probe < 0) return false;
+  const auto ready = [probe, deadline = std::chrono::steady_clock::now() + within](short event) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd wait{probe, event, 0};
+    return left.count() > 0 && poll(&wait, 1, static_cast<int>(left.count())) == 1 && (wait.revents & event);
+  };
+  // The set-up request of the X protocol, version 11.0, least significant byte first, with no authorisation.
+  constexpr unsigned char setUp[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  bool answered = false;
+  if (connect(probe, reinterpret_cast<const sockaddr*>(&server), size) == 0 || (errno == EINPROGRESS && ready(POLLOUT))) {
+    char reply = 0;
+    answered = send(probe, setUp, sizeof setUp, MSG_NOSIGNAL) == sizeof setUp && ready(POLLIN) &&
+               recv(probe, &reply, 1, 0) == 1;
+  }
+  ::close(probe);
+  return answered;
 }
 
 bool ShutDisplayConnections() noexcept {

@@ -18,6 +18,8 @@ using Clock = std::chrono::steady_clock;
 
 // How often the counting thread reads the waits once a quit was asked.
 constexpr std::chrono::milliseconds lookEvery{20};
+// How long the probe waits for the display's answer.
+constexpr std::chrono::milliseconds probeWithin{500};
 
 // Read by the counting thread and a signal handler.
 std::atomic<bool> quitting{false};
@@ -36,7 +38,8 @@ void SleepUntilAQuit(int wakes) {
 }
 
 // Nothing to do until a quit: then the waits are read every lookEvery, and one that lives on for quitGrace gets the
-// display's connections shut, once.
+// display's connections shut, once, unless the display still answers: the wait is then the driver's own work (a
+// software renderer drawing a heavy frame), left to end by itself and looked at again a grace later.
 void CountGraces(int wakes) {
   pthread_setname_np(pthread_self(), "quit grace");
   SleepUntilAQuit(wakes);
@@ -51,6 +54,10 @@ void CountGraces(int wakes) {
       shut = false;
     }
     if (now % 2 == 0 || shut || Clock::now() - since < quitGrace) continue;
+    if (DisplayAnswers(probeWithin)) {
+      since = Clock::now();
+      continue;
+    }
     ShutDisplayConnections();
     shut = true;
   }

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -239,6 +240,20 @@ TEST_F(DisplayProcess, AQuitSignalEndsAGameWhoseDisplayStoppedAnswering) {
   ExpectEndedAsOnALostDisplay(store, code, "");
   const Outcome next = Run({"--headless", "--frames", "5", "--store", store.string()}, "-next");
   EXPECT_EQ(next.code, 0) << "the store is free once the game is gone: " << next.err;
+}
+
+// A quit signal while the game waits on a display that answers, longer than the grace (a software driver's heavy
+// frame, inside the swap), ends as a quit: the display is never taken for lost.
+TEST_F(DisplayProcess, AQuitDuringASlowSwapOnADisplayThatAnswersEndsAsAQuit) {
+  const fs::path store = folder / "s.db";
+  const Playing game = StartPlaying(store, "slow-swap");
+  if (!game.display) GTEST_SKIP() << "no Xvfb to run";
+  const bool swapping = WaitFor(game.child, LogOf(store), "test hook: a slow swap");
+  kill(game.child, SIGTERM);
+  std::ofstream(store.string() + ".quit-sent").put('\n');
+  const int code = Wait(game.child);
+  ASSERT_TRUE(swapping) << ReadAll(folder / "err");
+  ExpectEndedAsAQuit(store, code);
 }
 
 // Whether the child holds a socket: the first it opens is its display's connection.

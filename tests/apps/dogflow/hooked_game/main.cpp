@@ -5,6 +5,9 @@
 //   up, then faults;
 // - "slow-frame": the first frame logs "test hook: …", then works for the quit grace and a second more;
 // - "slow-quit-save": the save at quit starts only once the quit grace and a second more are over;
+// - "slow-swap": the thirtieth frame's swap, a wait on the display, logs "test hook: a slow swap", waits until the
+//   file "<store>.quit-sent" is there, then works for the quit grace and a second more, as a software driver drawing
+//   a heavy frame does;
 // - "stack-overflow": the first frame overflows its stack;
 // - "summary-throws": the summary line's text throws;
 // - "count-frames": each frame writes the number of frames played into the file "<store>.frames";
@@ -26,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -48,6 +52,9 @@ namespace {
 std::string_view hook;
 
 constexpr auto longerThanTheGrace = eng::quitGrace + std::chrono::seconds(1);
+
+// The file whose making lets the slow swap go on; empty unless the hook is "slow-swap".
+std::string slowSwapSignal;
 
 // A write to a page that takes none: a fault as the memory system makes one.
 void Fault() {
@@ -175,6 +182,7 @@ void AddTestHook(const eng::AppOptions& options) {
     });
   }
   if (hook == "refuse-own") AtFirstFrame(RefuseOwn);
+  if (hook == "slow-swap" && options.store) slowSwapSignal = options.store->string() + ".quit-sent";
   if (hook == "slow-quit-save") {
     const eng::Ref<eng::SceneObject> holder = eng::SceneObject::Create(u"slow quit");
     holder->DontDestroyOnLoad();
@@ -207,6 +215,15 @@ void SDL_GL_UnloadLibrary() {
 void SDL_QuitSubSystem(Uint32 flags) {
   if (hook == "trap-release" && (flags & SDL_INIT_VIDEO)) Say("SDL_QuitSubSystem");
   Real<void (*)(Uint32)>("SDL_QuitSubSystem")(flags);
+}
+void SDL_GL_SwapWindow(SDL_Window* window) {
+  static int swaps = 0;
+  if (!slowSwapSignal.empty() && ++swaps == 30) {
+    eng::Log::Info("test hook: a slow swap");
+    while (access(slowSwapSignal.c_str(), F_OK) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(longerThanTheGrace);
+  }
+  Real<void (*)(SDL_Window*)>("SDL_GL_SwapWindow")(window);
 }
 void glDeleteProgram(unsigned program) {
   if (hook == "trap-release") Say("glDeleteProgram");
