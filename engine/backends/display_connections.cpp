@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <atomic>
+#include <cerrno>
 #include <cstddef>
 #include <string>
 
@@ -111,20 +111,25 @@ bool DisplayAnswers(std::chrono::milliseconds within) noexcept {
   socklen_t size = 0;
   AnyConnection([&](int fd) {
     size = sizeof server;
-    return getpeername(fd, reinterpret_cast<sockaddr*>(&server), &size) == 0;
+    if (getpeername(fd, reinterpret_cast<sockaddr*>(&server), &size) == 0) return true;
+    size = 0;
+    return false;
   });
   if (size == 0) return false;
   const int probe = socket(server.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (probe < 0) return false;
-  const auto ready = [probe, deadline = std::chrono::steady_clock::now() + within](short event) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  using std::chrono::steady_clock;
+  const auto ready = [probe, deadline = steady_clock::now() + within](short event) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - steady_clock::now());
     pollfd wait{probe, event, 0};
     return left.count() > 0 && poll(&wait, 1, static_cast<int>(left.count())) == 1 && (wait.revents & event);
   };
   // The set-up request of the X protocol, version 11.0, least significant byte first, with no authorisation.
   constexpr unsigned char setUp[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   bool answered = false;
-  if (connect(probe, reinterpret_cast<const sockaddr*>(&server), size) == 0 || (errno == EINPROGRESS && ready(POLLOUT))) {
+  const bool connected = connect(probe, reinterpret_cast<const sockaddr*>(&server), size) == 0 ||
+                         (errno == EINPROGRESS && ready(POLLOUT));
+  if (connected) {
     char reply = 0;
     answered = send(probe, setUp, sizeof setUp, MSG_NOSIGNAL) == sizeof setUp && ready(POLLIN) &&
                recv(probe, &reply, 1, 0) == 1;

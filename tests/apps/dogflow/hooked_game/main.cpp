@@ -192,7 +192,7 @@ void AddTestHook(const eng::AppOptions& options) {
 
 }  // namespace
 
-// The program's stand-ins for the calls that let go of SDL's window and video and of GL objects.
+// The program's stand-ins for the calls of SDL and GL that the hooks trap, slow down or follow with a loss.
 extern "C" {
 SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int w, int h, Uint32 flags) {
   SDL_Window* made = Real<SDL_Window* (*)(const char*, int, int, int, int, Uint32)>("SDL_CreateWindow")(title, x, y, w, h, flags);
