@@ -110,7 +110,7 @@ class Filler {
       return;
     }
     nodes_.clear(), blocked_.clear(), tris_.clear(), stamps_.clear();
-    covered_ = 0.0, sound_ = true, stamp_ = 0, gridBuilt_ = false, margin_ = 0.0f;
+    sound_ = true, stamp_ = 0, gridBuilt_ = false, margin_ = 0.0f;
     edges_ = nullptr;
   }
 
@@ -152,15 +152,6 @@ class Filler {
   }
 
   bool Sound() const noexcept { return sound_; }
-
-  std::optional<std::vector<int>> RunRing(std::span<const Vector2> points, std::span<const int> indices) {
-    const double area = TwiceRingArea(points);
-    if (points.size() < 3 || !(area > 0.0) || !std::isfinite(area)) return std::nullopt;
-    nodes_.reserve(points.size());
-    auto tris = Fill(Filter(LinkRing(points, true, [&](int i) { return indices[static_cast<std::size_t>(i)]; })));
-    if (!sound_ || !(std::fabs(covered_ - area) <= 1e-9 * area)) return std::nullopt;
-    return tris;
-  }
 
  private:
   struct Node {
@@ -454,7 +445,6 @@ class Filler {
 
   void Emit(int a, int b, int c) {
     tris_.insert(tris_.end(), {At(c).index, At(b).index, At(a).index});
-    covered_ += std::fabs(Maths2D::Cross(Pos(a), Pos(b), Pos(c)));
   }
 
   // Clips ears round the ring; when a full round finds none, filters the ring, then cuts off
@@ -570,7 +560,6 @@ class Filler {
   };
   std::vector<Blocked> blocked_;
   std::vector<int> tris_;
-  double covered_ = 0.0;  // twice the area of the triangles
   // No crossing was cut off, no hole left out and no ring left unfilled: the ears, all wound with
   // the ring, then cover it exactly once.
   bool sound_ = true;
@@ -597,10 +586,6 @@ OutlineFill FillOutline(const Polygon& polygon) {
   Filler& filler = KeptFiller();
   auto tris = filler.Run(polygon);
   return {std::move(tris), filler.Sound()};
-}
-
-std::optional<std::vector<int>> FillRing(std::span<const eng::Vector2> points, std::span<const int> indices) {
-  return KeptFiller().RunRing(points, indices);
 }
 
 }  // namespace Velmor::Geometry

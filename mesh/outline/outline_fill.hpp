@@ -4,7 +4,6 @@
 // Repeated and collinear points are dropped, holes are bridged to a vertex they see, local
 // self-crossings are cut off, and a ring left without an ear is split along a diagonal.
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "engine/math/vector2.hpp"
@@ -17,14 +16,9 @@ struct OutlineFill {
   // triangle clockwise); nothing when the hull has no area.
   std::optional<std::vector<int>> triangles;
   // False where a local crossing was cut off, a hole left out or a ring left unfilled; true where
-  // the triangles cover the polygon exactly once.
-  bool exact = false;
+  // the triangles, all wound with the ring, cover the polygon exactly once.
+  bool sound = false;
 };
 OutlineFill FillOutline(const Polygon& polygon);
-
-// The same for one counter-clockwise ring with its holes bridged in already (each bridge run both
-// ways between copies of its ends): point i, at points[i], has index indices[i] in the triangles.
-// Nothing when the ring has no area, or a crossing was cut off or a part left unfilled.
-std::optional<std::vector<int>> FillRing(std::span<const eng::Vector2> points, std::span<const int> indices);
 
 }  // namespace Velmor::Geometry

@@ -30,13 +30,15 @@ bool TurnsBefore(Vector2 o, Vector2 d, Vector2 e) {
   return Maths2D::Orient(o, d, e) > 0;
 }
 
+// Its storage is kept from one ring to the next, so that small rings cost few allocations.
 class TouchingRing {
  public:
-  TouchingRing(std::span<const Vector2> points, std::span<const int> indices)
-      : points_(points), indices_(indices), n_(static_cast<int>(points.size())) {
+  void Start(std::span<const Vector2> points, std::span<const int> indices) {
+    points_ = points, indices_ = indices, n_ = static_cast<int>(points.size());
     next_.resize(points.size()), prev_.resize(points.size());
     for (int i = 0; i < n_; ++i) next_[i] = (i + 1) % n_, prev_[i] = (i + n_ - 1) % n_;
     alive_.assign(points.size(), 1);
+    entered_.assign(points.size(), Entered{});
     float extent = 0.0f;
     for (const Vector2 p : points) extent = std::max({extent, std::fabs(p.x), std::fabs(p.y)});
     margin_ = 1e-6f * extent;
@@ -46,7 +48,8 @@ class TouchingRing {
       if (next_[i] != i && Vector2::ExactlyEqual(points[i], points[next_[i]])) Unlink(i);
     }
     // Nodes sharing a point, side by side.
-    std::vector<int> order;
+    std::vector<int>& order = order_;
+    order.clear();
     for (int i = 0; i < n_; ++i) {
       if (alive_[i]) order.push_back(i);
     }
@@ -66,7 +69,8 @@ class TouchingRing {
   std::optional<std::vector<int>> Fill() {
     std::vector<int> tris;
     tris.reserve(3 * static_cast<std::size_t>(std::max(0, n_ - 2)));
-    std::vector<char> seen(points_.size(), 0);
+    std::vector<char>& seen = seen_;
+    seen.assign(points_.size(), 0);
     for (int start = 0; start < n_; ++start) {
       if (!alive_[start] || seen[start]) continue;
       int count = 0;
@@ -87,12 +91,8 @@ class TouchingRing {
   // that follows it counter-clockwise, so that the corners the passes leave inside do not overlap.
   // The ring may fall into several loops.
   void Repair(std::span<const int> group) {
-    struct Way {
-      Vector2 to;
-      int node;
-      bool in;  // toward the node's predecessor
-    };
-    std::vector<Way> ways;
+    std::vector<Way>& ways = ways_;
+    ways.clear();
     const Vector2 at = points_[group[0]];
     for (const int v : group) {
       const Vector2 q = points_[prev_[v]], r = points_[next_[v]];
@@ -106,7 +106,8 @@ class TouchingRing {
       return !TurnsBefore(at, u.to, w.to) && !TurnsBefore(at, w.to, u.to);
     };
     std::stable_sort(ways.begin(), ways.end(), [at](const Way& u, const Way& w) { return TurnsBefore(at, u.to, w.to); });
-    std::vector<std::size_t> groupStart;
+    std::vector<std::size_t>& groupStart = groupStart_;
+    groupStart.clear();
     for (std::size_t k = 0; k < ways.size(); ++k) {
       if (k == 0 || !sameDirection(ways[k - 1], ways[k])) groupStart.push_back(k);
     }
@@ -120,13 +121,15 @@ class TouchingRing {
         break;
       }
     }
-    std::vector<Way> arranged;
+    std::vector<Way>& arranged = arranged_;
     const auto arrange = [&](bool firstIn) {
       arranged.clear();
       bool need = firstIn;
       for (std::size_t step = 0; step < groups; ++step) {
         const std::size_t g = (startGroup + step) % groups;
-        std::vector<Way> in, out;
+        std::vector<Way>& in = in_;
+        std::vector<Way>& out = out_;
+        in.clear(), out.clear();
         for (std::size_t k = groupStart[g]; k < groupEnd(g); ++k) (ways[k].in ? in : out).push_back(ways[k]);
         std::vector<Way>& first = need ? in : out;
         std::vector<Way>& second = need ? out : in;
@@ -167,7 +170,8 @@ class TouchingRing {
       double angleIn = 0.0, angleOut = 0.0;
       int emptyIn = 0, emptyOut = 0;
       const bool inFirst = arrange(true);
-      std::vector<Way> byIn = arranged;
+      std::vector<Way>& byIn = byIn_;
+      byIn = arranged;
       if (inFirst) measure(angleIn, emptyIn);
       const bool outFirst = arrange(false);
       if (outFirst) measure(angleOut, emptyOut);
@@ -178,7 +182,10 @@ class TouchingRing {
     }
     ways = arranged;
     const std::size_t first = ways[0].in ? 1 : 0;
-    std::vector<int> outs, ins, successors;
+    std::vector<int>& outs = outs_;
+    std::vector<int>& ins = ins_;
+    std::vector<int>& successors = successors_;
+    outs.clear(), ins.clear(), successors.clear();
     for (std::size_t k = first; k < ways.size(); k += 2) {
       outs.push_back(ways[k].node), ins.push_back(ways[(k + 1) % ways.size()].node);
     }
@@ -214,14 +221,22 @@ class TouchingRing {
   // Whether no edge of the ring but the ear's own enters the triangle a v b. An edge that does
   // has an end in the triangle: the ring does not cross itself, and an edge through a corner only
   // touches it from outside.
-  bool IsEar(int a, int v, int b) const {
+  bool IsEar(int a, int v, int b) {
+    // Still entered by the edge that entered it last, with the same neighbours.
+    Entered& last = entered_[v];
+    if (last.a == a && last.b == b && alive_[last.from] && next_[last.from] == last.to) return false;
     const Vector2 pa = points_[a], pv = points_[v], pb = points_[b];
     const float minX = std::min({pa.x, pv.x, pb.x}) - margin_, maxX = std::max({pa.x, pv.x, pb.x}) + margin_;
     const float minY = std::min({pa.y, pv.y, pb.y}) - margin_, maxY = std::max({pa.y, pv.y, pb.y}) + margin_;
+    const auto inBox = [&](Vector2 p) { return minX <= p.x && p.x <= maxX && minY <= p.y && p.y <= maxY; };
+    // Each edge from its first end; from its second only where the first lies outside the box.
     const bool entered = nodes_.AnyInBox(minX, minY, maxX, maxY, [&](int p) {
       const int q = next_[p], o = prev_[p];
-      return (p != a && p != v && EntersTriangle(points_[p], points_[q], pa, pv, pb)) ||
-             (p != v && p != b && EntersTriangle(points_[o], points_[p], pa, pv, pb));
+      if (p != a && p != v && EntersTriangle(points_[p], points_[q], pa, pv, pb)) return last = {a, b, p, q}, true;
+      if (p != v && p != b && !inBox(points_[o]) && EntersTriangle(points_[o], points_[p], pa, pv, pb)) {
+        return last = {a, b, o, p}, true;
+      }
+      return false;
     });
     if (entered) return false;
     // The inside, free of edges, is wound as its corners say, unless the ring passes a corner more
@@ -243,14 +258,30 @@ class TouchingRing {
     return winding;
   }
 
+  struct Way {
+    Vector2 to;
+    int node;
+    bool in;  // toward the node's predecessor
+  };
+
   std::span<const Vector2> points_;
   std::span<const int> indices_;
-  int n_;
+  int n_ = 0;
   std::vector<int> next_, prev_;
   std::vector<char> unsettled_;  // per node: its point is passed more than once and not repaired
   std::vector<char> alive_;
+  // Per node, the edge from..to that last entered its ear between a and b.
+  struct Entered {
+    int a = -1, b = -1, from = 0, to = -1;
+  };
+  std::vector<Entered> entered_;
   TriangulationGrid nodes_;  // the nodes left
   float margin_ = 0.0f;
+  // Scratch of the constructor, Fill and Repair.
+  std::vector<int> order_, outs_, ins_, successors_;
+  std::vector<char> seen_;
+  std::vector<Way> ways_, arranged_, byIn_, in_, out_;
+  std::vector<std::size_t> groupStart_;
 };
 
 }  // namespace
@@ -258,7 +289,13 @@ class TouchingRing {
 std::optional<std::vector<int>> FillTouchingRing(std::span<const eng::Vector2> points, std::span<const int> indices) {
   const double area = TwiceRingArea(points);
   if (points.size() < 3 || !(area > 0.0) || !std::isfinite(area)) return std::nullopt;
-  return TouchingRing(points, indices).Fill();
+  // Storage for more points than this is not kept for later rings.
+  constexpr std::size_t kKeptPoints = std::size_t{1} << 16;
+  thread_local TouchingRing ring;
+  ring.Start(points, indices);
+  auto tris = ring.Fill();
+  if (points.size() > kKeptPoints) ring = TouchingRing();
+  return tris;
 }
 
 namespace {
@@ -314,14 +351,34 @@ class Bridging {
     return v;
   }
 
-  // The ring node at p, or a new one on the edge through p; -1 when p is off the ring.
-  int NodeAt(eng::Vector2 p, int index) {
-    for (std::size_t v = 0; v < at_.size(); ++v) {
-      if (eng::Vector2::ExactlyEqual(at_[v], p)) return static_cast<int>(v);
+  // The nodes, in order, whose edge to their successor meets the box of hole h: only they can
+  // hold one of its points, at their point or on their edge. Every node when the box is not finite.
+  void NearHole(int h) {
+    near_.clear();
+    float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
+    bool finite = true;
+    for (int k = 0; k < polygon_.numPointsPerHole()[h]; ++k) {
+      const eng::Vector2 p = polygon_.GetHolePoint(k, h);
+      finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
+      minX = std::min(minX, p.x), minY = std::min(minY, p.y), maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
     }
     for (std::size_t v = 0; v < at_.size(); ++v) {
       const eng::Vector2 a = at_[v], b = at_[next_[v]];
-      if (Maths2D::OnSegment(a, b, p)) return Add(index, static_cast<int>(v));
+      if (!finite || (std::max(a.x, b.x) >= minX && std::min(a.x, b.x) <= maxX && std::max(a.y, b.y) >= minY &&
+                      std::min(a.y, b.y) <= maxY)) {
+        near_.push_back(static_cast<int>(v));
+      }
+    }
+  }
+
+  // The ring node at p, or a new one on the edge through p; -1 when p is off the ring. p is a
+  // point of the hole NearHole was last given.
+  int NodeAt(eng::Vector2 p, int index) {
+    for (const int v : near_) {
+      if (eng::Vector2::ExactlyEqual(at_[v], p)) return v;
+    }
+    for (const int v : near_) {
+      if (Maths2D::OnSegment(at_[v], at_[next_[v]], p)) return Add(index, v);
     }
     return -1;
   }
@@ -353,6 +410,7 @@ class Bridging {
 
   bool Bridge(int h) {
     const int count = polygon_.numPointsPerHole()[h];
+    NearHole(h);
     for (int k = 0; k < count; ++k) {
       const int v = NodeAt(polygon_.GetHolePoint(k, h), polygon_.IndexOfPointInHole(k, h));
       if (v >= 0) return Splice(h, k, v), true;
@@ -379,6 +437,7 @@ class Bridging {
   const Polygon& polygon_;
   std::vector<eng::Vector2> at_;
   std::vector<int> index_, next_, prev_;
+  std::vector<int> near_;  // see NearHole
 };
 
 }  // namespace

@@ -400,16 +400,8 @@ std::optional<std::vector<int>> Triangulator::Triangulate() {
     const double area = TwiceRingArea(polygon_->points());
     if (area == 0.0 || !std::isfinite(area)) return std::nullopt;
   }
-  // Ears all wound with the ring that use it up cover the polygon exactly once; each kind of
-  // outline has its own fillers of such ears. Where points lie nearly in line, rounding may take a
-  // hair-thin ear for none: a fill counts only where its area is the polygon's.
-  const auto exact = [&](std::optional<std::vector<int>> filled) {
-    if (filled && !CoversTheArea(*filled)) filled.reset();
-    return filled;
-  };
-  const OutlineKind kind = KindOfOutline(*polygon_);
   // No fill covers a crossing outline exactly once: as near as the outline fill comes.
-  if (kind == OutlineKind::Crossing) return WithEveryHole(FillOutline(*polygon_).triangles);
+  if (KindOfOutline(*polygon_) == OutlineKind::Crossing) return WithEveryHole(FillOutline(*polygon_).triangles);
   // First the bridges to the vertices on the holes' rays, where those differ: they see past
   // where rings touch and past the rounding of the triangle test.
   if (onRayDiffers_) {
@@ -418,26 +410,16 @@ std::optional<std::vector<int>> Triangulator::Triangulate() {
     backward = earWoundBackward_;
     if (tris && !backward) return tris;
   }
-  // The ring left filled, else the polygon filled anew.
-  const bool rest = bridged_ && !backward;
-  if (rest) {
-    if (auto filled = exact(FillRest(FillRing))) return filled;
+  // Ears that turn left and that no edge of the ring enters cover what it encloses exactly once:
+  // the ring left after the ears cut (unless one came out wound backward), else the outline fill
+  // where it cut off no crossing and left nothing out, else the polygon bridged anew at the points
+  // its holes share. Where no such ear is left, as near as the outline fill comes.
+  if (bridged_ && !backward) {
+    if (auto filled = FillRest()) return filled;
   }
-  OutlineFill outline = FillOutline(*polygon_);
-  if (outline.exact) {
-    if (auto filled = exact(std::move(outline.triangles))) return filled;
-  }
-  if (kind == OutlineKind::Touching) {
-    // Where rings touch, an ear may be cut wound against the ring, and the fills above may find
-    // no ear: the ring left filled cutting only ears that no edge enters, else the polygon
-    // bridged anew at the points its holes share.
-    if (rest) {
-      if (auto filled = exact(FillRest(FillTouchingRing))) return filled;
-    }
-    if (auto filled = exact(FillTouchingPolygon(*polygon_))) return filled;
-  }
-  // As near as the outline fill comes.
-  if (outline.exact) return std::nullopt;
+  auto outline = FillOutline(*polygon_);
+  if (outline.sound && outline.triangles) return std::move(outline.triangles);
+  if (auto filled = FillTouchingPolygon(*polygon_)) return filled;
   return WithEveryHole(std::move(outline.triangles));
 }
 
@@ -447,10 +429,6 @@ std::optional<std::vector<int>> Triangulator::WithEveryHole(std::optional<std::v
     return std::nullopt;
   }
   return tris;
-}
-
-bool Triangulator::CoversTheArea(std::span<const int> tris) const {
-  return std::fabs(TwiceArea(tris) - TwicePolygonArea()) <= 1e-6 * std::fabs(TwiceRingArea(Ring(-1)));
 }
 
 double Triangulator::TwiceArea(std::span<const int> tris) const {
@@ -475,7 +453,7 @@ double Triangulator::TwicePolygonArea() const {
   return area;
 }
 
-std::optional<std::vector<int>> Triangulator::FillRest(RingFiller fill) {
+std::optional<std::vector<int>> Triangulator::FillRest() {
   // The ring left, in this thread's kept storage.
   std::vector<Vector2>& points = (*lease_).restPoints;
   std::vector<int>& indices = (*lease_).restIndices;
@@ -485,7 +463,7 @@ std::optional<std::vector<int>> Triangulator::FillRest(RingFiller fill) {
     points.push_back(vertsInClippedPolygon_[v].position);
     indices.push_back(vertsInClippedPolygon_[v].index);
   }
-  auto rest = fill(points, indices);
+  auto rest = FillTouchingRing(points, indices);
   if (!rest) return std::nullopt;
   std::vector<int> tris;
   tris.reserve(3 * static_cast<std::size_t>(triIndex_) + rest->size());

@@ -3,12 +3,11 @@
 // of a scan from the head of the vertex ring, restarted after every clipped ear; the scan is
 // resumed instead of restarted where nothing before it can have changed, and the ear test looks
 // only at the reflex vertices near the ear. Where that finds no ear, or comes to an ear wound
-// against the ring, one pass over the edges tells the kind of outline, and that kind's fillers
-// give the triangles: ears all wound with the ring that use it up cover the polygon exactly once.
-// Crossing: FillOutline as near as it comes. Well formed (rounding stopped the clipper): the holes
-// bridged to the vertices on their rays, the ring left filled by FillRing, an exact FillOutline.
-// Touching: the same, then the ring left filled by FillTouchingRing, FillTouchingPolygon.
-// Where nothing is exact, FillOutline as near as it comes, unless it left holes out.
+// against the ring, the ears go on under the rule that fills what the outline encloses exactly
+// once (FillTouchingRing) on the ring left; else FillOutline where it cut off no crossing and left
+// nothing out; else the same rule on the polygon bridged anew at shared points
+// (FillTouchingPolygon). A crossing outline, or one where no such ear is left, is filled as near
+// as FillOutline comes, unless that leaves holes out.
 #include <memory>
 #include <optional>
 #include <span>
@@ -55,15 +54,11 @@ class Triangulator {
   // The plain ear clipping; nothing when it finds no ear, comes to one wound against the ring, or
   // cannot bridge a hole.
   std::optional<std::vector<int>> ClipEars();
-  // Fills a ring of points with their polygon indices; nothing when it cannot.
-  using RingFiller = std::optional<std::vector<int>> (*)(std::span<const Vector2>, std::span<const int>);
-  // Where the clipping found no ear: its ears, then the ring left filled by fill.
-  std::optional<std::vector<int>> FillRest(RingFiller fill);
+  // Where the clipping found no ear: its ears, then the ring left filled by FillTouchingRing.
+  std::optional<std::vector<int>> FillRest();
   // The triangles, or nothing where they cover more than twice the polygon: holes that take up
   // most of the hull left out (a hole that is its hull moved by a hair).
   std::optional<std::vector<int>> WithEveryHole(std::optional<std::vector<int>> tris) const;
-  // Whether the triangles' area is the polygon's, to rounding.
-  bool CoversTheArea(std::span<const int> tris) const;
   double TwiceArea(std::span<const int> tris) const;
   // The hull (ring -1) or a hole of the polygon.
   std::span<const Vector2> Ring(int ring) const;
