@@ -6,10 +6,13 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -210,14 +213,41 @@ struct OwnDisplay {
     close(fds[0]);
     if (!line.empty()) name = ":" + line;
   }
-  ~OwnDisplay() { Close(); }
-  // A signal ends the server: SIGTERM shuts it down, SIGKILL breaks every connection.
+  ~OwnDisplay() {
+    Close();
+    if (kept >= 0) close(kept);
+  }
+  OwnDisplay(const OwnDisplay&) = delete;
+  OwnDisplay& operator=(const OwnDisplay&) = delete;
+  // A signal ends the server: SIGTERM shuts it down, SIGKILL breaks every connection. Its number stays taken until
+  // the display goes, so a game still starting on it finds no server there, never another test's.
   void Close(int signal = SIGTERM) {
     if (server <= 0) return;
     kill(server, signal);
     waitpid(server, nullptr, 0);
     server = -1;
+    KeepTheNumber();
   }
+
+ private:
+  // Binds the server's abstract socket name without listening: a server choosing its number finds it taken, and a
+  // client connecting there is refused.
+  void KeepTheNumber() {
+    if (name.size() < 2 || kept >= 0) return;
+    kept = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (kept < 0) return;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = "/tmp/.X11-unix/X" + name.substr(1);
+    path.copy(address.sun_path + 1, sizeof address.sun_path - 2);
+    const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+    if (bind(kept, reinterpret_cast<const sockaddr*>(&address), size) != 0) {
+      close(kept);
+      kept = -1;
+    }
+  }
+
+  int kept = -1;  // the socket keeping the number
 };
 
 // A window manager of the test's own (openbox) on the display given, managing it once made; none when it cannot be
