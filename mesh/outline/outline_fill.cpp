@@ -7,6 +7,7 @@
 #include <span>
 
 #include "mesh/outline/maths2d.hpp"
+#include "mesh/outline/touching_ring_fill.hpp"
 #include "mesh/outline/triangulation_grid.hpp"
 
 namespace Velmor::Geometry {
@@ -114,7 +115,10 @@ class Filler {
     edges_ = nullptr;
   }
 
-  std::optional<std::vector<int>> Run(const Polygon& polygon) {
+  // exactly: each bridge checked against the ring's edges, and the bridged ring filled by
+  // FillTouchingRing; else the ear clipping below.
+  std::optional<std::vector<int>> Run(const Polygon& polygon, bool exactly) {
+    exactly_ = exactly;
     const std::vector<Vector2>& points = polygon.points();
     nodes_.reserve(static_cast<std::size_t>(polygon.numPoints() + 2 * polygon.numHoles()));
     const auto linkPoints = [&](int first, int count, bool counterClockwise) {
@@ -148,7 +152,11 @@ class Filler {
       for (const int hole : holes) outer = BridgeHole(hole, outer);
       edges_ = nullptr;
     }
-    return Fill(outer);
+    if (!exactly_) return Fill(outer);
+    // The rule that covers the ring exactly once: not where a hole was left out.
+    if (!sound_) return std::nullopt;
+    TakeRing(outer);
+    return FillTouchingRing(ringPoints_, ringIndices_);
   }
 
   bool Sound() const noexcept { return sound_; }
@@ -178,6 +186,15 @@ class Filler {
                      (static_cast<double>(u.y) - o.y) * (static_cast<double>(v.y) - o.y) > 0.0;
     };
     return alongEdge && (along(Prev(a)) || along(Next(a)));
+  }
+
+  void TakeRing(int outer) {
+    ringPoints_.clear(), ringIndices_.clear();
+    int p = outer;
+    do {
+      ringPoints_.push_back(Pos(p)), ringIndices_.push_back(At(p).index);
+      p = Next(p);
+    } while (p != outer);
   }
 
   std::optional<std::vector<int>> Fill(int outer) {
@@ -351,7 +368,8 @@ class Filler {
 
   // Bridges the hole into the outer ring; a hole that sees no edge of it is left out.
   int BridgeHole(int hole, int outer) {
-    const int target = CopyFacing(BridgeTarget(hole), hole);
+    int target = CopyFacing(BridgeTarget(hole), hole);
+    if (exactly_ && target >= 0 && BridgeBlocked(hole, target)) target = NearestOpenCorner(hole, outer);
     if (target < 0) {
       sound_ = false;
       return outer;
@@ -361,6 +379,58 @@ class Filler {
     for (int p = target, end = Next(Next(holeCopy)); p != end; p = Next(p)) edges_->Insert(p, Pos(p), Pos(Next(p)));
     Filter(holeCopy, Next(holeCopy));
     return Filter(target, Next(target));
+  }
+
+  // Whether the bridge from the hole's point to target crosses or touches an edge of the ring
+  // anywhere but at its two ends.
+  bool BridgeBlocked(int hole, int target) {
+    const Vector2 m = Pos(hole), t = Pos(target);
+    const EdgeGrid& grid = *edges_;
+    ++stamp_;
+    stamps_.resize(nodes_.size(), 0);
+    const int r0 = grid.Row(std::min(m.y, t.y)), r1 = grid.Row(std::max(m.y, t.y));
+    const int c0 = grid.Col(std::min(m.x, t.x)), c1 = grid.Col(std::max(m.x, t.x));
+    for (int r = r0; r <= r1; ++r) {
+      for (int c = c0; c <= c1; ++c) {
+        for (const int n : grid.Cell(r, c)) {
+          if (!At(n).alive || stamps_[static_cast<std::size_t>(n)] == stamp_) continue;
+          stamps_[static_cast<std::size_t>(n)] = stamp_;
+          const Vector2 a = Pos(n), b = Pos(Next(n));
+          const bool aEnd = Vector2::ExactlyEqual(a, t) || Vector2::ExactlyEqual(a, m);
+          const bool bEnd = Vector2::ExactlyEqual(b, t) || Vector2::ExactlyEqual(b, m);
+          // An edge from an end of the bridge meets it only where it runs along it.
+          if ((aEnd && Maths2D::OnSegment(m, t, b) && !bEnd) || (bEnd && Maths2D::OnSegment(m, t, a) && !aEnd)) {
+            return true;
+          }
+          if (aEnd || bEnd) continue;
+          if (Maths2D::LineSegmentsIntersect(m, t, a, b) || Maths2D::OnSegment(m, t, a) || Maths2D::OnSegment(m, t, b)) {
+            return true;
+          }
+        }
+      }
+    }
+    return false;
+  }
+
+  // Where the bridge the ray gives is blocked: the nearest vertex of the outer ring to the right
+  // of the hole's point whose corner opens toward it and that it reaches unblocked; -1 when none.
+  int NearestOpenCorner(int hole, int outer) {
+    const Vector2 m = Pos(hole);
+    candidates_.clear();
+    int n = outer;
+    do {
+      const Vector2 p = Pos(n);
+      if (p.x > m.x) {
+        const double dx = static_cast<double>(p.x) - m.x, dy = static_cast<double>(p.y) - m.y;
+        candidates_.push_back({dx * dx + dy * dy, n});
+      }
+      n = Next(n);
+    } while (n != outer);
+    std::sort(candidates_.begin(), candidates_.end());
+    for (const auto& [distance, v] : candidates_) {
+      if (LocallyInside(v, hole) && !BridgeBlocked(hole, v)) return v;
+    }
+    return -1;
   }
 
   void BuildPointGrid() {
@@ -563,11 +633,14 @@ class Filler {
   // No crossing was cut off, no hole left out and no ring left unfilled: the ears, all wound with
   // the ring, then cover it exactly once.
   bool sound_ = true;
+  bool exactly_ = false;
   EdgeGrid edgeGrid_;
   EdgeGrid* edges_ = nullptr;  // the edge grid while holes are bridged
   std::vector<int> stamps_;
+  std::vector<std::pair<double, int>> candidates_;
   int stamp_ = 0;
-  std::vector<Vector2> positions_;
+  std::vector<Vector2> positions_, ringPoints_;
+  std::vector<int> ringIndices_;
   TriangulationGrid points_;
   bool gridBuilt_ = false;
   float margin_ = 0.0f;
@@ -582,10 +655,13 @@ Filler& KeptFiller() {
 
 }  // namespace
 
-OutlineFill FillOutline(const Polygon& polygon) {
+OutlineFill FillOutline(const Polygon& polygon, bool exactly) {
   Filler& filler = KeptFiller();
-  auto tris = filler.Run(polygon);
-  return {std::move(tris), filler.Sound()};
+  OutlineFill fill{filler.Run(polygon, false), filler.Sound()};
+  if (fill.sound || !exactly) return fill;
+  filler.Reset();
+  if (auto exact = filler.Run(polygon, true)) return {std::move(exact), true};
+  return fill;
 }
 
 }  // namespace Velmor::Geometry

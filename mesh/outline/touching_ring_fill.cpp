@@ -34,19 +34,21 @@ bool TurnsBefore(Vector2 o, Vector2 d, Vector2 e) {
 class TouchingRing {
  public:
   void Start(std::span<const Vector2> points, std::span<const int> indices) {
-    points_ = points, indices_ = indices, n_ = static_cast<int>(points.size());
+    at_.assign(points.begin(), points.end()), index_.assign(indices.begin(), indices.end());
+    n_ = static_cast<int>(points.size());
     next_.resize(points.size()), prev_.resize(points.size());
     for (int i = 0; i < n_; ++i) next_[i] = (i + 1) % n_, prev_[i] = (i + n_ - 1) % n_;
     alive_.assign(points.size(), 1);
-    entered_.assign(points.size(), Entered{});
     float extent = 0.0f;
     for (const Vector2 p : points) extent = std::max({extent, std::fabs(p.x), std::fabs(p.y)});
     margin_ = 1e-6f * extent;
-    nodes_.Build(points);
     // A point repeated by its successor goes.
     for (int i = 0; i < n_; ++i) {
-      if (next_[i] != i && Vector2::ExactlyEqual(points[i], points[next_[i]])) Unlink(i);
+      if (next_[i] != i && Vector2::ExactlyEqual(at_[i], at_[next_[i]])) Drop(i);
     }
+    IndexNodes();
+    if (SplitAtTouches()) IndexNodes();
+    entered_.assign(at_.size(), Entered{});
     // Nodes sharing a point, side by side.
     std::vector<int>& order = order_;
     order.clear();
@@ -54,13 +56,13 @@ class TouchingRing {
       if (alive_[i]) order.push_back(i);
     }
     const auto before = [&](int i, int j) {
-      return points[i].x < points[j].x || (points[i].x == points[j].x && points[i].y < points[j].y);
+      return at_[i].x < at_[j].x || (at_[i].x == at_[j].x && at_[i].y < at_[j].y);
     };
     std::stable_sort(order.begin(), order.end(), before);
-    unsettled_.assign(points.size(), 0);
+    unsettled_.assign(at_.size(), 0);
     for (std::size_t k = 0; k < order.size();) {
       std::size_t end = k + 1;
-      while (end < order.size() && Vector2::ExactlyEqual(points[order[end]], points[order[k]])) ++end;
+      while (end < order.size() && Vector2::ExactlyEqual(at_[order[end]], at_[order[k]])) ++end;
       if (end - k > 1) Repair(std::span<const int>(order).subspan(k, end - k));
       k = end;
     }
@@ -70,7 +72,7 @@ class TouchingRing {
     std::vector<int> tris;
     tris.reserve(3 * static_cast<std::size_t>(std::max(0, n_ - 2)));
     std::vector<char>& seen = seen_;
-    seen.assign(points_.size(), 0);
+    seen.assign(at_.size(), 0);
     for (int start = 0; start < n_; ++start) {
       if (!alive_[start] || seen[start]) continue;
       int count = 0;
@@ -81,10 +83,61 @@ class TouchingRing {
   }
 
  private:
-  void Unlink(int v) {
+  void Drop(int v) {
     next_[prev_[v]] = next_[v], prev_[next_[v]] = prev_[v];
     alive_[v] = 0;
+  }
+  void Unlink(int v) {
+    Drop(v);
     nodes_.Remove(v);
+  }
+
+  void IndexNodes() {
+    nodes_.Build(at_);
+    for (int i = 0; i < n_; ++i) {
+      if (!alive_[i]) nodes_.Remove(i);
+    }
+  }
+
+  // Where a node's point lies inside an edge of another pass, the edge gets a node there, so that
+  // the passes share it as a point; whether any did.
+  bool SplitAtTouches() {
+    constexpr long kFewCells = 4;
+    splits_.clear();
+    for (int e = 0; e < n_; ++e) {
+      if (!alive_[e]) continue;
+      const Vector2 u = at_[e], w = at_[next_[e]];
+      const auto inside = [&](int i) {
+        const Vector2 p = at_[i];
+        if (!Vector2::ExactlyEqual(p, u) && !Vector2::ExactlyEqual(p, w) && Maths2D::OnSegment(u, w, p)) {
+          const double along = std::fabs(static_cast<double>(p.x) - u.x) + std::fabs(static_cast<double>(p.y) - u.y);
+          splits_.push_back({e, along, i});
+        }
+        return false;
+      };
+      // A short edge: the cells of its box; a long one: the cells along it.
+      const float minX = std::min(u.x, w.x), minY = std::min(u.y, w.y), maxX = std::max(u.x, w.x), maxY = std::max(u.y, w.y);
+      if (nodes_.CellsInBox(minX, minY, maxX, maxY) <= kFewCells) {
+        nodes_.AnyInBox(minX, minY, maxX, maxY, inside);
+      } else {
+        nodes_.AnyInTriangle(u, w, w, margin_, inside);
+      }
+    }
+    // Along each edge from its first end; one node per point.
+    std::sort(splits_.begin(), splits_.end(), [](const Split& s, const Split& t) {
+      return s.from != t.from ? s.from < t.from : s.along != t.along ? s.along < t.along : s.point < t.point;
+    });
+    for (std::size_t k = 0; k < splits_.size(); ++k) {
+      const Split& split = splits_[k];
+      const bool sameEdge = k > 0 && splits_[k - 1].from == split.from;
+      if (sameEdge && splits_[k - 1].along == split.along) continue;
+      const int after = sameEdge ? n_ - 1 : split.from;
+      const int v = n_++;
+      at_.push_back(at_[split.point]), index_.push_back(index_[split.point]);
+      next_.push_back(next_[after]), prev_.push_back(after), alive_.push_back(1);
+      prev_[next_[after]] = v, next_[after] = v;
+    }
+    return !splits_.empty();
   }
 
   // Where the ring passes one point more than once, joins each pass's way out to the first way in
@@ -93,9 +146,9 @@ class TouchingRing {
   void Repair(std::span<const int> group) {
     std::vector<Way>& ways = ways_;
     ways.clear();
-    const Vector2 at = points_[group[0]];
+    const Vector2 at = at_[group[0]];
     for (const int v : group) {
-      const Vector2 q = points_[prev_[v]], r = points_[next_[v]];
+      const Vector2 q = at_[prev_[v]], r = at_[next_[v]];
       ways.push_back({q, v, true});
       ways.push_back({r, v, false});
     }
@@ -202,10 +255,10 @@ class TouchingRing {
     int stop = v;
     while (count > 2) {
       const int a = prev_[v], b = next_[v];
-      const int turn = Maths2D::Orient(points_[a], points_[v], points_[b]);
+      const int turn = Maths2D::Orient(at_[a], at_[v], at_[b]);
       if (turn == 0 || (turn > 0 && IsEar(a, v, b))) {
         // A straight or doubled-back corner goes without a triangle.
-        if (turn > 0) tris.insert(tris.end(), {indices_[b], indices_[v], indices_[a]});
+        if (turn > 0) tris.insert(tris.end(), {index_[b], index_[v], index_[a]});
         Unlink(v);
         --count;
         v = stop = a;
@@ -225,15 +278,15 @@ class TouchingRing {
     // Still entered by the edge that entered it last, with the same neighbours.
     Entered& last = entered_[v];
     if (last.a == a && last.b == b && alive_[last.from] && next_[last.from] == last.to) return false;
-    const Vector2 pa = points_[a], pv = points_[v], pb = points_[b];
+    const Vector2 pa = at_[a], pv = at_[v], pb = at_[b];
     const float minX = std::min({pa.x, pv.x, pb.x}) - margin_, maxX = std::max({pa.x, pv.x, pb.x}) + margin_;
     const float minY = std::min({pa.y, pv.y, pb.y}) - margin_, maxY = std::max({pa.y, pv.y, pb.y}) + margin_;
     const auto inBox = [&](Vector2 p) { return minX <= p.x && p.x <= maxX && minY <= p.y && p.y <= maxY; };
     // Each edge from its first end; from its second only where the first lies outside the box.
     const bool entered = nodes_.AnyInBox(minX, minY, maxX, maxY, [&](int p) {
       const int q = next_[p], o = prev_[p];
-      if (p != a && p != v && EntersTriangle(points_[p], points_[q], pa, pv, pb)) return last = {a, b, p, q}, true;
-      if (p != v && p != b && !inBox(points_[o]) && EntersTriangle(points_[o], points_[p], pa, pv, pb)) {
+      if (p != a && p != v && EntersTriangle(at_[p], at_[q], pa, pv, pb)) return last = {a, b, p, q}, true;
+      if (p != v && p != b && !inBox(at_[o]) && EntersTriangle(at_[o], at_[p], pa, pv, pb)) {
         return last = {a, b, o, p}, true;
       }
       return false;
@@ -249,7 +302,7 @@ class TouchingRing {
   int WindingAt(double x, double y, int start) const {
     int winding = 0, p = start;
     do {
-      const Vector2 u = points_[p], w = points_[next_[p]];
+      const Vector2 u = at_[p], w = at_[next_[p]];
       const double side = (static_cast<double>(w.x) - u.x) * (y - u.y) - (static_cast<double>(w.y) - u.y) * (x - u.x);
       if (u.y <= y && w.y > y && side > 0.0) ++winding;
       if (u.y > y && w.y <= y && side < 0.0) --winding;
@@ -264,8 +317,8 @@ class TouchingRing {
     bool in;  // toward the node's predecessor
   };
 
-  std::span<const Vector2> points_;
-  std::span<const int> indices_;
+  std::vector<Vector2> at_;
+  std::vector<int> index_;
   int n_ = 0;
   std::vector<int> next_, prev_;
   std::vector<char> unsettled_;  // per node: its point is passed more than once and not repaired
@@ -276,6 +329,13 @@ class TouchingRing {
   };
   std::vector<Entered> entered_;
   TriangulationGrid nodes_;  // the nodes left
+  // Scratch of SplitAtTouches: a point inside the edge from a node, how far along it.
+  struct Split {
+    int from;
+    double along;
+    int point;
+  };
+  std::vector<Split> splits_;
   float margin_ = 0.0f;
   // Scratch of the constructor, Fill and Repair.
   std::vector<int> order_, outs_, ins_, successors_;
@@ -296,159 +356,6 @@ std::optional<std::vector<int>> FillTouchingRing(std::span<const eng::Vector2> p
   auto tris = ring.Fill();
   if (points.size() > kKeptPoints) ring = TouchingRing();
   return tris;
-}
-
-namespace {
-
-// A ring under construction: points with their polygon indices, linked.
-class Bridging {
- public:
-  explicit Bridging(const Polygon& polygon) : polygon_(polygon) {}
-
-  bool Run() {
-    const int hull = polygon_.numHullPoints();
-    if (hull < 3) return false;
-    // Every point, two copies per hole and a node on an edge per hole at most.
-    const auto most = static_cast<std::size_t>(polygon_.numPoints() + 3 * polygon_.numHoles());
-    at_.reserve(most), index_.reserve(most), next_.reserve(most), prev_.reserve(most);
-    for (int i = 0; i < hull; ++i) Add(i, i == 0 ? -1 : i - 1);
-    // Largest x first, so that a bridge to the right meets only what is bridged already.
-    std::vector<std::pair<float, int>> holes;
-    for (int h = 0; h < polygon_.numHoles(); ++h) {
-      if (polygon_.numPointsPerHole()[h] < 3) return false;
-      float maxX = -std::numeric_limits<float>::infinity();
-      for (int k = 0; k < polygon_.numPointsPerHole()[h]; ++k) maxX = std::max(maxX, polygon_.GetHolePoint(k, h).x);
-      holes.push_back({maxX, h});
-    }
-    std::stable_sort(holes.begin(), holes.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [maxX, h] : holes) {
-      if (!Bridge(h)) return false;
-    }
-    return true;
-  }
-
-  // The ring in order from its first node.
-  void Ring(std::vector<eng::Vector2>& points, std::vector<int>& indices) const {
-    points.reserve(points.size() + at_.size()), indices.reserve(indices.size() + at_.size());
-    int v = 0;
-    do {
-      points.push_back(at_[v]), indices.push_back(index_[v]);
-      v = next_[v];
-    } while (v != 0);
-  }
-
- private:
-  int Add(int index, int after) {
-    const int v = static_cast<int>(at_.size());
-    at_.push_back(polygon_.points()[index]);
-    index_.push_back(index);
-    if (after < 0) {
-      next_.push_back(v), prev_.push_back(v);
-    } else {
-      next_.push_back(next_[after]), prev_.push_back(after);
-      prev_[next_[after]] = v, next_[after] = v;
-    }
-    return v;
-  }
-
-  // The nodes, in order, whose edge to their successor meets the box of hole h: only they can
-  // hold one of its points, at their point or on their edge. Every node when the box is not finite.
-  void NearHole(int h) {
-    near_.clear();
-    float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
-    bool finite = true;
-    for (int k = 0; k < polygon_.numPointsPerHole()[h]; ++k) {
-      const eng::Vector2 p = polygon_.GetHolePoint(k, h);
-      finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
-      minX = std::min(minX, p.x), minY = std::min(minY, p.y), maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
-    }
-    for (std::size_t v = 0; v < at_.size(); ++v) {
-      const eng::Vector2 a = at_[v], b = at_[next_[v]];
-      if (!finite || (std::max(a.x, b.x) >= minX && std::min(a.x, b.x) <= maxX && std::max(a.y, b.y) >= minY &&
-                      std::min(a.y, b.y) <= maxY)) {
-        near_.push_back(static_cast<int>(v));
-      }
-    }
-  }
-
-  // The ring node at p, or a new one on the edge through p; -1 when p is off the ring. p is a
-  // point of the hole NearHole was last given.
-  int NodeAt(eng::Vector2 p, int index) {
-    for (const int v : near_) {
-      if (eng::Vector2::ExactlyEqual(at_[v], p)) return v;
-    }
-    for (const int v : near_) {
-      if (Maths2D::OnSegment(at_[v], at_[next_[v]], p)) return Add(index, v);
-    }
-    return -1;
-  }
-
-  // Whether the segment m v crosses or touches an edge of the ring anywhere but at v.
-  bool Blocked(eng::Vector2 m, int target) const {
-    const eng::Vector2 t = at_[target];
-    for (std::size_t u = 0; u < at_.size(); ++u) {
-      const eng::Vector2 a = at_[u], b = at_[next_[u]];
-      const bool atA = eng::Vector2::ExactlyEqual(a, t), atB = eng::Vector2::ExactlyEqual(b, t);
-      if (atA && atB) continue;
-      if (atA || atB) {
-        // An edge from the target along the bridge.
-        if (Maths2D::OnSegment(m, t, atA ? b : a)) return true;
-        continue;
-      }
-      if (Maths2D::LineSegmentsIntersect(m, t, a, b) || Maths2D::OnSegment(m, t, a) || Maths2D::OnSegment(m, t, b)) return true;
-    }
-    return false;
-  }
-
-  // Splices hole h in after node v, from its point k round to k again, then a copy of v.
-  void Splice(int h, int k, int v) {
-    const int count = polygon_.numPointsPerHole()[h];
-    int last = v;
-    for (int i = k; i <= k + count; ++i) last = Add(polygon_.IndexOfPointInHole(i % count, h), last);
-    Add(index_[v], last);
-  }
-
-  bool Bridge(int h) {
-    const int count = polygon_.numPointsPerHole()[h];
-    NearHole(h);
-    for (int k = 0; k < count; ++k) {
-      const int v = NodeAt(polygon_.GetHolePoint(k, h), polygon_.IndexOfPointInHole(k, h));
-      if (v >= 0) return Splice(h, k, v), true;
-    }
-    int k = 0;
-    for (int i = 1; i < count; ++i) {
-      if (polygon_.GetHolePoint(i, h).x > polygon_.GetHolePoint(k, h).x) k = i;
-    }
-    const eng::Vector2 m = polygon_.GetHolePoint(k, h);
-    // The nearest corner to the right that it sees and whose corner opens toward it.
-    std::vector<std::pair<double, int>> candidates;
-    for (std::size_t v = 0; v < at_.size(); ++v) {
-      if (at_[v].x <= m.x) continue;
-      const double dx = static_cast<double>(at_[v].x) - m.x, dy = static_cast<double>(at_[v].y) - m.y;
-      candidates.push_back({dx * dx + dy * dy, static_cast<int>(v)});
-    }
-    std::sort(candidates.begin(), candidates.end());
-    for (const auto& [distance, v] : candidates) {
-      if (Maths2D::OpensToward(at_[v], at_[prev_[v]], at_[next_[v]], m) && !Blocked(m, v)) return Splice(h, k, v), true;
-    }
-    return false;
-  }
-
-  const Polygon& polygon_;
-  std::vector<eng::Vector2> at_;
-  std::vector<int> index_, next_, prev_;
-  std::vector<int> near_;  // see NearHole
-};
-
-}  // namespace
-
-std::optional<std::vector<int>> FillTouchingPolygon(const Polygon& polygon) {
-  Bridging bridging(polygon);
-  if (!bridging.Run()) return std::nullopt;
-  std::vector<eng::Vector2> points;
-  std::vector<int> indices;
-  bridging.Ring(points, indices);
-  return FillTouchingRing(points, indices);
 }
 
 }  // namespace Velmor::Geometry

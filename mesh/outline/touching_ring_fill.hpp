@@ -1,6 +1,7 @@
 #pragma once
 // Ear clipping of a counter-clockwise ring that may touch itself: holes bridged in both ways,
-// points shared by holes and the hull, edges running along each other in opposite directions.
+// points shared by holes and the hull (also a point on another pass's edge, which becomes a corner
+// there), edges running along each other in opposite directions.
 // An ear is cut only where it turns left and no edge of the ring enters its inside. Each ear takes
 // its share of the ring's winding number, so ears that all turn left and use the ring up cover it
 // exactly once; where no such ear is left, nothing is given.
@@ -17,10 +18,5 @@ namespace Velmor::Geometry {
 // ear's next corner, its tip and its previous corner (so each triangle is clockwise). Nothing
 // when the ring encloses no area.
 std::optional<std::vector<int>> FillTouchingRing(std::span<const eng::Vector2> points, std::span<const int> indices);
-
-// The polygon's holes bridged into its hull, each at a point it shares with what is bridged
-// already (a point on an edge becomes a corner there), else from its rightmost point to the
-// nearest corner it sees, and the ring filled by FillTouchingRing; indices into polygon.points().
-std::optional<std::vector<int>> FillTouchingPolygon(const Polygon& polygon);
 
 }  // namespace Velmor::Geometry

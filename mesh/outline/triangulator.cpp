@@ -17,6 +17,18 @@ namespace Velmor::Geometry {
 
 namespace {
 
+// The lines of the float test, nx x + ny y + k >= 0 on the side where it can hold: s >= 0, t >= 0
+// and s + t <= 1, each moved outward by a bound on its rounding (the last one also on that of
+// the two divisions and the sum). Valid for any den that is not 0.
+std::array<std::array<double, 3>, 3> WidenedLines(const Maths2D::FloatTestTerms& f) {
+  const auto [s0, sx, sy, t0, tx, ty, den, es, et, ed] = f;
+  const double sign = den > 0.0f ? 1.0 : -1.0;
+  return {{{sign * sx, sign * sy, sign * s0 + es},
+           {sign * tx, sign * ty, sign * t0 + et},
+           {-sign * (static_cast<double>(sx) + tx), -sign * (static_cast<double>(sy) + ty),
+            Maths2D::FloatTestTerms::Mag(den) * (1.0 + 2e-6) + es + et + ed - sign * (static_cast<double>(s0) + t0)}}};
+}
+
 // A triangle holding every point p (|x|, |y| <= maxAbs) for which Maths2D::PointInTriangle(a, b, c, p)
 // holds or that lies in the closed triangle abc: the float test's own three lines, each moved
 // outward by a bound on its rounding.
@@ -26,16 +38,11 @@ class FloatTestRegion {
   static std::optional<FloatTestRegion> Of(eng::Vector2 a, eng::Vector2 b, eng::Vector2 c, double maxAbs) {
     const auto terms = Maths2D::FloatTestTerms::Of(a, b, c, maxAbs);
     if (!terms) return std::nullopt;
-    const auto [s0, sx, sy, t0, tx, ty, den, es, et, ed] = *terms;
-    const auto mag = Maths2D::FloatTestTerms::Mag;
-    if (!(mag(den) > ed)) return std::nullopt;
+    if (!(Maths2D::FloatTestTerms::Mag(terms->den) > terms->ed)) return std::nullopt;
 
-    // s >= 0, t >= 0 and s + t <= 1, each widened.
-    const double sign = den > 0.0f ? 1.0 : -1.0;
     FloatTestRegion region;
-    region.lines_ = {Line{sign * sx, sign * sy, sign * s0 + es}, Line{sign * tx, sign * ty, sign * t0 + et},
-                     Line{-sign * (static_cast<double>(sx) + tx), -sign * (static_cast<double>(sy) + ty),
-                          mag(den) * (1.0 + 2e-6) + es + et + ed - sign * (static_cast<double>(s0) + t0)}};
+    const auto lines = WidenedLines(*terms);
+    for (std::size_t i = 0; i < 3; ++i) region.lines_[i] = Line{lines[i][0], lines[i][1], lines[i][2]};
     for (std::size_t i = 0; i < 3; ++i) {
       Line& l = region.lines_[i];
       const Line& m = region.lines_[(i + 1) % 3];
@@ -51,27 +58,23 @@ class FloatTestRegion {
   }
 
   // Where Of gives nothing: a box (min x, min y, max x, max y) holding every such point, from the
-  // two lines of s >= 0 and t >= 0 cut to |x|, |y| <= maxAbs and the triangle's own box; nothing
-  // when the test's products may overflow.
+  // three lines cut to |x|, |y| <= maxAbs and the triangle's own box; nothing when the test's
+  // products may overflow.
   static std::optional<std::array<double, 4>> SearchBox(eng::Vector2 a, eng::Vector2 b, eng::Vector2 c, double maxAbs) {
     const auto terms = Maths2D::FloatTestTerms::Of(a, b, c, maxAbs);
     if (!terms) return std::nullopt;
-    const auto [s0, sx, sy, t0, tx, ty, den, es, et, ed] = *terms;
     std::array<double, 4> box{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}),
                               std::max({a.y, b.y, c.y})};
     // A zero denominator gives no finite s and t: the float test never holds.
-    if (den == 0.0f) return box;
+    if (terms->den == 0.0f) return box;
 
-    const double sign = den > 0.0f ? 1.0 : -1.0;
-    const std::array<std::array<double, 3>, 2> lines{{{sign * sx, sign * sy, sign * s0 + es},
-                                                      {sign * tx, sign * ty, sign * t0 + et}}};
-    // The square |x|, |y| <= maxAbs cut by the two lines; each cut at most doubles the corners.
+    // The square |x|, |y| <= maxAbs cut by the three lines; each cut adds at most one corner.
     struct Corners {
       std::array<std::array<double, 2>, 16> at;
       std::size_t size = 0;
     };
     Corners cut{{{{-maxAbs, -maxAbs}, {maxAbs, -maxAbs}, {maxAbs, maxAbs}, {-maxAbs, maxAbs}}}, 4};
-    for (const auto& line : lines) {
+    for (const auto& line : WidenedLines(*terms)) {
       const double nx = line[0], ny = line[1], k0 = line[2];
       const double slack = 1e-9 * ((std::fabs(nx) + std::fabs(ny)) * maxAbs + std::fabs(k0));
       const auto f = [&](const std::array<double, 2>& p) { return nx * p[0] + ny * p[1] + k0 + slack; };
@@ -401,7 +404,7 @@ std::optional<std::vector<int>> Triangulator::Triangulate() {
     if (area == 0.0 || !std::isfinite(area)) return std::nullopt;
   }
   // No fill covers a crossing outline exactly once: as near as the outline fill comes.
-  if (KindOfOutline(*polygon_) == OutlineKind::Crossing) return WithEveryHole(FillOutline(*polygon_).triangles);
+  if (KindOfOutline(*polygon_) == OutlineKind::Crossing) return WithEveryHole(FillOutline(*polygon_, false).triangles);
   // First the bridges to the vertices on the holes' rays, where those differ: they see past
   // where rings touch and past the rounding of the triangle test.
   if (onRayDiffers_) {
@@ -412,14 +415,13 @@ std::optional<std::vector<int>> Triangulator::Triangulate() {
   }
   // Ears that turn left and that no edge of the ring enters cover what it encloses exactly once:
   // the ring left after the ears cut (unless one came out wound backward), else the outline fill
-  // where it cut off no crossing and left nothing out, else the polygon bridged anew at the points
-  // its holes share. Where no such ear is left, as near as the outline fill comes.
+  // where it cut off no crossing and left nothing out, else the same rule on the ring it bridged.
+  // Where no such ear is left, as near as the outline fill comes.
   if (bridged_ && !backward) {
     if (auto filled = FillRest()) return filled;
   }
-  auto outline = FillOutline(*polygon_);
+  auto outline = FillOutline(*polygon_, true);
   if (outline.sound && outline.triangles) return std::move(outline.triangles);
-  if (auto filled = FillTouchingPolygon(*polygon_)) return filled;
   return WithEveryHole(std::move(outline.triangles));
 }
 
