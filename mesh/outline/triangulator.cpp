@@ -10,7 +10,7 @@
 #include "engine/math/scalar.hpp"
 #include "mesh/outline/maths2d.hpp"
 #include "mesh/outline/outline_fill.hpp"
-#include "mesh/outline/outline_kind.hpp"
+#include "mesh/outline/outline_crossing.hpp"
 #include "mesh/outline/touching_ring_fill.hpp"
 
 namespace Velmor::Geometry {
@@ -404,7 +404,7 @@ std::optional<std::vector<int>> Triangulator::Triangulate() {
     if (area == 0.0 || !std::isfinite(area)) return std::nullopt;
   }
   // No fill covers a crossing outline exactly once: as near as the outline fill comes.
-  if (KindOfOutline(*polygon_) == OutlineKind::Crossing) return WithEveryHole(FillOutline(*polygon_, false).triangles);
+  if (OutlineCrosses(*polygon_)) return WithEveryHole(FillOutline(*polygon_, false).triangles);
   // First the bridges to the vertices on the holes' rays, where those differ: they see past
   // where rings touch and past the rounding of the triangle test.
   if (onRayDiffers_) {
