@@ -1,6 +1,7 @@
 #include "mesh/outline/touching_ring_fill.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -14,11 +15,20 @@ namespace {
 
 using eng::Vector2;
 
-// Whether the segment s t meets the inside of the counter-clockwise triangle a b c: no edge line
-// of the triangle and not the segment's own line keeps them apart.
-bool EntersTriangle(Vector2 s, Vector2 t, Vector2 a, Vector2 b, Vector2 c) {
-  const auto apart = [&](Vector2 u, Vector2 v) { return Maths2D::Orient(u, v, s) <= 0 && Maths2D::Orient(u, v, t) <= 0; };
-  if (apart(a, b) || apart(b, c) || apart(c, a)) return false;
+// The sides of a counter-clockwise triangle a b c that a point lies on: Orient against a b, b c
+// and c a.
+using Sides = std::array<signed char, 3>;
+Sides SidesOf(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
+  return {static_cast<signed char>(Maths2D::Orient(a, b, p)), static_cast<signed char>(Maths2D::Orient(b, c, p)),
+          static_cast<signed char>(Maths2D::Orient(c, a, p))};
+}
+
+// Whether the segment s t (with the sides of its ends) meets the inside of the counter-clockwise
+// triangle a b c: no edge line of the triangle and not the segment's own line keeps them apart.
+bool EntersTriangle(Vector2 s, const Sides& ss, Vector2 t, const Sides& ts, Vector2 a, Vector2 b, Vector2 c) {
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (ss[k] <= 0 && ts[k] <= 0) return false;
+  }
   const int ca = Maths2D::Orient(s, t, a), cb = Maths2D::Orient(s, t, b), cc = Maths2D::Orient(s, t, c);
   return !((ca >= 0 && cb >= 0 && cc >= 0) || (ca <= 0 && cb <= 0 && cc <= 0));
 }
@@ -49,6 +59,7 @@ class TouchingRing {
     IndexNodes();
     if (SplitAtTouches()) IndexNodes();
     entered_.assign(at_.size(), Entered{});
+    sides_.resize(at_.size()), sidesAt_.assign(at_.size(), 0), sidesStamp_ = 0;
     // Nodes sharing a point, side by side.
     std::vector<int>& order = order_;
     order.clear();
@@ -282,13 +293,18 @@ class TouchingRing {
     const float minX = std::min({pa.x, pv.x, pb.x}) - margin_, maxX = std::max({pa.x, pv.x, pb.x}) + margin_;
     const float minY = std::min({pa.y, pv.y, pb.y}) - margin_, maxY = std::max({pa.y, pv.y, pb.y}) + margin_;
     const auto inBox = [&](Vector2 p) { return minX <= p.x && p.x <= maxX && minY <= p.y && p.y <= maxY; };
+    // Each node's sides against the ear, once per test.
+    if (++sidesStamp_ == 0) std::fill(sidesAt_.begin(), sidesAt_.end(), 0u), sidesStamp_ = 1;
+    const auto sides = [&](int p) -> const Sides& {
+      if (sidesAt_[p] != sidesStamp_) sidesAt_[p] = sidesStamp_, sides_[p] = SidesOf(at_[p], pa, pv, pb);
+      return sides_[p];
+    };
+    const auto enters = [&](int s, int t) { return EntersTriangle(at_[s], sides(s), at_[t], sides(t), pa, pv, pb); };
     // Each edge from its first end; from its second only where the first lies outside the box.
     const bool entered = nodes_.AnyInBox(minX, minY, maxX, maxY, [&](int p) {
       const int q = next_[p], o = prev_[p];
-      if (p != a && p != v && EntersTriangle(at_[p], at_[q], pa, pv, pb)) return last = {a, b, p, q}, true;
-      if (p != v && p != b && !inBox(at_[o]) && EntersTriangle(at_[o], at_[p], pa, pv, pb)) {
-        return last = {a, b, o, p}, true;
-      }
+      if (p != a && p != v && enters(p, q)) return last = {a, b, p, q}, true;
+      if (p != v && p != b && !inBox(at_[o]) && enters(o, p)) return last = {a, b, o, p}, true;
       return false;
     });
     if (entered) return false;
@@ -328,6 +344,10 @@ class TouchingRing {
     int a = -1, b = -1, from = 0, to = -1;
   };
   std::vector<Entered> entered_;
+  // Per node, its sides against the ear last tested (when sidesAt_ is that test's stamp).
+  std::vector<Sides> sides_;
+  std::vector<unsigned> sidesAt_;
+  unsigned sidesStamp_ = 0;
   TriangulationGrid nodes_;  // the nodes left
   // Scratch of SplitAtTouches: a point inside the edge from a node, how far along it.
   struct Split {
