@@ -100,14 +100,30 @@ class TouchingRing {
   }
   void Unlink(int v) {
     Drop(v);
-    nodes_.Remove(v);
+    if (gridded_) nodes_.Remove(v);
   }
 
+  // Rings of at most this many nodes are searched node by node, cheaper than building a grid.
+  static constexpr int kFewNodes = 40;
+
   void IndexNodes() {
+    gridded_ = n_ > kFewNodes;
+    if (!gridded_) return;
     nodes_.Build(at_);
     for (int i = 0; i < n_; ++i) {
       if (!alive_[i]) nodes_.Remove(i);
     }
+  }
+
+  // Calls visit(node) for the nodes left that may lie in the box (every one of a small ring) until
+  // visit returns true; returns whether one did.
+  template <class Visit>
+  bool AnyNodeInBox(float minX, float minY, float maxX, float maxY, Visit&& visit) const {
+    if (gridded_) return nodes_.AnyInBox(minX, minY, maxX, maxY, visit);
+    for (int i = 0; i < n_; ++i) {
+      if (alive_[i] && visit(i)) return true;
+    }
+    return false;
   }
 
   // Where a node's point lies inside an edge of another pass, the edge gets a node there, so that
@@ -128,8 +144,8 @@ class TouchingRing {
       };
       // A short edge: the cells of its box; a long one: the cells along it.
       const float minX = std::min(u.x, w.x), minY = std::min(u.y, w.y), maxX = std::max(u.x, w.x), maxY = std::max(u.y, w.y);
-      if (nodes_.CellsInBox(minX, minY, maxX, maxY) <= kFewCells) {
-        nodes_.AnyInBox(minX, minY, maxX, maxY, inside);
+      if (!gridded_ || nodes_.CellsInBox(minX, minY, maxX, maxY) <= kFewCells) {
+        AnyNodeInBox(minX, minY, maxX, maxY, inside);
       } else {
         nodes_.AnyInTriangle(u, w, w, margin_, inside);
       }
@@ -278,7 +294,11 @@ class TouchingRing {
       v = b;
       if (v == stop) return false;
     }
-    for (int k = 0; k < count; ++k, v = next_[v]) nodes_.Remove(v);
+    // The two nodes left of the loop go.
+    for (int k = 0; k < count; ++k, v = next_[v]) {
+      alive_[v] = 0;
+      if (gridded_) nodes_.Remove(v);
+    }
     return true;
   }
 
@@ -300,8 +320,10 @@ class TouchingRing {
       return sides_[p];
     };
     const auto enters = [&](int s, int t) { return EntersTriangle(at_[s], sides(s), at_[t], sides(t), pa, pv, pb); };
-    // Each edge from its first end; from its second only where the first lies outside the box.
-    const bool entered = nodes_.AnyInBox(minX, minY, maxX, maxY, [&](int p) {
+    // Each edge from an end in the box: from its first end; from its second only where the first
+    // lies outside the box.
+    const bool entered = AnyNodeInBox(minX, minY, maxX, maxY, [&](int p) {
+      if (!inBox(at_[p])) return false;
       const int q = next_[p], o = prev_[p];
       if (p != a && p != v && enters(p, q)) return last = {a, b, p, q}, true;
       if (p != v && p != b && !inBox(at_[o]) && enters(o, p)) return last = {a, b, o, p}, true;
@@ -348,7 +370,8 @@ class TouchingRing {
   std::vector<Sides> sides_;
   std::vector<unsigned> sidesAt_;
   unsigned sidesStamp_ = 0;
-  TriangulationGrid nodes_;  // the nodes left
+  TriangulationGrid nodes_;  // the nodes left, where gridded_
+  bool gridded_ = false;
   // Scratch of SplitAtTouches: a point inside the edge from a node, how far along it.
   struct Split {
     int from;
