@@ -299,27 +299,20 @@ class Filler {
   int BridgeTarget(int hole) {
     const Vector2 m = Pos(hole);
     const EdgeGrid& grid = *edges_;
-    ++stamp_;
-    stamps_.resize(nodes_.size(), 0);
-    const auto fresh = [&](int n) {
-      if (!At(n).alive || stamps_[static_cast<std::size_t>(n)] == stamp_) return false;
-      stamps_[static_cast<std::size_t>(n)] = stamp_;
-      return true;
-    };
-
+    NewRound();
     const int row = grid.Row(m.y);
     for (const int n : grid.Cell(row, grid.Col(m.x))) {
-      if (fresh(n) && Vector2::ExactlyEqual(Pos(n), m) && LocallyInside(n, Prev(hole)) && LocallyInside(n, Next(hole))) {
+      if (Fresh(n) && Vector2::ExactlyEqual(Pos(n), m) && LocallyInside(n, Prev(hole)) && LocallyInside(n, Next(hole))) {
         return n;
       }
     }
 
     double bestX = std::numeric_limits<double>::infinity();
     int target = -1;
-    ++stamp_;
+    NewRound();
     for (int c = grid.Col(m.x); c < grid.Cols() && (target < 0 || c <= grid.Col(bestX) + 1); ++c) {
       for (const int n : grid.Cell(row, c)) {
-        if (!fresh(n)) continue;
+        if (!Fresh(n)) continue;
         // The interior lies left of an upward edge: the ray meets it from inside.
         const Vector2 a = Pos(n), b = Pos(Next(n));
         if (!(a.y < b.y && a.y <= m.y && m.y <= b.y)) continue;
@@ -338,19 +331,40 @@ class Filler {
     const int r0 = grid.Row(std::min(m.y, t0.y)), r1 = grid.Row(std::max(m.y, t0.y));
     const int c0 = grid.Col(m.x), c1 = grid.Col(std::max<double>(bestX, t0.x));
     double bestTan = std::numeric_limits<double>::infinity();
+    AnyNodeInCells(r0, r1, c0, c1, [&](int n) {
+      const Vector2 p = Pos(n);
+      if (p.x <= m.x || !Maths2D::InClosedTriangle(m, hit, t0, p) || !TakesBridge(n, hole)) return false;
+      const double tan = std::fabs(static_cast<double>(p.y) - m.y) / (static_cast<double>(p.x) - m.x);
+      if (tan < bestTan || (tan == bestTan && p.x < Pos(target).x)) target = n, bestTan = tan;
+      return false;
+    });
+    return target;
+  }
+
+  // Starts a round of Fresh.
+  void NewRound() {
     ++stamp_;
+    stamps_.resize(nodes_.size(), 0);
+  }
+  // Whether node n is live and not yet met in this round; it is met from now on.
+  bool Fresh(int n) {
+    if (!At(n).alive || stamps_[static_cast<std::size_t>(n)] == stamp_) return false;
+    stamps_[static_cast<std::size_t>(n)] = stamp_;
+    return true;
+  }
+  // Calls visit(node) once for each live node in the edge grid's rows r0..r1 and columns c0..c1
+  // until visit returns true; returns whether one did.
+  template <class Visit>
+  bool AnyNodeInCells(int r0, int r1, int c0, int c1, Visit&& visit) {
+    NewRound();
     for (int r = r0; r <= r1; ++r) {
       for (int c = c0; c <= c1; ++c) {
-        for (const int n : grid.Cell(r, c)) {
-          if (!fresh(n)) continue;
-          const Vector2 p = Pos(n);
-          if (p.x <= m.x || !Maths2D::InClosedTriangle(m, hit, t0, p) || !TakesBridge(n, hole)) continue;
-          const double tan = std::fabs(static_cast<double>(p.y) - m.y) / (static_cast<double>(p.x) - m.x);
-          if (tan < bestTan || (tan == bestTan && p.x < Pos(target).x)) target = n, bestTan = tan;
+        for (const int n : edges_->Cell(r, c)) {
+          if (Fresh(n) && visit(n)) return true;
         }
       }
     }
-    return target;
+    return false;
   }
 
   // Of the copies of target's point left by earlier bridges, one whose corner opens toward the hole.
@@ -386,30 +400,19 @@ class Filler {
   bool BridgeBlocked(int hole, int target) {
     const Vector2 m = Pos(hole), t = Pos(target);
     const EdgeGrid& grid = *edges_;
-    ++stamp_;
-    stamps_.resize(nodes_.size(), 0);
-    const int r0 = grid.Row(std::min(m.y, t.y)), r1 = grid.Row(std::max(m.y, t.y));
-    const int c0 = grid.Col(std::min(m.x, t.x)), c1 = grid.Col(std::max(m.x, t.x));
-    for (int r = r0; r <= r1; ++r) {
-      for (int c = c0; c <= c1; ++c) {
-        for (const int n : grid.Cell(r, c)) {
-          if (!At(n).alive || stamps_[static_cast<std::size_t>(n)] == stamp_) continue;
-          stamps_[static_cast<std::size_t>(n)] = stamp_;
-          const Vector2 a = Pos(n), b = Pos(Next(n));
-          const bool aEnd = Vector2::ExactlyEqual(a, t) || Vector2::ExactlyEqual(a, m);
-          const bool bEnd = Vector2::ExactlyEqual(b, t) || Vector2::ExactlyEqual(b, m);
-          // An edge from an end of the bridge meets it only where it runs along it.
-          if ((aEnd && Maths2D::OnSegment(m, t, b) && !bEnd) || (bEnd && Maths2D::OnSegment(m, t, a) && !aEnd)) {
-            return true;
-          }
-          if (aEnd || bEnd) continue;
-          if (Maths2D::LineSegmentsIntersect(m, t, a, b) || Maths2D::OnSegment(m, t, a) || Maths2D::OnSegment(m, t, b)) {
-            return true;
-          }
-        }
-      }
-    }
-    return false;
+    return AnyNodeInCells(grid.Row(std::min(m.y, t.y)), grid.Row(std::max(m.y, t.y)), grid.Col(std::min(m.x, t.x)),
+                          grid.Col(std::max(m.x, t.x)), [&](int n) {
+                            const Vector2 a = Pos(n), b = Pos(Next(n));
+                            const bool aEnd = Vector2::ExactlyEqual(a, t) || Vector2::ExactlyEqual(a, m);
+                            const bool bEnd = Vector2::ExactlyEqual(b, t) || Vector2::ExactlyEqual(b, m);
+                            // An edge from an end of the bridge meets it only where it runs along it.
+                            if (aEnd || bEnd) {
+                              return (aEnd && !bEnd && Maths2D::OnSegment(m, t, b)) ||
+                                     (bEnd && !aEnd && Maths2D::OnSegment(m, t, a));
+                            }
+                            return Maths2D::LineSegmentsIntersect(m, t, a, b) || Maths2D::OnSegment(m, t, a) ||
+                                   Maths2D::OnSegment(m, t, b);
+                          });
   }
 
   // Where the bridge the ray gives is blocked: the nearest vertex of the outer ring to the right
