@@ -1,7 +1,7 @@
 #pragma once
 // Random outlines whose holes touch: unit-square holes in the cells of a rectangle (sharing edges
 // with each other and with the hull), diamond holes touching each other and the hull at single
-// points, hulls touching themselves, and stars with a hole.
+// points, hulls touching themselves, stars with a hole, and stars snapped to a coarse grid.
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -117,6 +117,24 @@ inline std::vector<Vector2> Star(std::mt19937& rng, int n, float r0, float r1, f
     ring.push_back({std::cos(a) * r * scale, std::sin(a) * r * scale});
   }
   return ring;
+}
+
+// A star-shaped outline round centre: n random angles in order, each at a random radius from 2
+// to 10; snapped to a grid of side snap when snap > 0, which brings collinear runs, repeated
+// points, touching corners and exact ties.
+inline std::vector<Vector2> SnappedStar(std::mt19937& rng, int n, float snap, Vector2 centre) {
+  std::uniform_real_distribution<float> angle(0.0f, 6.2831853f), radius(0.2f, 1.0f);
+  std::vector<float> angles(static_cast<std::size_t>(n));
+  for (float& a : angles) a = angle(rng);
+  std::sort(angles.begin(), angles.end());
+  std::vector<Vector2> points;
+  for (const float a : angles) {
+    const float r = radius(rng);
+    Vector2 p{std::cos(a) * r * 10.0f, std::sin(a) * r * 10.0f};
+    if (snap > 0.0f) p = {std::round(p.x / snap) * snap, std::round(p.y / snap) * snap};
+    points.push_back({centre.x + p.x, centre.y + p.y});
+  }
+  return points;
 }
 
 // A star round the origin with a smaller star as its hole (n >= 8, so that the hull stays clear

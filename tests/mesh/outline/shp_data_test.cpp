@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <random>
 #include <utility>
 #include <vector>
 
 #include "mesh/outline/maths2d.hpp"
+#include "tests/mesh_check/touching_outlines.hpp"
 
 namespace {
 
@@ -29,20 +28,10 @@ bool CrossesItselfByEveryPair(const std::vector<Vector2>& p) {
   return false;
 }
 
-// Star-shaped outlines (snapped to a coarse grid when snap > 0, which brings collinear edges and
-// touching corners), some with two points swapped so that edges cross.
+// A snapped star in the x z plane, some with two points swapped so that edges cross.
 std::vector<Vector3> RandomOutline(std::mt19937& rng, int n, float snap, bool swapTwo) {
-  std::uniform_real_distribution<float> angle(0.0f, 6.2831853f), radius(0.2f, 1.0f);
-  std::vector<float> angles(static_cast<std::size_t>(n));
-  for (float& a : angles) a = angle(rng);
-  std::sort(angles.begin(), angles.end());
   std::vector<Vector3> outline;
-  for (const float a : angles) {
-    const float r = radius(rng) * 10.0f;
-    Vector2 p{std::cos(a) * r, std::sin(a) * r};
-    if (snap > 0.0f) p = {std::round(p.x / snap) * snap, std::round(p.y / snap) * snap};
-    outline.emplace_back(p.x, 0.0f, p.y);
-  }
+  for (const Vector2 p : touchingoutlines::SnappedStar(rng, n, snap, {0.0f, 0.0f})) outline.emplace_back(p.x, 0.0f, p.y);
   if (swapTwo) std::swap(outline[0], outline[static_cast<std::size_t>(n) / 2]);
   return outline;
 }

@@ -26,23 +26,6 @@ using Velmor::Geometry::Polygon;
 using Velmor::Geometry::TriangulationGrid;
 using Velmor::Geometry::Triangulator;
 
-// A star-shaped outline round centre: random angles, random radii; snapped to a coarse grid when
-// snap > 0, which brings collinear runs, repeated points and exact ties.
-std::vector<Vector2> RandomStar(std::mt19937& rng, int n, float snap, Vector2 centre) {
-  std::uniform_real_distribution<float> angle(0.0f, 6.2831853f), radius(0.2f, 1.0f);
-  std::vector<float> angles(static_cast<std::size_t>(n));
-  for (float& a : angles) a = angle(rng);
-  std::sort(angles.begin(), angles.end());
-  std::vector<Vector2> points;
-  for (const float a : angles) {
-    const float r = radius(rng);
-    Vector2 p{std::cos(a) * r * 10.0f, std::sin(a) * r * 10.0f};
-    if (snap > 0.0f) p = {std::round(p.x / snap) * snap, std::round(p.y / snap) * snap};
-    points.push_back({centre.x + p.x, centre.y + p.y});
-  }
-  return points;
-}
-
 TEST(Triangulator, GivesTheTrianglesOfThePlainEarClipperAndFillsWhereItGivesUp) {
   // Far from the origin the float test's rounding is large against the ears.
   const std::vector<Vector2> centres{{0, 0}, {3000, -1000}, {-40000, 25000}};
@@ -53,7 +36,7 @@ TEST(Triangulator, GivesTheTrianglesOfThePlainEarClipperAndFillsWhereItGivesUp) 
       SCOPED_TRACE(testing::Message() << "centre x " << centre.x << ", round " << round);
       const int n = 3 + round % 97;
       const float snap = round % 3 == 0 ? 0.0f : (round % 3 == 1 ? 0.5f : 2.0f);
-      const std::vector<Vector2> outline = RandomStar(rng, n, snap, centre);
+      const std::vector<Vector2> outline = touchingoutlines::SnappedStar(rng, n, snap, centre);
       const Polygon polygon(outline);
       const auto expected = reference::EarClipping(polygon);
       const auto actual = Triangulator(polygon).Triangulate();
