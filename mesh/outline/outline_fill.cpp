@@ -658,13 +658,12 @@ Filler& KeptFiller() {
 
 }  // namespace
 
-OutlineFill FillOutline(const Polygon& polygon, bool exactly) {
+OutlineFill FillOutline(const Polygon& polygon) {
   Filler& filler = KeptFiller();
-  OutlineFill fill{filler.Run(polygon, false), filler.Sound()};
-  if (fill.sound || !exactly) return fill;
-  filler.Reset();
-  if (auto exact = filler.Run(polygon, true)) return {std::move(exact), true};
-  return fill;
+  auto triangles = filler.Run(polygon, false);
+  return {std::move(triangles), filler.Sound()};
 }
+
+std::optional<std::vector<int>> FillOutlineExactly(const Polygon& polygon) { return KeptFiller().Run(polygon, true); }
 
 }  // namespace Velmor::Geometry

@@ -3,8 +3,8 @@
 // holes touching the hull or each other, a hull touching itself, repeated points, collinear runs.
 // Repeated and collinear points are dropped, holes are bridged to a vertex they see, local
 // self-crossings are cut off, and a ring left without an ear is split along a diagonal. Where that
-// is not sound, the ring bridged again (each bridge checked against the ring's edges) can be
-// filled instead by the rule that covers it exactly once (FillTouchingRing).
+// is not sound, FillOutlineExactly bridges the holes again, each bridge checked against the ring's
+// edges, and fills the ring by the rule that covers it exactly once (FillTouchingRing).
 #include <optional>
 #include <vector>
 
@@ -21,8 +21,9 @@ struct OutlineFill {
   // the triangles, all wound with the ring, cover the polygon exactly once.
   bool sound = false;
 };
-// exactly: fall back on FillTouchingRing where the clipping is not sound and no hole was left out
-// (for outlines that do not cross themselves).
-OutlineFill FillOutline(const Polygon& polygon, bool exactly);
+OutlineFill FillOutline(const Polygon& polygon);
+// For outlines that do not cross themselves; nothing where a hole sees no corner it can be bridged
+// to or the rule finds no ear.
+std::optional<std::vector<int>> FillOutlineExactly(const Polygon& polygon);
 
 }  // namespace Velmor::Geometry

@@ -403,33 +403,38 @@ std::optional<std::vector<int>> Triangulator::Triangulate() {
     const double area = TwiceRingArea(polygon_->points());
     if (area == 0.0 || !std::isfinite(area)) return std::nullopt;
   }
-  // No fill covers a crossing outline exactly once: as near as the outline fill comes.
-  if (OutlineCrosses(*polygon_)) return WithEveryHole(FillOutline(*polygon_, false).triangles);
-  // First the bridges to the vertices on the holes' rays, where those differ: they see past
-  // where rings touch and past the rounding of the triangle test.
-  if (onRayDiffers_) {
-    Start(true);
-    tris = ClipEars();
-    backward = earWoundBackward_;
-    if (tris && !backward) return tris;
+  // No fill covers a crossing outline exactly once: as near as the outline fill comes. Whether it
+  // crosses is asked only before the stages that read the ring as not crossing itself.
+  const bool refills = onRayDiffers_ || (bridged_ && !backward);
+  const bool crosses = refills && OutlineCrosses(*polygon_);
+  if (refills && !crosses) {
+    // First the bridges to the vertices on the holes' rays, where those differ: they see past
+    // where rings touch and past the rounding of the triangle test.
+    if (onRayDiffers_) {
+      Start(true);
+      tris = ClipEars();
+      backward = earWoundBackward_;
+      if (tris && !backward) return tris;
+    }
+    // Ears that turn left and that no edge of the ring enters cover what it encloses exactly
+    // once: the ring left after the ears cut, unless one came out wound backward.
+    if (bridged_ && !backward) {
+      if (auto filled = FillRest()) return filled;
+    }
   }
-  // Ears that turn left and that no edge of the ring enters cover what it encloses exactly once:
-  // the ring left after the ears cut (unless one came out wound backward), else the outline fill
-  // where it cut off no crossing and left nothing out, else the same rule on the ring it bridged.
-  // Where no such ear is left, as near as the outline fill comes.
-  if (bridged_ && !backward) {
-    if (auto filled = FillRest()) return filled;
+  // Else the outline fill where it cut off no crossing and left nothing out, else the same rule
+  // on the ring it bridges again; where no such ear is left, as near as the outline fill comes.
+  auto outline = FillOutline(*polygon_);
+  if (!outline.sound && !(refills ? crosses : OutlineCrosses(*polygon_))) {
+    if (auto exact = FillOutlineExactly(*polygon_)) return exact;
   }
-  auto outline = FillOutline(*polygon_, true);
-  if (outline.sound && outline.triangles) return std::move(outline.triangles);
   return WithEveryHole(std::move(outline.triangles));
 }
 
 std::optional<std::vector<int>> Triangulator::WithEveryHole(std::optional<std::vector<int>> tris) const {
+  if (!tris || polygon_->numHoles() == 0) return tris;
   const double slack = 1e-6 * std::fabs(TwiceRingArea(Ring(-1)));
-  if (tris && polygon_->numHoles() > 0 && TwiceArea(*tris) > 2.0 * std::max(TwicePolygonArea(), 0.0) + slack) {
-    return std::nullopt;
-  }
+  if (TwiceArea(*tris) > 2.0 * std::max(TwicePolygonArea(), 0.0) + slack) return std::nullopt;
   return tris;
 }
 

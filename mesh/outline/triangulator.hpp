@@ -4,10 +4,10 @@
 // resumed instead of restarted where nothing before it can have changed, and the ear test looks
 // only at the reflex vertices near the ear. Where that finds no ear, or comes to an ear wound
 // against the ring, the ears go on under the rule that fills what the outline encloses exactly
-// once (FillTouchingRing) on the ring left; else FillOutline, which falls back on the same rule
-// where its own clipping cuts off a crossing or leaves a ring unfilled. A crossing outline, or
-// one where no such ear is left, is filled as near as FillOutline comes, unless that leaves holes
-// out.
+// once (FillTouchingRing) on the ring left; else FillOutline, and where its own clipping cuts off
+// a crossing or leaves a ring unfilled, the same rule on the ring FillOutlineExactly bridges. A
+// crossing outline, or one where no such ear is left, is filled as near as FillOutline comes,
+// unless that leaves holes out.
 #include <memory>
 #include <optional>
 #include <span>
