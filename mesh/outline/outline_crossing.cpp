@@ -40,6 +40,9 @@ bool OutlineCrosses(const Polygon& polygon) {
         std::max(e.a.y, e.b.y) < std::min(f.a.y, f.b.y) || std::max(f.a.y, f.b.y) < std::min(e.a.y, e.b.y)) {
       return false;
     }
+    // Edges sharing an end (neighbours, mostly) only touch there or run along each other.
+    const auto same = [](eng::Vector2 p, eng::Vector2 q) { return eng::Vector2::ExactlyEqual(p, q); };
+    if (same(e.a, f.a) || same(e.a, f.b) || same(e.b, f.a) || same(e.b, f.b)) return false;
     return Maths2D::LineSegmentsIntersect(e.a, e.b, f.a, f.b);
   };
   // Few edges: every pair, cheaper than building a grid.

@@ -130,7 +130,8 @@ class Filler {
     if (outer < 0) return std::nullopt;
     outer = Filter(outer);
 
-    std::vector<int> holes;
+    std::vector<int>& holes = holes_;
+    holes.clear();
     for (int h = 0; h < polygon.numHoles(); ++h) {
       const int ring = Filter(linkPoints(polygon.holeStartIndices()[h], polygon.numPointsPerHole()[h], false));
       if (ring < 0 || Next(ring) == Prev(ring)) continue;
@@ -148,7 +149,8 @@ class Filler {
       edgeGrid_.Reset(minX, minY, maxX, maxY, points.size());
       edges_ = &edgeGrid_;
       InsertRing(outer);
-      std::stable_sort(holes.begin(), holes.end(), [&](int a, int b) { return Pos(a).x > Pos(b).x; });
+      // Largest x first; equal x keep the holes' order (their nodes' order).
+      std::sort(holes.begin(), holes.end(), [&](int a, int b) { return Pos(a).x > Pos(b).x || (Pos(a).x == Pos(b).x && a < b); });
       for (const int hole : holes) outer = BridgeHole(hole, outer);
       edges_ = nullptr;
     }
@@ -639,7 +641,7 @@ class Filler {
   bool exactly_ = false;
   EdgeGrid edgeGrid_;
   EdgeGrid* edges_ = nullptr;  // the edge grid while holes are bridged
-  std::vector<int> stamps_;
+  std::vector<int> stamps_, holes_;
   std::vector<std::pair<double, int>> candidates_;
   int stamp_ = 0;
   std::vector<Vector2> positions_, ringPoints_;

@@ -67,9 +67,9 @@ class TouchingRing {
       if (alive_[i]) order.push_back(i);
     }
     const auto before = [&](int i, int j) {
-      return at_[i].x < at_[j].x || (at_[i].x == at_[j].x && at_[i].y < at_[j].y);
+      return at_[i].x < at_[j].x || (at_[i].x == at_[j].x && (at_[i].y < at_[j].y || (at_[i].y == at_[j].y && i < j)));
     };
-    std::stable_sort(order.begin(), order.end(), before);
+    std::sort(order.begin(), order.end(), before);
     unsettled_.assign(at_.size(), 0);
     for (std::size_t k = 0; k < order.size();) {
       std::size_t end = k + 1;
@@ -185,7 +185,12 @@ class TouchingRing {
     const auto sameDirection = [at](const Way& u, const Way& w) {
       return !TurnsBefore(at, u.to, w.to) && !TurnsBefore(at, w.to, u.to);
     };
-    std::stable_sort(ways.begin(), ways.end(), [at](const Way& u, const Way& w) { return TurnsBefore(at, u.to, w.to); });
+    // Ways along one direction keep their order: by node (the group's order), a node's way in first.
+    std::sort(ways.begin(), ways.end(), [at](const Way& u, const Way& w) {
+      if (TurnsBefore(at, u.to, w.to)) return true;
+      if (TurnsBefore(at, w.to, u.to)) return false;
+      return u.node < w.node || (u.node == w.node && u.in && !w.in);
+    });
     std::vector<std::size_t>& groupStart = groupStart_;
     groupStart.clear();
     for (std::size_t k = 0; k < ways.size(); ++k) {

@@ -223,8 +223,9 @@ bool Triangulator::FindBridgePoints(const Polygon& polygon) {
     holes.push_back({h, bridgeIndex, polygon.GetHolePoint(bridgeIndex, h)});
   }
   // Largest bridge x first; equal x keep the holes' order.
-  std::stable_sort(holes.begin(), holes.end(),
-                   [](const HoleData& a, const HoleData& b) { return a.bridgePoint.x > b.bridgePoint.x; });
+  std::sort(holes.begin(), holes.end(), [](const HoleData& a, const HoleData& b) {
+    return a.bridgePoint.x > b.bridgePoint.x || (a.bridgePoint.x == b.bridgePoint.x && a.holeIndex < b.holeIndex);
+  });
   return true;
 }
 
