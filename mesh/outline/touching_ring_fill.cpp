@@ -134,16 +134,17 @@ class TouchingRing {
     for (int e = 0; e < n_; ++e) {
       if (!alive_[e]) continue;
       const Vector2 u = at_[e], w = at_[next_[e]];
+      const float minX = std::min(u.x, w.x), minY = std::min(u.y, w.y), maxX = std::max(u.x, w.x), maxY = std::max(u.y, w.y);
       const auto inside = [&](int i) {
         const Vector2 p = at_[i];
-        if (!Vector2::ExactlyEqual(p, u) && !Vector2::ExactlyEqual(p, w) && Maths2D::OnSegment(u, w, p)) {
+        if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) return false;
+        if (!Vector2::ExactlyEqual(p, u) && !Vector2::ExactlyEqual(p, w) && Maths2D::Orient(u, w, p) == 0) {
           const double along = std::fabs(static_cast<double>(p.x) - u.x) + std::fabs(static_cast<double>(p.y) - u.y);
           splits_.push_back({e, along, i});
         }
         return false;
       };
       // A short edge: the cells of its box; a long one: the cells along it.
-      const float minX = std::min(u.x, w.x), minY = std::min(u.y, w.y), maxX = std::max(u.x, w.x), maxY = std::max(u.y, w.y);
       if (!gridded_ || nodes_.CellsInBox(minX, minY, maxX, maxY) <= kFewCells) {
         AnyNodeInBox(minX, minY, maxX, maxY, inside);
       } else {
