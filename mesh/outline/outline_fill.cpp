@@ -666,6 +666,10 @@ OutlineFill FillOutline(const Polygon& polygon) {
   return {std::move(triangles), filler.Sound()};
 }
 
-std::optional<std::vector<int>> FillOutlineExactly(const Polygon& polygon) { return KeptFiller().Run(polygon, true); }
+std::optional<std::vector<int>> FillOutlineExactly(const Polygon& polygon) {
+  auto triangles = KeptFiller().Run(polygon, true);
+  if (triangles && triangles->empty()) return std::nullopt;
+  return triangles;
+}
 
 }  // namespace Velmor::Geometry

@@ -23,7 +23,7 @@ struct OutlineFill {
 };
 OutlineFill FillOutline(const Polygon& polygon);
 // For outlines that do not cross themselves; nothing where a hole sees no corner it can be bridged
-// to or the rule finds no ear.
+// to, the rule finds no ear or the outline encloses no area.
 std::optional<std::vector<int>> FillOutlineExactly(const Polygon& polygon);
 
 }  // namespace Velmor::Geometry

@@ -397,7 +397,7 @@ class TouchingRing {
 
 std::optional<std::vector<int>> FillTouchingRing(std::span<const eng::Vector2> points, std::span<const int> indices) {
   const double area = TwiceRingArea(points);
-  if (points.size() < 3 || !(area > 0.0) || !std::isfinite(area)) return std::nullopt;
+  if (points.size() < 3 || !(area >= 0.0) || !std::isfinite(area)) return std::nullopt;
   // Storage for more points than this is not kept for later rings.
   constexpr std::size_t kKeptPoints = std::size_t{1} << 16;
   thread_local TouchingRing ring;

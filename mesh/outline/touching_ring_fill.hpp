@@ -16,7 +16,8 @@ namespace Velmor::Geometry {
 
 // Point i of the ring, at points[i], has index indices[i] in the triangles: three per ear, the
 // ear's next corner, its tip and its previous corner (so each triangle is clockwise). Nothing
-// when the ring encloses no area.
+// when the ring is wound clockwise; no triangles when it encloses no area and each of its corners
+// is straight or turns back (what a clipping leaves once its ears have filled the outline).
 std::optional<std::vector<int>> FillTouchingRing(std::span<const eng::Vector2> points, std::span<const int> indices);
 
 }  // namespace Velmor::Geometry

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "mesh/outline/maths2d.hpp"
@@ -100,7 +101,12 @@ inline std::optional<std::vector<Vertex>> BridgedRing(const Polygon& polygon) {
   return ring;
 }
 
-inline std::optional<std::vector<int>> EarClipping(const Polygon& polygon) {
+// The ears cut until none is left to cut, and the ring left; nothing when a hole cannot be bridged.
+struct Clipping {
+  std::vector<int> tris;
+  std::vector<Vertex> left;
+};
+inline std::optional<Clipping> EarsUntilStuck(const Polygon& polygon) {
   auto bridged = BridgedRing(polygon);
   if (!bridged) return std::nullopt;
   std::vector<Vertex>& ring = *bridged;
@@ -124,9 +130,15 @@ inline std::optional<std::vector<int>> EarClipping(const Polygon& polygon) {
       ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));
       clipped = true;
     }
-    if (!clipped) return std::nullopt;
+    if (!clipped) break;
   }
-  return tris;
+  return Clipping{std::move(tris), std::move(ring)};
+}
+
+inline std::optional<std::vector<int>> EarClipping(const Polygon& polygon) {
+  auto clipping = EarsUntilStuck(polygon);
+  if (!clipping || clipping->left.size() > 2) return std::nullopt;
+  return std::move(clipping->tris);
 }
 
 }  // namespace reference

@@ -13,6 +13,7 @@
 #include "mesh/outline/triangulator.hpp"
 #include "tests/mesh_check/fill_checks.hpp"
 #include "tests/mesh_check/outline_fixtures.hpp"
+#include "tests/mesh_check/reference_ear_clipping.hpp"
 
 namespace {
 
@@ -47,6 +48,28 @@ TEST(OutlineFixtures, AreFilledAtLeastAsWellAsTheirExpectedFigures) {
     }
 
   }
+}
+
+TEST(OutlineFixtures, KeepTheClippersEarsWhereTheRingItLeavesEnclosesNothing) {
+  // The sixth ring of water4 alone: the plain clipping cuts ears until the ring left has no area,
+  // then finds none; those ears fill the outline, and they are what comes out.
+  const std::vector<outlinefixtures::Fixture> fixtures = outlinefixtures::All();
+  const auto water4 = std::find_if(fixtures.begin(), fixtures.end(), [](const auto& f) { return f.name == "water4"; });
+  ASSERT_NE(water4, fixtures.end());
+  const std::vector<std::vector<Vector2>> rings{water4->rings[5]};
+  const Polygon polygon(rings[0]);
+  const auto clipping = reference::EarsUntilStuck(polygon);
+  ASSERT_TRUE(clipping.has_value());
+  ASSERT_GT(clipping->left.size(), 2u);
+  std::vector<Vector2> left;
+  for (const reference::Vertex& v : clipping->left) left.push_back(v.p);
+  ASSERT_EQ(Velmor::Geometry::TwiceRingArea(left), 0.0);
+
+  const auto tris = Triangulator(polygon).Triangulate();
+  ASSERT_TRUE(tris.has_value());
+  EXPECT_EQ(*tris, clipping->tris);
+  EXPECT_LE(fill_checks::Deviation(rings, polygon.points(), *tris), 1e-6);
+  EXPECT_EQ(fill_checks::Fault(rings, polygon.points(), *tris), "");
 }
 
 // How Shp2D treats a fixture: its hull with every hole cut out, unless the hull crosses itself
