@@ -150,7 +150,8 @@ class Filler {
       edges_ = &edgeGrid_;
       InsertRing(outer);
       // Largest x first; equal x keep the holes' order (their nodes' order).
-      std::sort(holes.begin(), holes.end(), [&](int a, int b) { return Pos(a).x > Pos(b).x || (Pos(a).x == Pos(b).x && a < b); });
+      std::sort(holes.begin(), holes.end(),
+                [&](int a, int b) { return Pos(a).x > Pos(b).x || (Pos(a).x == Pos(b).x && a < b); });
       for (const int hole : holes) outer = BridgeHole(hole, outer);
       edges_ = nullptr;
     }

@@ -54,7 +54,8 @@ TEST(OutlineFixtures, KeepTheClippersEarsWhereTheRingItLeavesEnclosesNothing) {
   // The sixth ring of water4 alone: the plain clipping cuts ears until the ring left has no area,
   // then finds none; those ears fill the outline, and they are what comes out.
   const std::vector<outlinefixtures::Fixture> fixtures = outlinefixtures::All();
-  const auto water4 = std::find_if(fixtures.begin(), fixtures.end(), [](const auto& f) { return f.name == "water4"; });
+  const auto water4 =
+      std::find_if(fixtures.begin(), fixtures.end(), [](const auto& f) { return f.name == "water4"; });
   ASSERT_NE(water4, fixtures.end());
   const std::vector<std::vector<Vector2>> rings{water4->rings[5]};
   const Polygon polygon(rings[0]);
