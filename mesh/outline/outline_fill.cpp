@@ -8,7 +8,7 @@
 
 #include "mesh/outline/maths2d.hpp"
 #include "mesh/outline/touching_ring_fill.hpp"
-#include "mesh/outline/triangulation_grid.hpp"
+#include "mesh/outline/live_nodes.hpp"
 
 namespace Velmor::Geometry {
 
@@ -99,8 +99,6 @@ class Filler {
   // A triangle whose grown box covers at most this many cells of the point grid is looked up by
   // its box.
   static constexpr long kBoxCells = 64;
-  // Rings of at most this many nodes are searched node by node, cheaper than building a grid.
-  static constexpr std::size_t kFewNodes = 40;
   static constexpr std::size_t kKeptNodes = std::size_t{1} << 16;
 
   // Forgets the last fill but keeps the storage (up to kKeptNodes nodes), so that a filler kept per
@@ -111,7 +109,7 @@ class Filler {
       return;
     }
     nodes_.clear(), blocked_.clear(), tris_.clear(), stamps_.clear();
-    sound_ = true, stamp_ = 0, gridBuilt_ = false, margin_ = 0.0f;
+    sound_ = true, stamp_ = 0, indexed_ = false, margin_ = 0.0f;
     edges_ = nullptr;
   }
 
@@ -202,7 +200,7 @@ class Filler {
 
   std::optional<std::vector<int>> Fill(int outer) {
     tris_.reserve(3 * nodes_.size());
-    BuildPointGrid();
+    IndexNodes();
     Clip(outer, 0);
     if (tris_.empty()) return std::nullopt;
     return std::move(tris_);
@@ -238,7 +236,7 @@ class Filler {
     At(q).prev = p;
     At(n).alive = false;
     if (edges_) edges_->Insert(p, Pos(p), Pos(q));
-    if (gridBuilt_) points_.Remove(n);
+    if (indexed_) live_.Remove(n);
   }
 
   // Drops repeated points and points on the line through their neighbours from start round to
@@ -439,18 +437,12 @@ class Filler {
     return -1;
   }
 
-  void BuildPointGrid() {
+  void IndexNodes() {
     float extent = 0.0f;
     for (const Node& node : nodes_) extent = std::max({extent, std::fabs(node.p.x), std::fabs(node.p.y)});
     margin_ = 1e-6f * extent + FLT_MIN;
-    gridBuilt_ = nodes_.size() > kFewNodes;
-    if (!gridBuilt_) return;
-    positions_.resize(nodes_.size());
-    for (std::size_t n = 0; n < nodes_.size(); ++n) positions_[n] = nodes_[n].p;
-    points_.Build(positions_);
-    for (std::size_t n = 0; n < nodes_.size(); ++n) {
-      if (!nodes_[n].alive) points_.Remove(static_cast<int>(n));
-    }
+    live_.Index(nodes_.size(), [&](int n) { return Pos(n); }, [&](int n) { return At(n).alive; });
+    indexed_ = true;
   }
 
   // Convex, with no vertex that is not convex in the triangle (nor any strictly inside), and no
@@ -470,8 +462,8 @@ class Filler {
       return Vector2::ExactlyEqual(p, pa) || Vector2::ExactlyEqual(p, pb) || Vector2::ExactlyEqual(p, pc);
     };
     // Only points within the triangle, up to rounding far below the margin, can block it.
-    const float minX = std::min({pa.x, pb.x, pc.x}) - margin_, maxX = std::max({pa.x, pb.x, pc.x}) + margin_;
-    const float minY = std::min({pa.y, pb.y, pc.y}) - margin_, maxY = std::max({pa.y, pb.y, pc.y}) + margin_;
+    const LiveNodes::Box box = Maths2D::GrownBox(pa, pb, pc, margin_);
+    const float minX = box[0], minY = box[1], maxX = box[2], maxY = box[3];
     // The triangle turns left: its closed inside is where no side of it is to the right, and
     // strictly inside where each is to the left.
     const auto inside = [&](Vector2 p, bool& strictly) {
@@ -506,17 +498,7 @@ class Filler {
       last = {a, c, n, Prev(n), Next(n)};
       return true;
     };
-    if (!gridBuilt_) {
-      for (std::size_t n = 0; n < nodes_.size(); ++n) {
-        if (nodes_[n].alive && blocks(static_cast<int>(n))) return false;
-      }
-      return true;
-    }
-    // A small triangle: the cells of its box.
-    if (points_.CellsInBox(minX, minY, maxX, maxY) <= kBoxCells) {
-      return !points_.AnyInBox(minX, minY, maxX, maxY, blocks);
-    }
-    return !points_.AnyInTriangle(pa, pb, pc, margin_, blocks);
+    return !live_.AnyNear(box, pa, pb, pc, margin_, kBoxCells, blocks);
   }
 
   void Emit(int a, int b, int c) {
@@ -614,11 +596,11 @@ class Filler {
     do {
       for (int b = Next(Next(a)); b != Prev(a); b = Next(b)) {
         if (!IsValidDiagonal(a, b)) continue;
-        gridBuilt_ = false;  // rebuilt below with the two new nodes
+        indexed_ = false;  // indexed again below with the two new nodes
         int c = Splice(a, b);
         a = Filter(a, Next(a));
         c = Filter(c, Next(c));
-        BuildPointGrid();
+        IndexNodes();
         Clip(a, 0);
         Clip(c, 0);
         return;
@@ -645,10 +627,10 @@ class Filler {
   std::vector<int> stamps_, holes_;
   std::vector<std::pair<double, int>> candidates_;
   int stamp_ = 0;
-  std::vector<Vector2> positions_, ringPoints_;
+  std::vector<Vector2> ringPoints_;
   std::vector<int> ringIndices_;
-  TriangulationGrid points_;
-  bool gridBuilt_ = false;
+  LiveNodes live_;
+  bool indexed_ = false;  // whether live_ holds the nodes
   float margin_ = 0.0f;
 };
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "mesh/outline/maths2d.hpp"
-#include "mesh/outline/triangulation_grid.hpp"
+#include "mesh/outline/live_nodes.hpp"
 
 namespace Velmor::Geometry {
 
@@ -100,30 +100,11 @@ class TouchingRing {
   }
   void Unlink(int v) {
     Drop(v);
-    if (gridded_) nodes_.Remove(v);
+    live_.Remove(v);
   }
-
-  // Rings of at most this many nodes are searched node by node, cheaper than building a grid.
-  static constexpr int kFewNodes = 40;
 
   void IndexNodes() {
-    gridded_ = n_ > kFewNodes;
-    if (!gridded_) return;
-    nodes_.Build(at_);
-    for (int i = 0; i < n_; ++i) {
-      if (!alive_[i]) nodes_.Remove(i);
-    }
-  }
-
-  // Calls visit(node) for the nodes left that may lie in the box (every one of a small ring) until
-  // visit returns true; returns whether one did.
-  template <class Visit>
-  bool AnyNodeInBox(float minX, float minY, float maxX, float maxY, Visit&& visit) const {
-    if (gridded_) return nodes_.AnyInBox(minX, minY, maxX, maxY, visit);
-    for (int i = 0; i < n_; ++i) {
-      if (alive_[i] && visit(i)) return true;
-    }
-    return false;
+    live_.Index(at_.size(), [&](int i) { return at_[i]; }, [&](int i) { return alive_[i] != 0; });
   }
 
   // Where a node's point lies inside an edge of another pass, the edge gets a node there, so that
@@ -134,7 +115,8 @@ class TouchingRing {
     for (int e = 0; e < n_; ++e) {
       if (!alive_[e]) continue;
       const Vector2 u = at_[e], w = at_[next_[e]];
-      const float minX = std::min(u.x, w.x), minY = std::min(u.y, w.y), maxX = std::max(u.x, w.x), maxY = std::max(u.y, w.y);
+      const LiveNodes::Box box{std::min(u.x, w.x), std::min(u.y, w.y), std::max(u.x, w.x), std::max(u.y, w.y)};
+      const float minX = box[0], minY = box[1], maxX = box[2], maxY = box[3];
       const auto inside = [&](int i) {
         const Vector2 p = at_[i];
         if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) return false;
@@ -145,11 +127,7 @@ class TouchingRing {
         return false;
       };
       // A short edge: the cells of its box; a long one: the cells along it.
-      if (!gridded_ || nodes_.CellsInBox(minX, minY, maxX, maxY) <= kFewCells) {
-        AnyNodeInBox(minX, minY, maxX, maxY, inside);
-      } else {
-        nodes_.AnyInTriangle(u, w, w, margin_, inside);
-      }
+      live_.AnyNear(box, u, w, w, margin_, kFewCells, inside);
     }
     // Along each edge from its first end; one node per point.
     std::sort(splits_.begin(), splits_.end(), [](const Split& s, const Split& t) {
@@ -303,7 +281,7 @@ class TouchingRing {
     // The two nodes left of the loop go.
     for (int k = 0; k < count; ++k, v = next_[v]) {
       alive_[v] = 0;
-      if (gridded_) nodes_.Remove(v);
+      live_.Remove(v);
     }
     return true;
   }
@@ -316,8 +294,8 @@ class TouchingRing {
     Entered& last = entered_[v];
     if (last.a == a && last.b == b && alive_[last.from] && next_[last.from] == last.to) return false;
     const Vector2 pa = at_[a], pv = at_[v], pb = at_[b];
-    const float minX = std::min({pa.x, pv.x, pb.x}) - margin_, maxX = std::max({pa.x, pv.x, pb.x}) + margin_;
-    const float minY = std::min({pa.y, pv.y, pb.y}) - margin_, maxY = std::max({pa.y, pv.y, pb.y}) + margin_;
+    const LiveNodes::Box box = Maths2D::GrownBox(pa, pv, pb, margin_);
+    const float minX = box[0], minY = box[1], maxX = box[2], maxY = box[3];
     const auto inBox = [&](Vector2 p) { return minX <= p.x && p.x <= maxX && minY <= p.y && p.y <= maxY; };
     // Each node's sides against the ear, once per test.
     if (++sidesStamp_ == 0) std::fill(sidesAt_.begin(), sidesAt_.end(), 0u), sidesStamp_ = 1;
@@ -328,7 +306,7 @@ class TouchingRing {
     const auto enters = [&](int s, int t) { return EntersTriangle(at_[s], sides(s), at_[t], sides(t), pa, pv, pb); };
     // Each edge from an end in the box: from its first end; from its second only where the first
     // lies outside the box.
-    const bool entered = AnyNodeInBox(minX, minY, maxX, maxY, [&](int p) {
+    const bool entered = live_.AnyInBox(box, [&](int p) {
       if (!inBox(at_[p])) return false;
       const int q = next_[p], o = prev_[p];
       if (p != a && p != v && enters(p, q)) return last = {a, b, p, q}, true;
@@ -376,8 +354,7 @@ class TouchingRing {
   std::vector<Sides> sides_;
   std::vector<unsigned> sidesAt_;
   unsigned sidesStamp_ = 0;
-  TriangulationGrid nodes_;  // the nodes left, where gridded_
-  bool gridded_ = false;
+  LiveNodes live_;
   // Scratch of SplitAtTouches: a point inside the edge from a node, how far along it.
   struct Split {
     int from;
