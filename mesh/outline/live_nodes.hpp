@@ -16,7 +16,10 @@ class LiveNodes {
   template <class At, class Left>
   void Index(std::size_t count, At&& at, Left&& left) {
     left_.resize(count), points_.resize(count);
-    for (std::size_t i = 0; i < count; ++i) left_[i] = left(static_cast<int>(i)), points_[i] = at(static_cast<int>(i));
+    for (std::size_t i = 0; i < count; ++i) {
+      left_[i] = left(static_cast<int>(i));
+      points_[i] = at(static_cast<int>(i));
+    }
     gridded_ = count > kFewNodes;
     if (!gridded_) return;
     grid_.Build(points_);
